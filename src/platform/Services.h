@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+namespace tam {
+
+// Plays a WAV file asynchronously; a new sound cuts the one playing.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // `path` is a native path. Returns false when the file does not exist or cannot be
+    // played; the caller decides what the learner hears instead.
+    virtual bool play(const QString& path) = 0;
+    virtual void stop() = 0;
+};
+
+// Sound through SDL2_mixer. With no sound device it stays silent and reports nothing.
+class SdlSoundPlayer final : public SoundPlayer {
+public:
+    SdlSoundPlayer();
+    ~SdlSoundPlayer() override;
+    bool play(const QString& path) override;
+    void stop() override;
+    bool deviceOpen() const { return open_; }
+
+private:
+    bool open_ = false;
+    void* chunk_ = nullptr;  // Mix_Chunk of the sound playing
+};
+
+// Records what would have been played (tests).
+class RecordingSoundPlayer final : public SoundPlayer {
+public:
+    bool play(const QString& path) override;
+    void stop() override { ++stops; }
+    // When set, a path whose file does not exist fails as with the real player.
+    bool checkFiles = false;
+    QStringList played;
+    int stops = 0;
+    QString last() const { return played.isEmpty() ? QString() : played.back(); }
+};
+
+class PictureLoader {
+public:
+    virtual ~PictureLoader() = default;
+    // Loads a BMP, JPEG or GIF picture from a native path; nothing when it cannot.
+    virtual std::optional<QImage> load(const QString& path) = 0;
+};
+
+class QtPictureLoader final : public PictureLoader {
+public:
+    std::optional<QImage> load(const QString& path) override;
+};
+
+// Where the program lives and where its settings file goes.
+class Folders {
+public:
+    virtual ~Folders() = default;
+    virtual QString programFolder() const = 0;
+    // The folder that stands for the Windows folder: the user's configuration folder.
+    virtual QString windowsFolder() const = 0;
+};
+
+class SystemFolders final : public Folders {
+public:
+    QString programFolder() const override;
+    QString windowsFolder() const override;
+};
+
+class FixedFolders final : public Folders {
+public:
+    FixedFolders(QString program, QString windows)
+        : program_(std::move(program)), windows_(std::move(windows)) {}
+    QString programFolder() const override { return program_; }
+    QString windowsFolder() const override { return windows_; }
+
+private:
+    QString program_, windows_;
+};
+
+// Values in [0, 1); reseeded at the start of each game.
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual double next() = 0;
+    virtual void reseed() = 0;
+};
+
+class ClockRandom final : public Random {
+public:
+    ClockRandom();
+    double next() override;
+    void reseed() override;
+
+private:
+    std::mt19937 engine_;
+};
+
+// Fixed sequence from a seed; reseed() restarts nothing, so games differ within a test.
+class SeededRandom final : public Random {
+public:
+    explicit SeededRandom(std::uint32_t seed = 12345) : engine_(seed) {}
+    double next() override;
+    void reseed() override { ++reseeds; }
+    int reseeds = 0;
+
+private:
+    std::mt19937 engine_;
+};
+
+// The system's alert sound.
+class Beep {
+public:
+    virtual ~Beep() = default;
+    virtual void beep() = 0;
+};
+
+class SystemBeep final : public Beep {
+public:
+    void beep() override;
+};
+
+class CountingBeep final : public Beep {
+public:
+    void beep() override { ++count; }
+    int count = 0;
+};
+
+// Opens a web page with the desktop's handler.
+class WebOpener {
+public:
+    virtual ~WebOpener() = default;
+    virtual bool open(const QUrl& url) = 0;
+};
+
+class DesktopWebOpener final : public WebOpener {
+public:
+    bool open(const QUrl& url) override;
+};
+
+class RecordingWebOpener final : public WebOpener {
+public:
+    bool open(const QUrl& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    QList<QUrl> opened;
+};
+
+}  // namespace tam

@@ -1,0 +1,67 @@
+#include "shell/SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
+
+namespace tam {
+
+QString printNumber(int n) {
+    return (n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n)) +
+           QStringLiteral(" ");
+}
+
+QByteArray settingsFileText(const Settings& s) {
+    QByteArray out;
+    for (int v : {s.HelpLanguage, asNumber(s.ChristianWords), asNumber(s.USEnglish)}) {
+        out += printNumber(v).toLatin1();
+        out += "\r\n";
+    }
+    return out;
+}
+
+namespace {
+
+// A line holding one integer, blanks allowed around it; anything else is no number.
+bool parseLine(const QByteArray& line, int& value) {
+    const QByteArray t = line.trimmed();
+    if (t.isEmpty() || t.size() > 12) return false;
+    bool ok = false;
+    const int v = t.toInt(&ok, 10);
+    if (!ok) return false;
+    value = v;
+    return true;
+}
+
+}  // namespace
+
+bool readSettingsFile(const QString& path, Settings& s) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    // The program writes a few bytes; a hand-edited file is read no further than this.
+    const QByteArray text = f.read(4096);
+    QList<QByteArray> lines = text.split('\n');
+    int v = 0;
+    if (lines.size() > 0 && parseLine(lines[0], v) && v >= -1 && v <= 4) s.HelpLanguage = v;
+    if (lines.size() > 1 && parseLine(lines[1], v) && (v == -1 || v == 0))
+        s.ChristianWords = (v == -1);
+    if (lines.size() > 2 && parseLine(lines[2], v) && (v == -1 || v == 0)) s.USEnglish = (v == -1);
+    return true;
+}
+
+bool writeSettingsFile(const QString& path, const Settings& s) {
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray text = settingsFileText(s);
+    if (f.write(text) != text.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+}  // namespace tam

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "shell/SettingsFile.h"
+
+using tam::Settings;
+
+namespace {
+
+Settings startValues() {
+    Settings s;
+    s.HelpLanguage = -1;
+    s.ChristianWords = true;
+    s.USEnglish = false;
+    return s;
+}
+
+QString writeRaw(const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString path = dir.path() + QStringLiteral("/wintmb.dat");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(bytes);
+    return path;
+}
+
+}  // namespace
+
+TEST(SettingsFile, NumbersAreWrittenAsAPrintStatementWritesThem) {
+    EXPECT_EQ(tam::printNumber(0), QStringLiteral(" 0 "));
+    EXPECT_EQ(tam::printNumber(-1), QStringLiteral("-1 "));
+    EXPECT_EQ(tam::printNumber(3), QStringLiteral(" 3 "));
+    EXPECT_EQ(tam::printNumber(30), QStringLiteral(" 30 "));
+}
+
+TEST(SettingsFile, WritesThreeCrLfLinesByteForByteAndReadsThemBack) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/sub/wintmb.dat");
+    Settings s;
+    s.HelpLanguage = 2;
+    s.ChristianWords = false;
+    s.USEnglish = true;
+    ASSERT_TRUE(tam::writeSettingsFile(path, s));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(" 2 \r\n 0 \r\n-1 \r\n"));
+
+    Settings back = startValues();
+    ASSERT_TRUE(tam::readSettingsFile(path, back));
+    EXPECT_EQ(back.HelpLanguage, 2);
+    EXPECT_FALSE(back.ChristianWords);
+    EXPECT_TRUE(back.USEnglish);
+}
+
+TEST(SettingsFile, NoFileIsAFirstStart) {
+    QTemporaryDir dir;
+    Settings s = startValues();
+    EXPECT_FALSE(tam::readSettingsFile(dir.path() + QStringLiteral("/wintmb.dat"), s));
+}
+
+struct HandEdited {
+    const char* what;
+    QByteArray bytes;
+    int help;
+    bool christian;
+    bool us;
+};
+
+TEST(SettingsFile, HandEditedFilesLeaveEachBadFieldAtItsStartValue) {
+    const QByteArray junk = QByteArray::fromHex("00ff13a7fe0d0a00bb");
+    const QByteArray huge(1 << 20, '7');
+    const HandEdited cases[] = {
+        {"the three lines -1, 0, -1", "-1 \r\n 0 \r\n-1 \r\n", -1, false, true},
+        {"two lines keep British", " 3 \r\n 0 \r\n", 3, false, false},
+        {"empty file", "", -1, true, false},
+        {"garbage words", "French\r\nyes\r\nUSA\r\n", -1, true, false},
+        {"blanks only", "   \r\n \r\n\r\n", -1, true, false},
+        {"1 is no Boolean", " 1 \r\n 1 \r\n 1 \r\n", 1, true, false},
+        {"7 is no language", " 7 \r\n-1 \r\n 0 \r\n", -1, true, false},
+        {"unix line ends, no blanks", "4\n0\n-1\n", 4, false, true},
+        {"binary junk", junk, -1, true, false},
+        {"a 1 MB line", huge, -1, true, false},
+        {"bad middle line does not stop the next", " 2 \r\nxx\r\n-1 \r\n", 2, true, true},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        Settings s = startValues();
+        ASSERT_TRUE(tam::readSettingsFile(writeRaw(dir, c.bytes), s)) << c.what;
+        EXPECT_EQ(s.HelpLanguage, c.help) << c.what;
+        EXPECT_EQ(s.ChristianWords, c.christian) << c.what;
+        EXPECT_EQ(s.USEnglish, c.us) << c.what;
+    }
+}
+
+TEST(SettingsFile, AnUnwritableFolderChangesNothingAndKeepsTheOldFile) {
+    if (geteuid() == 0) {
+        // root writes everywhere: stand in with a path whose parent is a file.
+        QTemporaryDir dir;
+        const QString blocker = writeRaw(dir, "x");
+        EXPECT_FALSE(tam::writeSettingsFile(blocker + QStringLiteral("/wintmb.dat"), startValues()));
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = writeRaw(dir, " 1 \r\n-1 \r\n 0 \r\n");
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    Settings s;
+    s.HelpLanguage = 4;
+    EXPECT_FALSE(tam::writeSettingsFile(path, s));
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), QByteArray(" 1 \r\n-1 \r\n 0 \r\n"));
+}
+
+TEST(SettingsFile, ARewriteReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
+    QTemporaryDir dir;
+    const QString path = writeRaw(dir, "an old and rather longer text that must go entirely\r\n");
+    Settings s = startValues();
+    ASSERT_TRUE(tam::writeSettingsFile(path, s));
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), QByteArray("-1 \r\n-1 \r\n 0 \r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("wintmb.dat")});
+}
