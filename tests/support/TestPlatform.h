@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "support/QtPrinters.h"
 #include "platform/Platform.h"
 
 namespace tam::test {

@@ -1,0 +1,196 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace tam {
+
+// When a variant of a topic's data applies.
+enum class Variety { Any, British, American };
+
+struct Condition {
+    Variety variety = Variety::Any;
+    // Set: applies only when ChristianWords has this value.
+    std::optional<bool> christianWords;
+
+    bool holds(bool usEnglish, bool christian) const {
+        if (variety == Variety::British && usEnglish) return false;
+        if (variety == Variety::American && !usEnglish) return false;
+        if (christianWords && *christianWords != christian) return false;
+        return true;
+    }
+};
+
+enum class WordSoundRule { StemIndex, NumberCode, LetterCode };
+
+// The scene picture, by case. `none` when the scene is drawn by the page itself.
+struct Backgrounds {
+    QString base;
+    QString american;          // when USEnglish; empty: the base
+    QString withoutChristian;  // when ChristianWords is 0; empty: the base
+    QString americanWithoutChristian;
+    bool none = false;
+};
+
+struct ItemWord {
+    QString word;         // British, with its article
+    QString american;     // empty: same as British
+    QString noChristian;  // empty: same; used when ChristianWords is 0
+};
+
+// One hot spot; the table's order is the stacking order, the first row on top.
+struct HotSpot {
+    int index;
+    int left, top, width, height;  // twips inside the scene
+};
+
+// A hot spot that has no word, or whose click is ignored or taken as another hot spot,
+// under a condition.
+struct SilentHotSpot {
+    enum class Action { NoWord, Ignore, NoWordAndIgnore, Remap };
+    int hotSpot;
+    Action action = Action::NoWordAndIgnore;
+    Condition when;
+    int remapTo = -1;  // Remap: the hot spot the click and the word are taken from
+};
+
+// What Words mode shows on a hot spot: prefix + word + suffix in the floating label.
+struct HoverDisplay {
+    QString prefix = QStringLiteral(" ");
+    QString suffix = QStringLiteral(" ");
+    int rightLimit = 13890;  // the label ends at most here
+};
+
+// What points at an item during the activities.
+struct ItemMarker {
+    enum class Kind { None, Arrow, Shape2 };
+    enum class ShapeKind { Rectangle, RoundedRectangle, Oval };
+    Kind kind = Kind::None;
+    int left = 0, top = 0, width = 0, height = 0;
+    // Arrow: the picture it holds: empty for the small arrow, else a cut-out of the item,
+    // named by the item picture it is drawn from.
+    QString picture;
+    // Shape2:
+    ShapeKind shape = ShapeKind::Rectangle;
+    QColor colour = QColor(255, 0, 0);
+    int borderWidth = 3;  // pixels
+};
+
+struct ItemPoolDef {
+    int first = 0;
+    int count = 0;
+    std::vector<int> excluded;
+
+    bool isExcluded(int item) const {
+        for (int x : excluded)
+            if (x == item) return true;
+        return false;
+    }
+    int askable() const {
+        int n = count;
+        for (int x : excluded)
+            if (x >= first && x < first + count) --n;
+        return n;
+    }
+};
+
+enum class PromptStyle { SpokenPrompt, TwoStepPrompt };
+
+struct TwoStepDelay {
+    int american = 400;
+    int british = 800;
+};
+
+struct SayClicked {
+    int delay = 600;    // ms; 0: nothing is said
+    char series = '1';  // '1' WordSound of the clicked hot spot, '4' AnswerWordSound
+};
+
+enum class WriterLayout { Narrow, Wide };
+
+struct LeadPhrase {
+    QString phrase = QStringLiteral("That's ");
+    QString sound = QStringLiteral("gen201.wav");
+    // The "a" recording in American English (the general lead sounds 201..206).
+    bool americanRecording = true;
+};
+
+struct SentencePair {
+    QString statement;
+    QString question;
+    QString statementUS;           // empty: as British
+    QString questionUS;            // empty: as British
+    QString statementNoChristian;  // empty: as with Christian words
+    QString questionNoChristian;
+};
+
+enum class ActivityDialog { QuizForm, WriterForm, TestForm, TestNextForm, Writer, SentencePage };
+
+struct DialogPlacement {
+    int resultTop = 7905;  // QuizForm, WriterForm, TestForm, TestNextForm
+    int writerTop = 9000;  // Writer, Writer2
+    int sentencesMaximised = 330;
+    int sentencesNormal = 375;
+};
+
+// Everything that fits the one topic page design to one topic, in the record's order.
+struct TopicDefinition {
+    QString PageName;
+    int TopicIndex = 0;
+    QString WindowCaption;
+    QString WindowCaptionUS;  // empty: none
+    QString Folder;
+    QString SoundStem;
+    tam::WordSoundRule WordSoundRule = tam::WordSoundRule::StemIndex;
+    tam::Backgrounds Backgrounds;
+    int ItemCount = 0;
+    std::vector<ItemWord> WordTable;   // by item
+    std::vector<HotSpot> HotSpots;     // in stacking order, the top one first
+    std::map<int, int> AliasHotSpots;  // hot spot -> item
+    std::vector<SilentHotSpot> SilentHotSpots;
+    tam::HoverDisplay HoverDisplay;
+    std::map<int, std::vector<int>> AcceptedClicks;  // item -> further hot spots (aliases implied)
+    std::vector<ItemMarker> ItemMarkers;             // by item
+    ItemPoolDef QuizPool;
+    int TestSize = 0;
+    ItemPoolDef WritingPool;
+    QString FindPromptPrefix = QStringLiteral("  Find ");
+    QString FindPromptSuffix = QStringLiteral(".  ");
+    int PromptTop = 8610;
+    tam::PromptStyle PromptStyle = tam::PromptStyle::SpokenPrompt;
+    tam::TwoStepDelay TwoStepDelay;
+    QString WrongSound = QStringLiteral("gen001.wav");
+    tam::SayClicked SayClicked;
+    tam::WriterLayout WriterLayout = tam::WriterLayout::Narrow;
+    LeadPhrase DefaultLeadPhrase;
+    std::map<int, LeadPhrase> LeadPhrases;  // by item, where it differs from the default
+    std::vector<QString> PrefixRule = {QStringLiteral("the "), QStringLiteral("a "),
+                                       QStringLiteral("an ")};
+    std::map<int, QString> ShownParts;  // by item: letters shown unmasked
+    char WritingWordSeries = '1';
+    std::vector<SentencePair> SentencePairs;
+    // Sentence variants are kept with the sentences page, by Folder.
+    tam::DialogPlacement DialogPlacement;
+    std::vector<QString> PageFeatures;
+
+    bool hasFeature(const QString& name) const {
+        for (const auto& f : PageFeatures)
+            if (f == name) return true;
+        return false;
+    }
+    const LeadPhrase& leadPhrase(int item) const {
+        auto it = LeadPhrases.find(item);
+        return it == LeadPhrases.end() ? DefaultLeadPhrase : it->second;
+    }
+    // The item a hot spot stands for: itself below ItemCount, its alias's item, else -1.
+    int itemOf(int hotSpot) const {
+        auto it = AliasHotSpots.find(hotSpot);
+        if (it != AliasHotSpots.end()) return it->second;
+        return hotSpot >= 0 && hotSpot < ItemCount ? hotSpot : -1;
+    }
+};
+
+}  // namespace tam

@@ -1,0 +1,434 @@
+#include "engine/TopicPage.h"
+
+#include <QCoreApplication>
+
+#include "engine/FileNames.h"
+#include "engine/MarkerPictures.h"
+#include "engine/QuizActivity.h"
+#include "engine/SentencesActivity.h"
+#include "engine/TestActivity.h"
+#include "engine/WritingActivity.h"
+#include "platform/NativePath.h"
+
+namespace tam {
+
+namespace {
+
+const QColor kGrey = bgr(0x00C0C0C0);
+
+// The six buttons: caption and Left, by index.
+struct ButtonDesign {
+    const char* caption;
+    int left;
+};
+constexpr ButtonDesign kButtons[6] = {{"Menu", 615},  {"Words", 2865},   {"Sentences", 9615},
+                                      {"Quiz", 5115}, {"Writing", 7365}, {"Test", 11865}};
+
+// The buttons' tool tips by help language, in button order 0..5.
+const char* const kButtonTips[5][6] = {
+    {"", "", "", "", "", ""},
+    {" Menu ", " Mots ", " Phrases ", " Quiz ", " Ecrire ", " Test "},
+    {" Menü ", " Wörter ", " Sätze ", " Quiz ", " Schreiben ", " Test "},
+    {" Menú ", " Palabras ", " Frases ", " Trivia ", " Escritura ", " Test "},
+    {" Menu ", " Wyrazy ", " Zdania ", " Quiz ", " Pisanie ", " Test "},
+};
+
+// Left of the highlight behind each activity button.
+int highlightLeft(int index) {
+    return kButtons[index].left - 120;
+}
+
+}  // namespace
+
+TopicPage::TopicPage(PageContext context, const TopicDefinition& definition,
+                     std::unique_ptr<TopicRules> rules)
+    : Form(*context.platform.clock, definition.PageName, FormStyle::Sizable),
+      ctx_(context),
+      def_(definition),
+      rules_(rules ? std::move(rules) : std::make_unique<TopicRules>()) {
+    setCaption(def_.WindowCaption);
+    setBackColor(kGrey);
+    buildControls();
+
+    // Form Load.
+    WindowPlacement& wp = ctx_.shared.placement;
+    wp.WindowMaximised = false;
+    setGeometry(wp.WindowLeft, wp.WindowTop, 14010, 10520);
+    QuizUsed.clear(def_.ItemCount);
+    WritingUsed.clear(def_.ItemCount);
+    Picture1->move(0, 0);
+    loadBackground();
+
+    quiz_ = std::make_unique<QuizActivity>(*this);
+    test_ = std::make_unique<TestActivity>(*this);
+    writing_ = std::make_unique<WritingActivity>(*this);
+    sentences_ = std::make_unique<SentencesActivity>(*this);
+
+    onResize = [this] { FormResize(); };
+    onCloseRequest = [this] { unload(); };
+    onMouseMove = [this](int, int) { BackgroundMouseMove(); };
+    rules_->load(*this);
+    LanguageTimer->start();
+}
+
+TopicPage::~TopicPage() {
+    stopTimers();
+}
+
+void TopicPage::buildControls() {
+    Picture1 = &add<PictureBox>(QStringLiteral("Picture1"));
+    Picture1->setGeometry(0, 0, 13935, 9999);
+    Picture1->setBackColor(kGrey);
+    Picture1->widget()->setFocusPolicy(Qt::StrongFocus);
+    Picture1->onMouseMove = [this](int, int) { BackgroundMouseMove(); };
+
+    Shape3 = &add<Shape>(*Picture1, QStringLiteral("Shape3"));
+    Shape3->setKind(Shape::Kind::RoundedRectangle);
+    Shape3->setFilled(true, bgr(0x00C0FFC0));
+    Shape3->setBorderWidth(0);
+    Shape3->setGeometry(highlightLeft(ButtonWords), 9240, 1695, 735);
+    Shape3->hide();
+
+    // Hot spots: the lowest first, so each one lies above those after it in the table.
+    int maxIndex = -1;
+    for (const HotSpot& h : def_.HotSpots) maxIndex = std::max(maxIndex, h.index);
+    ClickFrame.assign(static_cast<size_t>(maxIndex + 1), nullptr);
+    for (auto it = def_.HotSpots.rbegin(); it != def_.HotSpots.rend(); ++it) {
+        const HotSpot& h = *it;
+        auto& l = add<tam::Label>(*Picture1, QStringLiteral("ClickFrame_%1").arg(h.index));
+        l.setTransparent(true);
+        l.setGeometry(h.left, h.top, h.width, h.height);
+        const int index = h.index;
+        l.onMouseDown = [this, index](int button, int, int) { ClickFrameMouseDown(index, button); };
+        l.onMouseMove = [this, index](int x, int y) { ClickFrameMouseMove(index, x, y); };
+        l.onClick = [this, index] { ClickFrameClick(index); };
+        ClickFrame[static_cast<size_t>(index)] = &l;
+    }
+
+    buildMarkers();
+
+    for (int i = 0; i < 6; ++i) {
+        auto& b = add<Button>(*Picture1, QStringLiteral("Buttons_%1").arg(i));
+        b.setGeometry(kButtons[i].left, 9360, 1455, 495);
+        b.setCaption(QString::fromLatin1(kButtons[i].caption));
+        b.setBackColor(kGrey);
+        b.setFont(QStringLiteral("Comic Sans MS"), 12);
+        b.onClick = [this, i] { ButtonsClick(i); };
+        b.onMouseMove = [this](int, int) { BackgroundMouseMove(); };
+        Buttons[static_cast<size_t>(i)] = &b;
+    }
+
+    Label = &add<tam::Label>(*Picture1, QStringLiteral("Label"));
+    Label->setBackColor(bgr(0x00E0FFFF));
+    Label->setBorder(true);
+    Label->setAlignment(Qt::AlignCenter);
+    Label->setFont(QStringLiteral("Comic Sans MS"), 14.25);
+    Label->setAutoSize(true);
+    Label->onMouseMove = [this](int, int) { BackgroundMouseMove(); };
+    Label->onClick = [this] { SoundTimer3->start(); };
+    Label->hide();
+
+    LanguageTimer =
+        &addTimer(QStringLiteral("LanguageTimer"), 20, [this] { LanguageTimerTimer(); });
+    LabelTimer1 = &addTimer(QStringLiteral("LabelTimer1"), 300, [this] { LabelTimer1Timer(); });
+    SoundTimer1 = &addTimer(QStringLiteral("SoundTimer1"), 20, [this] { SoundTimer1Timer(); });
+    // The activities give these their handlers.
+    LabelTimer3 = &addTimer(QStringLiteral("LabelTimer3"), 500);
+    SoundTimer3 = &addTimer(QStringLiteral("SoundTimer3"), 20);
+    SoundTimer7 = &addTimer(QStringLiteral("SoundTimer7"), 800);
+    PauseTimer1 = &addTimer(QStringLiteral("PauseTimer1"), 100);
+    SoundTimer4 = &addTimer(QStringLiteral("SoundTimer4"), 100);
+    SoundTimer5 = &addTimer(QStringLiteral("SoundTimer5"), 600);
+    TimerFlash = &addTimer(QStringLiteral("TimerFlash"), 500);
+    TimerWait = &addTimer(QStringLiteral("TimerWait"), 3000);
+    TimerWait2 = &addTimer(QStringLiteral("TimerWait2"), 400);
+    TimerFlash2 = &addTimer(QStringLiteral("TimerFlash2"), 500);
+}
+
+void TopicPage::buildMarkers() {
+    Arrow.assign(static_cast<size_t>(def_.ItemCount), nullptr);
+    Shape2.assign(static_cast<size_t>(def_.ItemCount), nullptr);
+    for (int i = 0; i < def_.ItemCount && i < static_cast<int>(def_.ItemMarkers.size()); ++i) {
+        const ItemMarker& m = def_.ItemMarkers[static_cast<size_t>(i)];
+        if (m.kind == ItemMarker::Kind::Arrow) {
+            auto& a = add<PictureBox>(*Picture1, QStringLiteral("Arrow_%1").arg(i));
+            a.setGeometry(m.left, m.top, m.width, m.height);
+            a.setPicture(markerPicture(m));
+            a.setStretch(true);
+            a.widget()->setAttribute(Qt::WA_TranslucentBackground, true);
+            a.hide();
+            Arrow[static_cast<size_t>(i)] = &a;
+        } else if (m.kind == ItemMarker::Kind::Shape2) {
+            auto& s = add<Shape>(*Picture1, QStringLiteral("Shape2_%1").arg(i));
+            s.setGeometry(m.left, m.top, m.width, m.height);
+            switch (m.shape) {
+                case ItemMarker::ShapeKind::Rectangle:
+                    s.setKind(Shape::Kind::Rectangle);
+                    break;
+                case ItemMarker::ShapeKind::RoundedRectangle:
+                    s.setKind(Shape::Kind::RoundedRectangle);
+                    break;
+                case ItemMarker::ShapeKind::Oval:
+                    s.setKind(Shape::Kind::Oval);
+                    break;
+            }
+            s.setBorderColor(m.colour);
+            s.setBorderWidth(m.borderWidth);
+            s.hide();
+            Shape2[static_cast<size_t>(i)] = &s;
+        }
+    }
+}
+
+void TopicPage::loadBackground() {
+    const Settings& s = settings();
+    const QString name = names::BackgroundPicture(def_, s.USEnglish, s.ChristianWords);
+    if (name.isEmpty()) {
+        Picture1->setPicture(QPixmap());
+        return;
+    }
+    // A missing picture leaves the scene grey; the page works all the same.
+    auto img = ctx_.platform.pictures->load(nativePath(ctx_.shared.paths.PicturePath + name));
+    Picture1->setPicture(img ? QPixmap::fromImage(*img) : QPixmap());
+}
+
+void TopicPage::applyButtonTips() {
+    const int lang = settings().HelpLanguage;
+    if (lang < 0 || lang > 4) return;
+    for (int i = 0; i < 6; ++i)
+        Buttons[static_cast<size_t>(i)]->setToolTip(QString::fromUtf8(kButtonTips[lang][i]));
+}
+
+void TopicPage::LanguageTimerTimer() {
+    LanguageTimer->stop();
+    applyButtonTips();
+    rules_->languageTips(*this);
+    if (settings().USEnglish && !def_.WindowCaptionUS.isEmpty()) setCaption(def_.WindowCaptionUS);
+    ButtonsClick(ButtonWords);
+}
+
+std::optional<QString> TopicPage::standardWord(int index) const {
+    const Settings& s = settings();
+    for (const SilentHotSpot& sh : def_.SilentHotSpots) {
+        if (sh.hotSpot != index || !sh.when.holds(s.USEnglish, s.ChristianWords)) continue;
+        if (sh.action == SilentHotSpot::Action::NoWord ||
+            sh.action == SilentHotSpot::Action::NoWordAndIgnore)
+            return std::nullopt;
+        if (sh.action == SilentHotSpot::Action::Remap) index = sh.remapTo;
+    }
+    const int item = def_.itemOf(index);
+    if (item < 0 || item >= static_cast<int>(def_.WordTable.size())) return std::nullopt;
+    const ItemWord& w = def_.WordTable[static_cast<size_t>(item)];
+    QString word = w.word;
+    if (!s.ChristianWords && !w.noChristian.isEmpty()) word = w.noChristian;
+    if (s.USEnglish && !w.american.isEmpty()) word = w.american;
+    if (word.isEmpty()) return std::nullopt;
+    return word;
+}
+
+void TopicPage::WordList(int index) {
+    if (auto w = wordOf(index)) CurrentWord = *w;
+}
+
+void TopicPage::stopActivity() {
+    // Every timer of a running activity, so nothing late lands in the next activity.
+    for (Timer* t : {TimerWait, SoundTimer1, LabelTimer1, SoundTimer3, SoundTimer7, LabelTimer3,
+                     SoundTimer4, SoundTimer5, PauseTimer1, TimerWait2, TimerFlash2})
+        t->stop();
+    Label->setCaption(QString());
+    Label->hide();
+    TimerFlash->stop();
+    hideAllMarkers();
+    ctx_.shared.activity.AnswersAccepted = false;
+}
+
+void TopicPage::ButtonsClick(int index) {
+    if (PageMode > Idle && PageMode == index) return;
+    stopActivity();
+    PageMode = index;
+    if (index > 0) Shape3->show();
+    rules_->buttonPressed(*this, index);
+    switch (index) {
+        case ButtonMenu:
+            ctx_.menu.enableTimerSetup();
+            ctx_.menu.restartMusic();
+            unload();
+            return;
+        case ButtonWords:
+            Shape3->setLeft(highlightLeft(ButtonWords));
+            break;
+        case ButtonSentences:
+            Shape3->hide();
+            sentences_->start();
+            break;
+        case ButtonQuiz:
+            Label->setTop(def_.PromptTop);
+            Shape3->setLeft(highlightLeft(ButtonQuiz));
+            quiz_->start();
+            break;
+        case ButtonWriting:
+            Shape3->setLeft(highlightLeft(ButtonWriting));
+            writing_->start();
+            break;
+        case ButtonTest:
+            Label->setTop(def_.PromptTop);
+            Shape3->setLeft(highlightLeft(ButtonTest));
+            test_->start();
+            break;
+        default:
+            break;
+    }
+    if (index > 0 && !unloaded_) Picture1->setFocus();
+}
+
+void TopicPage::ClickFrameMouseDown(int index, int button) {
+    ctx_.shared.activity.LastMouseButton = button;
+}
+
+void TopicPage::ClickFrameMouseMove(int index, int x, int y) {
+    if ((HoveredHotSpot == index && Label->visible()) || PageMode != Words) return;
+    if (HoveredHotSpot != index) {
+        SoundTimer1->stop();
+        LabelTimer1->stop();
+    }
+    HoverPoint = QPoint(x, y);
+    Label->setCaption(QString());
+    // A pending word sound keeps the label's countdown running.
+    if (!SoundTimer1->enabled()) LabelTimer1->stop();
+    Label->hide();
+    HoveredHotSpot = index;
+    LabelTimer1->start();
+}
+
+void TopicPage::LabelTimer1Timer() {
+    LabelTimer1->stop();
+    if (rules_->hover(*this, HoveredHotSpot)) return;
+    // A hot spot without a word shows nothing (not the word of the spot before).
+    const auto word = wordOf(HoveredHotSpot);
+    if (!word) {
+        CurrentWord.clear();
+        return;
+    }
+    CurrentWord = *word;
+    Label->setCaption(def_.HoverDisplay.prefix + CurrentWord + def_.HoverDisplay.suffix);
+    const tam::Label* spot = HoveredHotSpot < static_cast<int>(ClickFrame.size())
+                                 ? ClickFrame[static_cast<size_t>(HoveredHotSpot)]
+                                 : nullptr;
+    const int spotTop = spot ? spot->top() : 0;
+    const int spotLeft = spot ? spot->left() : 0;
+    int top = spotTop + HoverPoint.y() - 420;
+    if (top < 15) top = 15;
+    int left = spotLeft + HoverPoint.x() + 30;
+    if (left > def_.HoverDisplay.rightLimit - Label->width())
+        left = def_.HoverDisplay.rightLimit - Label->width();
+    Label->move(left, top);
+    Label->show();
+    Label->bringToFront();
+}
+
+void TopicPage::ClickFrameClick(int index) {
+    ActivityState& a = ctx_.shared.activity;
+    if (a.LastMouseButton != LeftButton) return;
+    const int spot = rules_->click(*this, index);
+    if (spot < 0) return;
+    if (PageMode == Words) {
+        a.SoundName = names::WordSound(def_, spot);
+        SoundTimer1->setInterval(Label->visible() ? 20 : 200);
+        ctx_.shared.progress.ListenedWords[static_cast<size_t>(ctx_.shared.run.CurrentTopic)] =
+            true;
+        SoundTimer1->start();
+        LabelTimer1->start();
+    } else if (PageMode == QuizMode && a.AnswersAccepted) {
+        a.AttemptCount += 1;
+        ClickedHotSpot = spot;
+        quiz_->CheckAnswer();
+    } else if (PageMode == TestMode && a.AnswersAccepted) {
+        PlaySound(QStringLiteral("Click.wav"));
+        ClickedHotSpot = spot;
+        quiz_->CheckAnswer();
+    }
+}
+
+void TopicPage::SoundTimer1Timer() {
+    SoundTimer1->stop();
+    PlaySound(ctx_.shared.activity.SoundName);
+}
+
+void TopicPage::BackgroundMouseMove() {
+    if (PageMode != Words) return;
+    Label->setCaption(QString());
+    SoundTimer1->stop();
+    LabelTimer1->stop();
+    Label->hide();
+    rules_->pointerLeft(*this);
+}
+
+void TopicPage::FormResize() {
+    switch (windowState()) {
+        case WindowState::Maximised:
+            ctx_.shared.placement.WindowMaximised = true;
+            Picture1->move((clientWidth() - 14020) / 2, (clientHeight() - 10510) / 2);
+            break;
+        case WindowState::Normal: {
+            ctx_.shared.placement.WindowMaximised = false;
+            Picture1->move(0, 0);
+            const WindowPlacement& wp = ctx_.shared.placement;
+            if (left() != wp.WindowLeft || top() != wp.WindowTop || width() != 14010 ||
+                height() != 10520)
+                setGeometry(wp.WindowLeft, wp.WindowTop, 14010, 10520);
+            break;
+        }
+        case WindowState::Minimised:
+            return;
+    }
+    rules_->resized(*this);
+}
+
+void TopicPage::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    stopTimers();
+    hide();
+    ctx_.menu.returnFromPage();
+    if (onUnloaded) onUnloaded();
+}
+
+void TopicPage::showMarker(int item, bool on) {
+    if (item < 0 || item >= def_.ItemCount) return;
+    if (auto* a = Arrow[static_cast<size_t>(item)]) {
+        a->setVisible(on);
+        if (on) a->bringToFront();
+    }
+    if (auto* s = Shape2[static_cast<size_t>(item)]) {
+        s->setVisible(on);
+        if (on) s->bringToFront();
+    }
+}
+
+void TopicPage::toggleMarker(int item) {
+    showMarker(item, !markerVisible(item));
+}
+
+bool TopicPage::markerVisible(int item) const {
+    if (item < 0 || item >= def_.ItemCount) return false;
+    if (auto* a = Arrow[static_cast<size_t>(item)]) return a->visible();
+    if (auto* s = Shape2[static_cast<size_t>(item)]) return s->visible();
+    return false;
+}
+
+void TopicPage::hideAllMarkers() {
+    for (int i = 0; i < def_.ItemCount; ++i) showMarker(i, false);
+}
+
+int TopicPage::askedItem() const {
+    const ActivityState& a = ctx_.shared.activity;
+    if (a.QuestionIndex < 0 || a.QuestionIndex >= static_cast<int>(a.QuestionOrder.size()))
+        return -1;
+    return a.QuestionOrder[static_cast<size_t>(a.QuestionIndex)];
+}
+
+int TopicPage::dialogTop(ActivityDialog dialog, int item) const {
+    return top() + Picture1->top() + rules_->placement(*this, dialog, item);
+}
+
+}  // namespace tam

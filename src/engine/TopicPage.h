@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/ItemPool.h"
+#include "engine/TopicDefinition.h"
+#include "engine/TopicRules.h"
+#include "platform/Forms.h"
+#include "platform/Platform.h"
+#include "shell/MenuHost.h"
+#include "shell/Shared.h"
+#include "shell/Sound.h"
+
+namespace tam {
+
+class ActivityDialogs;
+class QuizActivity;
+class TestActivity;
+class WritingActivity;
+class SentencesActivity;
+
+// What a topic page needs from the program around it.
+struct PageContext {
+    Platform& platform;
+    Shared& shared;
+    Sound& sound;
+    MenuAccess& menu;
+    ActivityDialogs& dialogs;
+};
+
+// The one topic page design: a scene with invisible hot spots, a floating word label and
+// six activity buttons. Filled by a TopicDefinition and, where the topic asks, its rules.
+class TopicPage final : public Form {
+  public:
+    enum Mode { Idle = 0, Words = 1, Sentences = 2, QuizMode = 3, Writing = 4, TestMode = 5 };
+    enum ButtonIndex {
+        ButtonMenu = 0,
+        ButtonWords = 1,
+        ButtonSentences = 2,
+        ButtonQuiz = 3,
+        ButtonWriting = 4,
+        ButtonTest = 5
+    };
+
+    TopicPage(PageContext context, const TopicDefinition& definition,
+              std::unique_ptr<TopicRules> rules = nullptr);
+    ~TopicPage() override;
+    Q_DISABLE_COPY_MOVE(TopicPage)
+
+    const TopicDefinition& definition() const { return def_; }
+    TopicRules& rules() const { return *rules_; }
+    PageContext& context() { return ctx_; }
+    const PageContext& context() const { return ctx_; }
+    Shared& shared() const { return ctx_.shared; }
+    const Settings& settings() const { return ctx_.shared.settings; }
+    Sound& sound() const { return ctx_.sound; }
+    void PlaySound(const QString& name) { ctx_.sound.PlaySound(name); }
+
+    QuizActivity& quiz() { return *quiz_; }
+    TestActivity& test() { return *test_; }
+    WritingActivity& writing() { return *writing_; }
+    SentencesActivity& sentencesActivity() { return *sentences_; }
+
+    // Public operations.
+    void WordList(int index);
+    // The word of an index by the settings, or nothing (no word, silent hot spot).
+    std::optional<QString> wordOf(int index) const { return rules_->word(*this, index); }
+    // The reference page's word of an index, for rules that build on it.
+    std::optional<QString> standardWord(int index) const;
+
+    // Handlers, callable as the toolkit would call them.
+    void ButtonsClick(int index);
+    void ClickFrameMouseDown(int index, int button);
+    void ClickFrameMouseMove(int index, int x, int y);
+    void ClickFrameClick(int index);
+    void BackgroundMouseMove();  // Form, Picture1 and Label MouseMove
+    void FormResize();
+    // Unloads the page (the "Menu" button and the close box): the menu comes back.
+    void unload();
+
+    // Markers.
+    void showMarker(int item, bool on);
+    void toggleMarker(int item);
+    bool markerVisible(int item) const;
+    void hideAllMarkers();
+    // Stops every timer of a running activity, hides the label and the markers.
+    void stopActivity();
+
+    // The item the asked question is about (QuestionOrder[QuestionIndex]).
+    int askedItem() const;
+    // The Top for an activity dialog: page Top + Picture1 Top + the offset.
+    int dialogTop(ActivityDialog dialog, int item) const;
+    bool isMaximised() const { return windowState() == WindowState::Maximised; }
+
+    // Called by the App once the page has unloaded.
+    std::function<void()> onUnloaded;
+
+    // Controls, named as the window design names them.
+    PictureBox* Picture1 = nullptr;
+    std::array<Button*, 6> Buttons{};
+    Shape* Shape3 = nullptr;
+    tam::Label* Label = nullptr;
+    std::vector<tam::Label*> ClickFrame;  // by hot-spot index; null where unused
+    std::vector<PictureBox*> Arrow;       // by item; null where the item has no arrow
+    std::vector<Shape*> Shape2;           // by item; null where the item has no outline
+
+    // Timers.
+    Timer* LanguageTimer = nullptr;
+    Timer* LabelTimer1 = nullptr;
+    Timer* SoundTimer1 = nullptr;
+    Timer* LabelTimer3 = nullptr;
+    Timer* SoundTimer3 = nullptr;
+    Timer* SoundTimer7 = nullptr;  // second step of a two-step prompt
+    Timer* PauseTimer1 = nullptr;
+    Timer* SoundTimer4 = nullptr;
+    Timer* SoundTimer5 = nullptr;
+    Timer* TimerFlash = nullptr;
+    Timer* TimerWait = nullptr;
+    Timer* TimerWait2 = nullptr;
+    Timer* TimerFlash2 = nullptr;
+
+    // Page state.
+    int HoveredHotSpot = 0;
+    QString CurrentWord;
+    int PageMode = Idle;
+    int ClickedHotSpot = 0;
+    bool AnswerRight = false;
+    int ReviewItem = 0;
+    QString WritingPrefix;
+    PoolMemory QuizUsed;     // with QuizUsedCount as its count
+    PoolMemory WritingUsed;  // with WritingUsedCount as its count
+    QPoint HoverPoint;
+
+  private:
+    void buildControls();
+    void buildMarkers();
+    void loadBackground();
+    void LanguageTimerTimer();
+    void LabelTimer1Timer();
+    void SoundTimer1Timer();
+    void applyButtonTips();
+
+    PageContext ctx_;
+    const TopicDefinition& def_;
+    std::unique_ptr<TopicRules> rules_;
+    std::unique_ptr<QuizActivity> quiz_;
+    std::unique_ptr<TestActivity> test_;
+    std::unique_ptr<WritingActivity> writing_;
+    std::unique_ptr<SentencesActivity> sentences_;
+    bool unloaded_ = false;
+};
+
+}  // namespace tam

@@ -1,0 +1,88 @@
+#include "engine/TopicRules.h"
+
+#include "engine/FileNames.h"
+#include "engine/TopicPage.h"
+
+namespace tam {
+
+std::optional<QString> TopicRules::word(const TopicPage& page, int index) const {
+    return page.standardWord(index);
+}
+
+int TopicRules::click(const TopicPage& page, int hotSpot) const {
+    const TopicDefinition& d = page.definition();
+    const Settings& s = page.settings();
+    for (const SilentHotSpot& sh : d.SilentHotSpots) {
+        if (sh.hotSpot != hotSpot || !sh.when.holds(s.USEnglish, s.ChristianWords)) continue;
+        if (sh.action == SilentHotSpot::Action::Ignore ||
+            sh.action == SilentHotSpot::Action::NoWordAndIgnore)
+            return -1;
+        if (sh.action == SilentHotSpot::Action::Remap) return sh.remapTo;
+    }
+    return hotSpot;
+}
+
+QString TopicRules::prompt(const TopicPage& page, int item) const {
+    const TopicDefinition& d = page.definition();
+    return d.FindPromptPrefix + page.wordOf(item).value_or(QString()) + d.FindPromptSuffix;
+}
+
+QString TopicRules::promptSound(const TopicPage& page, int item) const {
+    const TopicDefinition& d = page.definition();
+    if (d.PromptStyle == PromptStyle::TwoStepPrompt) return QStringLiteral("gen004.wav");
+    return names::PromptSound(d, item);
+}
+
+QString TopicRules::wrongSound(const TopicPage& page, int asked, int clicked) const {
+    return page.definition().WrongSound;
+}
+
+QString TopicRules::sayClicked(const TopicPage& page, int asked, int clicked) const {
+    const TopicDefinition& d = page.definition();
+    if (d.SayClicked.delay <= 0) return QString();
+    if (d.SayClicked.series == '4') {
+        const int item = d.itemOf(clicked);
+        return item < 0 ? QString() : names::AnswerWordSound(d, item);
+    }
+    return names::WordSound(d, clicked);
+}
+
+bool TopicRules::accepts(const TopicPage& page, int asked, int clicked) const {
+    const TopicDefinition& d = page.definition();
+    if (clicked == asked) return true;
+    auto alias = d.AliasHotSpots.find(clicked);
+    if (alias != d.AliasHotSpots.end() && alias->second == asked) return true;
+    auto it = d.AcceptedClicks.find(asked);
+    if (it != d.AcceptedClicks.end())
+        for (int h : it->second)
+            if (h == clicked) return true;
+    return false;
+}
+
+void TopicRules::writingSplit(const TopicPage& page, int item, QString& prefix,
+                              QString& word) const {
+    const QString whole = page.wordOf(item).value_or(QString());
+    prefix.clear();
+    word = whole;
+    for (const QString& start : page.definition().PrefixRule) {
+        if (whole.startsWith(start)) {
+            prefix = start;
+            word = whole.mid(start.size());
+            return;
+        }
+    }
+}
+
+int TopicRules::placement(const TopicPage& page, ActivityDialog dialog, int item) const {
+    const DialogPlacement& p = page.definition().DialogPlacement;
+    switch (dialog) {
+        case ActivityDialog::Writer:
+            return p.writerTop;
+        case ActivityDialog::SentencePage:
+            return page.isMaximised() ? p.sentencesMaximised : p.sentencesNormal;
+        default:
+            return p.resultTop;
+    }
+}
+
+}  // namespace tam

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "engine/TopicDefinition.h"
+
+namespace tam {
+
+class TopicPage;
+
+// What a topic's page does beyond its data. Each hook has the reference page's behaviour
+// as its default; a topic's rules override only what differs.
+class TopicRules {
+  public:
+    virtual ~TopicRules() = default;
+
+    // Form Load, after the page's own steps: extra controls and page state.
+    virtual void load(TopicPage& page) {}
+    // LanguageTimer, after the buttons' tips: tips of the page's own controls.
+    virtual void languageTips(TopicPage& page) {}
+    // WordList: the word of an item or hot-spot index; nothing leaves CurrentWord as it was.
+    virtual std::optional<QString> word(const TopicPage& page, int index) const;
+    // LabelTimer1 on a hovered hot spot: true when the rule showed (or hid) what it names
+    // itself; false lets the page show its floating label.
+    virtual bool hover(TopicPage& page, int hotSpot) { return false; }
+    // ClickFrame Click: the hot spot a click counts as, or -1 to ignore it.
+    virtual int click(const TopicPage& page, int hotSpot) const;
+    // The FindPrompt caption for the asked item.
+    virtual QString prompt(const TopicPage& page, int item) const;
+    // The prompt recording (first step on two-step pages is "gen004.wav", said by the page).
+    virtual QString promptSound(const TopicPage& page, int item) const;
+    // The sound of a wrong Quiz click.
+    virtual QString wrongSound(const TopicPage& page, int asked, int clicked) const;
+    // What is said SayClicked ms after a wrong Quiz click; empty: nothing.
+    virtual QString sayClicked(const TopicPage& page, int asked, int clicked) const;
+    // Whether a click on hot spot `clicked` answers item `asked` right.
+    virtual bool accepts(const TopicPage& page, int asked, int clicked) const;
+    // Writing: the shown, untyped start (WritingPrefix) and the part to type (WritingWord).
+    virtual void writingSplit(const TopicPage& page, int item, QString& prefix,
+                              QString& word) const;
+    // The Top offset below the scene of an activity dialog (item: the item it is about).
+    virtual int placement(const TopicPage& page, ActivityDialog dialog, int item) const;
+    // An activity button was pressed; the running activity has been stopped.
+    virtual void buttonPressed(TopicPage& page, int index) {}
+    // A Quiz or Test question is shown (its prompt label).
+    virtual void questionShown(TopicPage& page, int item) {}
+    // A writing word is about to be shown in the writing box.
+    virtual void writingWord(TopicPage& page, int item) {}
+    // An item is being reviewed after a Test.
+    virtual void reviewItem(TopicPage& page, int item) {}
+    // The window was resized (after the page placed its scene).
+    virtual void resized(TopicPage& page) {}
+    // The pointer moved onto the scene's background or the label, off every hot spot.
+    virtual void pointerLeft(TopicPage& page) {}
+};
+
+}  // namespace tam

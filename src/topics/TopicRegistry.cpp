@@ -1,0 +1,32 @@
+#include "topics/TopicRegistry.h"
+
+#include <vector>
+
+#include "engine/Kitchen.h"
+
+namespace tam {
+
+namespace {
+
+const std::vector<TopicEntry>& entries() {
+    static const std::vector<TopicEntry> list = {
+        {&kitchenDefinition, nullptr},
+    };
+    return list;
+}
+
+}  // namespace
+
+const TopicEntry* findTopic(const QString& pageName) {
+    for (const TopicEntry& e : entries())
+        if (e.definition().PageName == pageName) return &e;
+    return nullptr;
+}
+
+std::vector<const TopicEntry*> allTopics() {
+    std::vector<const TopicEntry*> out;
+    for (const TopicEntry& e : entries()) out.push_back(&e);
+    return out;
+}
+
+}  // namespace tam

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "engine/ActivityDialogs.h"
+#include "engine/Kitchen.h"
+#include "engine/TopicPage.h"
+#include "support/TestPlatform.h"
+
+namespace tam::test {
+
+class FakeMenu final : public MenuAccess {
+  public:
+    void enableTimerSetup() override { ++timerSetups; }
+    void restartMusic() override { ++musicRestarts; }
+    void returnFromPage() override { ++returns; }
+    int timerSetups = 0, musicRestarts = 0, returns = 0;
+};
+
+// A topic page opened as the menu opens it, on a test App's platform.
+class PageFixture : public ::testing::Test {
+  protected:
+    explicit PageFixture(bool usEnglish = false) : t_(true, settingsFor(usEnglish)) {
+        t_.shared().settings = settingsFor(usEnglish);
+        t_.shared().paths.AppPath = QStringLiteral("\\nowhere\\");
+        t_.shared().paths.SoundPath = QStringLiteral("\\nowhere\\Sounds\\");
+        t_.shared().paths.PicturePath = QStringLiteral("\\nowhere\\Pictures\\");
+        t_.shared().progress.reset();
+    }
+
+    static Settings settingsFor(bool us) {
+        Settings s = TestApp::defaultSettings();
+        s.USEnglish = us;
+        return s;
+    }
+
+    void open(const TopicDefinition& d = kitchenDefinition(),
+              std::unique_ptr<TopicRules> rules = nullptr) {
+        t_.shared().run.CurrentTopic = d.TopicIndex;
+        page_ = std::make_unique<TopicPage>(
+            PageContext{t_.app().platform(), t_.shared(), t_.app().sound(), menu_, dialogs_}, d,
+            std::move(rules));
+        page_->show();
+        t_.advance(20);  // LanguageTimer: tips, then Words
+        t_.takeSounds();
+    }
+
+    TopicPage& page() { return *page_; }
+    Shared& shared() { return t_.shared(); }
+    void advance(qint64 ms) { t_.advance(ms); }
+    QStringList sounds() { return t_.takeSounds(); }
+
+    QWidget* spot(int hotSpot) {
+        return page_->ClickFrame.at(static_cast<size_t>(hotSpot))->widget();
+    }
+
+    // The pointer moves onto a hot spot, at a point inside it (pixels of the hot spot).
+    void moveTo(int hotSpot, QPoint at = QPoint(5, 5)) { QTest::mouseMove(spot(hotSpot), at); }
+    void clickOn(int hotSpot, Qt::MouseButton b = Qt::LeftButton, QPoint at = QPoint(5, 5)) {
+        QTest::mouseClick(spot(hotSpot), b, Qt::NoModifier, at);
+    }
+    void moveToBackground() { QTest::mouseMove(page_->Buttons[0]->widget(), QPoint(3, 3)); }
+
+    TestApp t_;
+    FakeMenu menu_;
+    ActivityDialogs dialogs_{t_.app().platform(), t_.shared(), t_.app().sound()};
+    std::unique_ptr<TopicPage> page_;
+};
+
+}  // namespace tam::test

@@ -1,0 +1,207 @@
+#include "engine/PageFixture.h"
+#include "platform/twips.h"
+
+using namespace tam;
+using namespace tam::test;
+
+namespace {
+class KitchenPage : public PageFixture {
+  protected:
+    void SetUp() override { open(); }
+};
+class AmericanKitchenPage : public PageFixture {
+  protected:
+    AmericanKitchenPage() : PageFixture(true) {}
+    void SetUp() override { open(); }
+};
+}  // namespace
+
+TEST_F(KitchenPage, OpensInWordsModeWithWordsHighlighted) {
+    EXPECT_EQ(page().PageMode, TopicPage::Words);
+    EXPECT_TRUE(page().Shape3->visible());
+    EXPECT_EQ(page().Shape3->left(), 2745);
+    EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - The Kitchen"));
+    EXPECT_EQ(page().width(), 14010);
+    EXPECT_EQ(page().height(), 10520);
+}
+
+TEST_F(KitchenPage, TheLabelShowsAfterThePointerRestsThreeHundredMilliseconds) {
+    moveTo(3);
+    advance(299);
+    EXPECT_FALSE(page().Label->visible());
+    advance(1);
+    ASSERT_TRUE(page().Label->visible());
+    EXPECT_EQ(page().Label->caption(), QStringLiteral(" the table "));
+}
+
+TEST_F(KitchenPage, MovingBeforeTheLabelShowsStartsTheWaitAgain) {
+    moveTo(1, QPoint(5, 5));
+    advance(200);
+    moveTo(1, QPoint(9, 9));
+    advance(200);
+    EXPECT_FALSE(page().Label->visible());
+    advance(100);
+    EXPECT_TRUE(page().Label->visible());
+    // Moving within the hot spot once the label shows leaves it in place.
+    const int left = page().Label->left();
+    moveTo(1, QPoint(30, 30));
+    EXPECT_TRUE(page().Label->visible());
+    EXPECT_EQ(page().Label->left(), left);
+}
+
+TEST_F(KitchenPage, TheLabelStandsNearThePointerAndIsClampedToTheScene) {
+    // Floor at 0, 4920: the pointer 20 px in gives Top = 4920 + 300 - 420, Left = 0 + 300 + 30.
+    moveTo(1, QPoint(20, 20));
+    advance(300);
+    EXPECT_EQ(page().Label->top(), 4920 + toTwips(20) - 420);
+    EXPECT_EQ(page().Label->left(), toTwips(20) + 30);
+
+    // Near the top: Top stays at 15. Near the right edge: it ends at 13890.
+    moveTo(0, QPoint(925, 2));
+    advance(300);
+    EXPECT_EQ(page().Label->top(), 15);
+    EXPECT_EQ(page().Label->left() + page().Label->width(), 13890);
+}
+
+TEST_F(KitchenPage, AliasHotSpotsNameTheirItemAndSpeakTheirOwnRecording) {
+    moveTo(62);  // vegetables on the table
+    advance(300);
+    EXPECT_EQ(page().Label->caption(), QStringLiteral(" vegetables "));
+    clickOn(62);
+    advance(20);
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("Kitchen\\Kitchen162.wav")});
+}
+
+TEST_F(KitchenPage, AClickSpeaksAfterTwentyMillisecondsWithTheLabelUpAndTwoHundredBefore) {
+    moveTo(5);
+    advance(300);
+    clickOn(5);
+    advance(19);
+    EXPECT_TRUE(sounds().isEmpty());
+    advance(1);
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("Kitchen\\Kitchen105.wav")});
+    EXPECT_TRUE(shared().progress.ListenedWords[2]);
+
+    moveTo(40);
+    advance(10);
+    clickOn(40);  // before its label: 200 ms, and the label shows too
+    advance(199);
+    EXPECT_TRUE(sounds().isEmpty());
+    advance(1);
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("Kitchen\\Kitchen140.wav")});
+    advance(100);
+    EXPECT_TRUE(page().Label->visible());
+    EXPECT_EQ(page().Label->caption(), QStringLiteral(" the table "));
+}
+
+TEST_F(KitchenPage, RightAndMiddleClicksAreIgnored) {
+    moveTo(5);
+    advance(300);
+    clickOn(5, Qt::RightButton);
+    clickOn(5, Qt::MiddleButton);
+    advance(500);
+    EXPECT_TRUE(sounds().isEmpty());
+    EXPECT_FALSE(shared().progress.ListenedWords[2]);
+}
+
+TEST_F(KitchenPage, LeavingTheHotSpotHidesTheLabelAndCancelsAPendingWord) {
+    moveTo(5);
+    advance(50);
+    clickOn(5);
+    moveToBackground();
+    advance(500);
+    EXPECT_TRUE(sounds().isEmpty());
+    EXPECT_FALSE(page().Label->visible());
+}
+
+TEST_F(AmericanKitchenPage, AmericanWordsReplaceTheBritishOnes) {
+    moveTo(44);
+    advance(300);
+    EXPECT_EQ(page().Label->caption(), QStringLiteral(" the stove "));
+    moveTo(26);
+    advance(300);
+    EXPECT_EQ(page().Label->caption(), QStringLiteral(" a trashcan "));
+}
+
+TEST_F(KitchenPage, AButtonIsInertWhileItsActivityRunsAndMenuAlwaysActs) {
+    page().Label->setCaption(QStringLiteral("x"));
+    page().Label->show();
+    page().ButtonsClick(TopicPage::ButtonWords);  // Words in Words: nothing changes
+    EXPECT_TRUE(page().Label->visible());
+    page().ButtonsClick(TopicPage::ButtonMenu);
+    EXPECT_EQ(menu_.timerSetups, 1);
+    EXPECT_EQ(menu_.musicRestarts, 1);
+    EXPECT_EQ(menu_.returns, 1);
+    EXPECT_FALSE(page().visible());
+}
+
+TEST_F(KitchenPage, TheCloseBoxReturnsToTheMenuWithoutItsSetUpOrMusic) {
+    page().widget()->close();
+    EXPECT_EQ(menu_.returns, 1);
+    EXPECT_EQ(menu_.timerSetups, 0);
+    EXPECT_EQ(menu_.musicRestarts, 0);
+}
+
+TEST_F(KitchenPage, IdleAfterAnActivityEndsHoveringShowsNothing) {
+    page().PageMode = TopicPage::Idle;
+    page().Shape3->hide();
+    moveTo(3);
+    advance(400);
+    EXPECT_FALSE(page().Label->visible());
+    clickOn(3);
+    advance(400);
+    EXPECT_TRUE(sounds().isEmpty());
+}
+
+TEST_F(KitchenPage, AWordlessHotSpotShowsNoStaleWord) {
+    TopicDefinition d = kitchenDefinition();
+    d.SilentHotSpots.push_back({23, SilentHotSpot::Action::NoWord});
+    page_.reset();
+    open(d);
+    moveTo(3);
+    advance(300);
+    EXPECT_TRUE(page().Label->visible());
+    moveTo(23);
+    advance(300);
+    EXPECT_FALSE(page().Label->visible());
+}
+
+TEST_F(KitchenPage, ButtonTipsFollowTheHelpLanguage) {
+    page_.reset();
+    shared().settings.HelpLanguage = 2;
+    open();
+    const char* want[] = {" Menü ", " Wörter ", " Sätze ", " Quiz ", " Schreiben ", " Test "};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(page().Buttons[i]->toolTip(), QString::fromUtf8(want[i]));
+    EXPECT_EQ(page().Buttons[3]->caption(), QStringLiteral("Quiz"));
+    EXPECT_EQ(page().Buttons[2]->left(), 9615);
+}
+
+TEST_F(KitchenPage, MaximisedTheSceneIsCentredAndRestoringBringsBackTheNormalWindow) {
+    shared().placement.WindowLeft = 300;
+    shared().placement.WindowTop = 150;
+    page().setWindowState(WindowState::Maximised);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shared().placement.WindowMaximised);
+    EXPECT_EQ(page().Picture1->left(), (page().clientWidth() - 14020) / 2);
+    EXPECT_EQ(page().Picture1->top(), (page().clientHeight() - 10510) / 2);
+    page().setWindowState(WindowState::Normal);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shared().placement.WindowMaximised);
+    EXPECT_EQ(page().Picture1->left(), 0);
+    EXPECT_EQ(page().left(), 300);
+    EXPECT_EQ(page().top(), 150);
+    EXPECT_EQ(page().width(), 14010);
+}
+
+TEST_F(KitchenPage, MarkersFollowTheRecord) {
+    EXPECT_NE(page().Arrow[28], nullptr);
+    EXPECT_EQ(page().Arrow[28]->left(), 12960);
+    EXPECT_EQ(page().Shape2[23]->borderColor(), QColor(255, 0, 0));
+    EXPECT_EQ(page().Shape2[36]->borderColor(), QColor(0, 0, 255));
+    EXPECT_EQ(page().Arrow[30], nullptr);
+    EXPECT_EQ(page().Shape2[30], nullptr);
+    page().showMarker(23, true);
+    EXPECT_TRUE(page().markerVisible(23));
+    page().ButtonsClick(TopicPage::ButtonQuiz);
+    EXPECT_FALSE(page().markerVisible(23));
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "topics/TopicRegistry.h"
+
+using namespace tam;
+
+namespace {
+bool inside(int left, int top, int width, int height) {
+    return left >= 0 && top >= 0 && width > 0 && height > 0 && left + width <= 13935 &&
+           top + height <= 9999;
+}
+}  // namespace
+
+// Every topic record the program has, checked as data.
+TEST(TopicData, EveryRecordIsConsistent) {
+    for (const TopicEntry* e : allTopics()) {
+        const TopicDefinition& d = e->definition();
+        SCOPED_TRACE(d.PageName.toStdString());
+        EXPECT_EQ(static_cast<int>(d.WordTable.size()), d.ItemCount);
+        std::set<int> spots;
+        for (const HotSpot& h : d.HotSpots) {
+            EXPECT_TRUE(spots.insert(h.index).second) << "hot spot " << h.index << " twice";
+            EXPECT_TRUE(inside(h.left, h.top, h.width, h.height)) << "hot spot " << h.index;
+        }
+        for (int i = 0; i < d.ItemCount; ++i)
+            EXPECT_TRUE(spots.count(i)) << "item " << i << " has no hot spot";
+        for (const auto& [alias, item] : d.AliasHotSpots) {
+            EXPECT_TRUE(spots.count(alias)) << "alias " << alias;
+            EXPECT_GE(alias, d.ItemCount) << "alias " << alias;
+            EXPECT_TRUE(item >= 0 && item < d.ItemCount) << "alias " << alias;
+        }
+        for (const auto& [item, clicks] : d.AcceptedClicks) {
+            EXPECT_TRUE(item >= 0 && item < d.ItemCount);
+            for (int h : clicks) EXPECT_TRUE(spots.count(h)) << "accepted click " << h;
+        }
+        EXPECT_EQ(static_cast<int>(d.ItemMarkers.size()), d.ItemCount);
+        for (const ItemMarker& m : d.ItemMarkers)
+            if (m.kind != ItemMarker::Kind::None)
+                EXPECT_TRUE(inside(m.left, m.top, m.width, m.height));
+        // Pools large enough for the questions asked.
+        EXPECT_GE(d.QuizPool.askable(), 10);
+        EXPECT_GE(d.WritingPool.askable(), 10);
+        EXPECT_LE(d.TestSize, d.QuizPool.askable());
+        EXPECT_GT(d.TestSize, 0);
+        for (int i = d.QuizPool.first; i < d.QuizPool.first + d.QuizPool.count; ++i)
+            EXPECT_TRUE(i >= 0 && i < d.ItemCount);
+        EXPECT_TRUE(d.SentencePairs.size() >= 6 && d.SentencePairs.size() <= 9);
+    }
+}
+
+TEST(TopicData, KitchenHasItsSixtyTwoHotSpots) {
+    const TopicDefinition& d = findTopic(QStringLiteral("Kitchen"))->definition();
+    EXPECT_EQ(d.HotSpots.size(), 62u);
+    for (int unused : {38, 39, 52})
+        for (const HotSpot& h : d.HotSpots) EXPECT_NE(h.index, unused);
+    // The telling rows' stacking: each above the ones after it.
+    std::vector<int> order;
+    for (const HotSpot& h : d.HotSpots) order.push_back(h.index);
+    auto pos = [&](int i) { return std::find(order.begin(), order.end(), i) - order.begin(); };
+    const int telling[] = {37, 23, 64, 9, 3, 2, 1, 0};
+    for (size_t i = 1; i < std::size(telling); ++i) EXPECT_LT(pos(telling[i - 1]), pos(telling[i]));
+    EXPECT_EQ(pos(0), static_cast<long>(order.size()) - 1);
+}
