@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMutex>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "content/Generator.h"
+#include "content/Manifest.h"
+#include "content/WavFile.h"
+#include "support/QtPrinters.h"
+
+using namespace tam::content;
+
+namespace {
+
+// Speaks by writing a recording whose length tells which text it was given.
+class FakeSpeech final : public SpeechEngine {
+  public:
+    QString speak(const QString& text, const QString& voice, const QString& outFile,
+                  const QString&) override {
+        {
+            QMutexLocker lock(&mutex_);
+            calls_ << voice + QLatin1Char(':') + text;
+        }
+        if (text == failingText) return QStringLiteral("no voice for that");
+        QByteArray bytes = WavFile::encode(std::vector<int16_t>(samplesFor(text), 1000));
+        if (text == wrongRateText) bytes[24] = char(0x44), bytes[25] = char(0xac);  // 44100 Hz
+        QFile f(outFile);
+        if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write");
+        f.write(bytes);
+        return {};
+    }
+    static size_t samplesFor(const QString& text) { return 100 + size_t(text.size()); }
+    QStringList takeCalls() {
+        QMutexLocker lock(&mutex_);
+        QStringList c = calls_;
+        calls_.clear();
+        c.sort();
+        return c;
+    }
+    QString failingText;
+    QString wrongRateText;
+
+  private:
+    QMutex mutex_;
+    QStringList calls_;
+};
+
+QImage filled(QColor colour) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+struct Inputs {
+    QString americanCooker = QStringLiteral("the stove");
+    bool withKitchen = true;
+    QColor background = Qt::red;
+    double clickPitch = 2000;
+};
+
+Catalogue catalogueOf(const Inputs& in) {
+    Catalogue c;
+    c.addSpeech(QStringLiteral("gen002.wav"), QStringLiteral("Well done!"));
+    if (in.withKitchen)
+        c.addSpeech(QStringLiteral("Kitchen\\Kitchen105.wav"), QStringLiteral("the cooker"),
+                    in.americanCooker);
+    c.addTones(QStringLiteral("Click.wav"),
+               ToneSequence{{ToneTrack{Timbre::Click, {{in.clickPitch, 30, 0.8}}}}});
+    const QColor colour = in.background;
+    c.addPicture(QStringLiteral("Kitchen\\Background.jpg"), [colour] { return filled(colour); });
+    c.addPicture(QStringLiteral("Kitchen\\Kitchen21.bmp"), [] { return filled(Qt::blue); });
+    c.addPicture(QStringLiteral("Polish1.gif"), [] { return filled(Qt::green); });
+    return c;
+}
+
+class GeneratorTest : public ::testing::Test {
+  protected:
+    GeneratorResult run(const Inputs& in = {}, int version = kGeneratorVersion) {
+        const Catalogue c = catalogueOf(in);
+        EXPECT_TRUE(c.problems().isEmpty());
+        GeneratorOptions options;
+        options.jobs = 4;
+        options.version = version;
+        return Generator(c, speech, out.path(), options).run();
+    }
+    QString file(const QString& relative) const { return out.filePath(relative); }
+    qint64 samplesIn(const QString& relative) const {
+        return WavFile::inspect(file(relative)).dataBytes / 2;
+    }
+
+    QTemporaryDir out;
+    FakeSpeech speech;
+};
+
+}  // namespace
+
+TEST_F(GeneratorTest, FirstRunMakesEverythingIntoItsFolder) {
+    const GeneratorResult r = run();
+    EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.made, 9);  // 4 recordings, a synthesised sound twice, 3 pictures
+    EXPECT_EQ(r.unchanged, 0);
+    EXPECT_EQ(speech.takeCalls(),
+              (QStringList{QStringLiteral("en-gb:Well done!"), QStringLiteral("en-gb:the cooker"),
+                           QStringLiteral("en-us:Well done!"), QStringLiteral("en-us:the stove")}));
+
+    EXPECT_EQ(samplesIn(QStringLiteral("Sounds/Kitchen/Kitchen105.wav")),
+              FakeSpeech::samplesFor(QStringLiteral("the cooker")));
+    EXPECT_EQ(samplesIn(QStringLiteral("Sounds_US/Kitchen/Kitchen105.wav")),
+              FakeSpeech::samplesFor(QStringLiteral("the stove")));
+    EXPECT_TRUE(WavFile::inspect(file(QStringLiteral("Sounds/gen002.wav"))).isContentFormat());
+    QFile british(file(QStringLiteral("Sounds/Click.wav"))),
+        american(file(QStringLiteral("Sounds_US/Click.wav")));
+    ASSERT_TRUE(british.open(QIODevice::ReadOnly) && american.open(QIODevice::ReadOnly));
+    EXPECT_EQ(british.readAll(), american.readAll());
+
+    const struct {
+        const char* name;
+        const char* format;
+    } pictures[] = {{"Pictures/Kitchen/Background.jpg", "jpeg"},
+                    {"Pictures/Kitchen/Kitchen21.bmp", "bmp"},
+                    {"Pictures/Polish1.gif", "gif"}};
+    for (const auto& p : pictures) {
+        QImageReader reader(file(QString::fromLatin1(p.name)));
+        reader.setDecideFormatFromContent(true);
+        EXPECT_EQ(reader.format(), QByteArray(p.format)) << p.name;
+        EXPECT_EQ(reader.read().size(), QSize(40, 30)) << p.name;
+    }
+    EXPECT_EQ(
+        QDir(out.path())
+            .entryList(QStringList{QStringLiteral(".content-work-*")}, QDir::Dirs | QDir::Hidden),
+        QStringList{});
+}
+
+TEST_F(GeneratorTest, UnchangedInputsMakeNothing) {
+    run();
+    speech.takeCalls();
+    const QDateTime picture =
+        QFileInfo(file(QStringLiteral("Pictures/Polish1.gif"))).lastModified();
+    const QDateTime click = QFileInfo(file(QStringLiteral("Sounds/Click.wav"))).lastModified();
+
+    const GeneratorResult r = run();
+    EXPECT_EQ(r.made, 0);
+    EXPECT_EQ(r.unchanged, 9);
+    EXPECT_TRUE(speech.takeCalls().isEmpty());
+    EXPECT_EQ(QFileInfo(file(QStringLiteral("Pictures/Polish1.gif"))).lastModified(), picture);
+    EXPECT_EQ(QFileInfo(file(QStringLiteral("Sounds/Click.wav"))).lastModified(), click);
+}
+
+TEST_F(GeneratorTest, AChangedInputRemakesOnlyItsFiles) {
+    run();
+    speech.takeCalls();
+
+    Inputs in;
+    in.americanCooker = QStringLiteral("the range");
+    GeneratorResult r = run(in);
+    EXPECT_EQ(r.made, 1);
+    EXPECT_EQ(speech.takeCalls(), QStringList{QStringLiteral("en-us:the range")});
+    EXPECT_EQ(samplesIn(QStringLiteral("Sounds_US/Kitchen/Kitchen105.wav")),
+              FakeSpeech::samplesFor(QStringLiteral("the range")));
+
+    in.background = Qt::yellow;
+    r = run(in);
+    EXPECT_EQ(r.made, 1);
+    EXPECT_GT(
+        QImage(file(QStringLiteral("Pictures/Kitchen/Background.jpg"))).pixelColor(5, 5).green(),
+        200);  // yellow now
+
+    in.clickPitch = 3000;
+    r = run(in);
+    EXPECT_EQ(r.made, 2);  // the same sound in both folders
+    EXPECT_TRUE(speech.takeCalls().isEmpty());
+}
+
+TEST_F(GeneratorTest, MissingFilesAndANewVersionAreMadeAgain) {
+    run();
+    speech.takeCalls();
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("Sounds/gen002.wav"))));
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("Pictures/Kitchen/Kitchen21.bmp"))));
+    GeneratorResult r = run();
+    EXPECT_EQ(r.made, 2);
+    EXPECT_EQ(speech.takeCalls(), QStringList{QStringLiteral("en-gb:Well done!")});
+
+    r = run({}, kGeneratorVersion + 1);
+    EXPECT_EQ(speech.takeCalls().size(), 4);
+    EXPECT_EQ(r.made, 9);
+}
+
+TEST_F(GeneratorTest, NamesNoLongerInTheCatalogueLoseTheirFiles) {
+    run();
+    QFile dropped(file(QStringLiteral("Sounds/Kitchen/Recorded.wav")));
+    ASSERT_TRUE(dropped.open(QIODevice::WriteOnly));
+    dropped.close();
+
+    Inputs in;
+    in.withKitchen = false;
+    const GeneratorResult r = run(in);
+    EXPECT_EQ(r.removed, 2);
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Sounds/Kitchen/Kitchen105.wav"))));
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Sounds_US/Kitchen/Kitchen105.wav"))));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Sounds/Kitchen/Recorded.wav"))));
+    const Manifest m = Manifest::load(file(QLatin1String(Generator::kManifestName)));
+    EXPECT_EQ(m.find(QStringLiteral("Sounds\\Kitchen\\Kitchen105.wav")), nullptr);
+}
+
+TEST_F(GeneratorTest, AFileThatCannotBeMadeFailsByNameAndIsTriedAgain) {
+    speech.failingText = QStringLiteral("the stove");
+    speech.wrongRateText = QStringLiteral("the cooker");
+    GeneratorResult r = run();
+    EXPECT_EQ(
+        r.failures,
+        (QStringList{
+            QStringLiteral("cannot make Sounds\\Kitchen\\Kitchen105.wav: the recording is not "
+                           "22050 Hz 16-bit mono PCM"),
+            QStringLiteral("cannot make Sounds_US\\Kitchen\\Kitchen105.wav: no voice for that")}));
+    EXPECT_EQ(r.made, 7);
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Sounds/Kitchen/Kitchen105.wav"))));
+    speech.takeCalls();
+
+    speech.failingText.clear();
+    speech.wrongRateText.clear();
+    r = run();
+    EXPECT_TRUE(r.failures.isEmpty());
+    EXPECT_EQ(r.made, 2);
+    EXPECT_EQ(speech.takeCalls(),
+              (QStringList{QStringLiteral("en-gb:the cooker"), QStringLiteral("en-us:the stove")}));
+}
+
+TEST_F(GeneratorTest, ADrawingThatGivesNoPictureFails) {
+    Catalogue c;
+    c.addPicture(QStringLiteral("Town\\Arrow7.bmp"), [] { return QImage(); });
+    const GeneratorResult r = Generator(c, speech, out.path()).run();
+    EXPECT_EQ(r.failures,
+              QStringList{QStringLiteral(
+                  "cannot make Pictures\\Town\\Arrow7.bmp: the drawing gave no picture")});
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Pictures/Town/Arrow7.bmp"))));
+}

@@ -1,0 +1,11 @@
+#include "content/Contributors.h"
+
+namespace tam::content {
+
+void addAllContent(Catalogue& catalogue) {
+    addGeneralSounds(catalogue);
+    addMenuMusic(catalogue);
+    addTitleSounds(catalogue);
+}
+
+}  // namespace tam::content

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/Catalogue.h"
+
+namespace tam::content {
+
+// Each contributor adds one part of the content; addAllContent lists them all.
+void addGeneralSounds(Catalogue& catalogue);
+void addMenuMusic(Catalogue& catalogue);
+void addTitleSounds(Catalogue& catalogue);
+
+void addAllContent(Catalogue& catalogue);
+
+}  // namespace tam::content
