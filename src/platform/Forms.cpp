@@ -580,9 +580,14 @@ bool Form::visible() const { return widget_->isVisible(); }
 void Form::setVisible(bool on) {
     if (on) {
         widget_->show();
-    } else {
-        widget_->hide();
+        return;
     }
+    hiding_ = true;
+    widget_->hide();
+    hiding_ = false;
+    // Only now has Qt finished hiding the window and its children, so what waited on it
+    // may show it again at once (a loop around modal shows does).
+    runContinuations();
 }
 
 void Form::showModal(std::function<void()> then) {
@@ -632,7 +637,16 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
                 return false;
             }
             case QEvent::Hide:
-                if (!event->spontaneous() && !widget_->isVisible()) runContinuations();
+                // Hidden by other means than setVisible: continue once the hiding is over,
+                // since showing the window again inside its hide event leaves its children
+                // hidden.
+                if (!hiding_ && !event->spontaneous() && !continuations_.empty())
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            if (!widget_->isVisible()) runContinuations();
+                        },
+                        Qt::QueuedConnection);
                 return false;
             case QEvent::KeyPress: {
                 // Keys typed on the window itself (no control has the focus).

@@ -318,6 +318,7 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::function<void()>> continuations_;
     bool clientSized_ = false;
+    bool hiding_ = false;
 };
 
 // The screen, in twips.
