@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+#include "engine/TopicDefinition.h"
+
+namespace tam::content {
+
+// How one thing of a scene is drawn inside its hot spot: a picture glyph (Noto Color Emoji)
+// or a named drawn shape, never its written name.
+struct ItemArt {
+    QString glyph;   // one or more glyphs, drawn side by side
+    QString shape;   // a drawn shape (see ScenePainter.cpp) when no glyph fits
+    QColor colour = QColor(180, 180, 180);
+};
+
+// A flat field of colour with a little shading (walls, floors, sky, grass, roads).
+struct FieldArt {
+    int left, top, width, height;
+    QColor colour;
+};
+
+// The picture of one topic's scene: fields first, then each item in its hot spots.
+struct SceneArt {
+    std::vector<FieldArt> fields;
+    std::map<int, ItemArt> items;        // by item: drawn in the item's own hot spot
+    std::map<int, ItemArt> aliases;      // alias hot spots that show a thing of their own
+};
+
+// Draws the scene at its size (13935 x 9999 twips) from the topic's hot-spot table.
+QImage paintScene(const TopicDefinition& d, const SceneArt& art);
+
+// Draws one thing into a rectangle of an image (also used for sentence pictures).
+void paintItem(QPainter& p, const QRectF& r, const ItemArt& art);
+
+}  // namespace tam::content

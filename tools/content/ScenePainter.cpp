@@ -1,0 +1,224 @@
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "content/SceneArt.h"
+#include "platform/twips.h"
+
+namespace tam::content {
+
+namespace {
+
+QRectF px(int left, int top, int width, int height) {
+    return QRectF(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+void shaded(QPainter& p, const QRectF& r, const QColor& c) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, c.lighter(112));
+    g.setColorAt(1, c.darker(112));
+    p.fillRect(r, g);
+}
+
+void outlineBox(QPainter& p, const QRectF& r, const QColor& fill, qreal radius = 4) {
+    p.setPen(QPen(fill.darker(170), 2));
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, fill.lighter(115));
+    g.setColorAt(1, fill.darker(108));
+    p.setBrush(g);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
+}
+
+void knob(QPainter& p, QPointF c, qreal r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 90, 90));
+    p.drawEllipse(c, r, r);
+}
+
+// The drawn shapes, by name.
+void paintShape(QPainter& p, const QRectF& r, const QString& shape, const QColor& c) {
+    const qreal w = r.width(), h = r.height();
+    if (shape == QLatin1String("fridge")) {
+        outlineBox(p, r, c, 8);
+        p.setPen(QPen(c.darker(150), 2));
+        p.drawLine(QPointF(r.left() + 3, r.top() + h * 0.35), QPointF(r.right() - 3, r.top() + h * 0.35));
+        p.fillRect(QRectF(r.left() + w * 0.1, r.top() + h * 0.12, w * 0.05, h * 0.16), QColor(120, 120, 120));
+        p.fillRect(QRectF(r.left() + w * 0.1, r.top() + h * 0.45, w * 0.05, h * 0.2), QColor(120, 120, 120));
+    } else if (shape == QLatin1String("cooker")) {
+        outlineBox(p, r, c);
+        p.setBrush(QColor(40, 40, 40));
+        p.setPen(Qt::NoPen);
+        const QRectF door(r.left() + w * 0.12, r.top() + h * 0.3, w * 0.76, h * 0.55);
+        p.drawRoundedRect(door, 4, 4);
+        p.setBrush(QColor(255, 140, 40, 120));
+        p.drawRoundedRect(door.adjusted(6, 6, -6, -6), 3, 3);
+        for (int i = 0; i < 4; ++i) knob(p, QPointF(r.left() + w * (0.2 + 0.2 * i), r.top() + h * 0.12), 3);
+    } else if (shape == QLatin1String("cupboards")) {
+        shaded(p, r, c);
+        p.setPen(QPen(c.darker(160), 2));
+        const int doors = std::max(2, int(w / 60));
+        for (int i = 0; i <= doors; ++i) {
+            const qreal x = r.left() + w * i / doors;
+            p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+            if (i < doors) knob(p, QPointF(x + w / doors * 0.85, r.top() + h * 0.3), 2.5);
+        }
+    } else if (shape == QLatin1String("washing machine")) {
+        outlineBox(p, r, c);
+        p.setPen(QPen(QColor(100, 100, 100), 3));
+        p.setBrush(QColor(150, 190, 230));
+        const qreal d = std::min(w, h) * 0.6;
+        p.drawEllipse(QRectF(r.center().x() - d / 2, r.top() + h * 0.3, d, d));
+    } else if (shape == QLatin1String("shelves")) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        for (int i = 0; i < 3; ++i) p.drawRect(QRectF(r.left(), r.top() + h * (0.3 + 0.33 * i), w, h * 0.07));
+    } else if (shape == QLatin1String("microwave")) {
+        outlineBox(p, r, c);
+        p.setBrush(QColor(50, 60, 70));
+        p.drawRoundedRect(QRectF(r.left() + w * 0.08, r.top() + h * 0.15, w * 0.6, h * 0.7), 3, 3);
+        knob(p, QPointF(r.left() + w * 0.82, r.top() + h * 0.35), 3);
+        knob(p, QPointF(r.left() + w * 0.82, r.top() + h * 0.65), 3);
+    } else if (shape == QLatin1String("sink")) {
+        p.setPen(QPen(QColor(110, 110, 120), 2));
+        p.setBrush(QColor(200, 205, 215));
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), h * 0.4, h * 0.4);
+    } else if (shape == QLatin1String("drawer")) {
+        outlineBox(p, r, c, 2);
+        p.fillRect(QRectF(r.center().x() - w * 0.15, r.center().y() - 1.5, w * 0.3, 3), QColor(80, 80, 80));
+    } else if (shape == QLatin1String("notice board")) {
+        outlineBox(p, r, QColor(190, 140, 90), 2);
+        const QColor notes[] = {QColor(255, 255, 150), QColor(180, 230, 255), QColor(255, 190, 200)};
+        for (int i = 0; i < 3; ++i)
+            p.fillRect(QRectF(r.left() + w * (0.1 + 0.3 * i), r.top() + h * (0.2 + 0.15 * (i % 2)), w * 0.22, h * 0.4), notes[i]);
+    } else if (shape == QLatin1String("stool")) {
+        p.setPen(QPen(c.darker(150), 4));
+        p.drawLine(QPointF(r.left() + w * 0.2, r.bottom()), QPointF(r.left() + w * 0.4, r.top() + h * 0.2));
+        p.drawLine(QPointF(r.right() - w * 0.2, r.bottom()), QPointF(r.right() - w * 0.4, r.top() + h * 0.2));
+        p.drawLine(QPointF(r.center().x(), r.bottom()), QPointF(r.center().x(), r.top() + h * 0.2));
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawEllipse(QRectF(r.left(), r.top(), w, h * 0.22));
+    } else if (shape == QLatin1String("table")) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawRoundedRect(QRectF(r.left(), r.top(), w, h * 0.45), 6, 6);
+        p.setBrush(c.darker(130));
+        p.drawRect(QRectF(r.left(), r.top() + h * 0.45, w, h * 0.1));
+    } else if (shape == QLatin1String("leg")) {
+        p.fillRect(r, c.darker(130));
+    } else if (shape == QLatin1String("kettle")) {
+        p.setPen(QPen(QColor(80, 80, 90), 2));
+        p.setBrush(c);
+        QPainterPath k;
+        k.moveTo(r.left() + w * 0.2, r.bottom());
+        k.lineTo(r.left() + w * 0.3, r.top() + h * 0.25);
+        k.lineTo(r.right() - w * 0.3, r.top() + h * 0.25);
+        k.lineTo(r.right() - w * 0.15, r.bottom());
+        k.closeSubpath();
+        p.drawPath(k);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(r.left() + w * 0.3, r.top(), w * 0.4, h * 0.45), 0, 180 * 16);
+        p.drawLine(QPointF(r.left() + w * 0.22, r.top() + h * 0.6), QPointF(r.left(), r.top() + h * 0.35));
+    } else if (shape == QLatin1String("jug")) {
+        p.setPen(QPen(c.darker(150), 2));
+        p.setBrush(c);
+        QPainterPath j;
+        j.moveTo(r.left() + w * 0.15, r.top() + h * 0.1);
+        j.lineTo(r.right() - w * 0.3, r.top() + h * 0.1);
+        j.lineTo(r.right() - w * 0.2, r.bottom());
+        j.lineTo(r.left() + w * 0.2, r.bottom());
+        j.closeSubpath();
+        p.drawPath(j);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(r.right() - w * 0.45, r.top() + h * 0.25, w * 0.4, h * 0.4), -90 * 16, 180 * 16);
+    } else if (shape == QLatin1String("towel")) {
+        shaded(p, r, c);
+        p.setPen(QPen(Qt::white, 3));
+        for (int i = 1; i < 4; ++i) p.drawLine(QPointF(r.left(), r.top() + h * i / 4), QPointF(r.right(), r.top() + h * i / 4));
+    } else if (shape == QLatin1String("vacuum cleaner")) {
+        p.setPen(QPen(QColor(60, 60, 60), 3));
+        p.drawLine(QPointF(r.left() + w * 0.7, r.top()), QPointF(r.left() + w * 0.35, r.bottom() - h * 0.25));
+        p.setPen(QPen(QColor(60, 60, 60), 2));
+        p.setBrush(c);
+        p.drawRoundedRect(QRectF(r.left(), r.bottom() - h * 0.35, w * 0.7, h * 0.33), 8, 8);
+        knob(p, QPointF(r.left() + w * 0.15, r.bottom() - 3), 4);
+        knob(p, QPointF(r.left() + w * 0.55, r.bottom() - 3), 4);
+    } else if (shape == QLatin1String("iron")) {
+        p.setPen(QPen(QColor(50, 50, 60), 2));
+        p.setBrush(c);
+        QPainterPath i;
+        i.moveTo(r.left() + w * 0.05, r.bottom() - h * 0.1);
+        i.lineTo(r.right() - w * 0.05, r.bottom() - h * 0.1);
+        i.quadTo(r.right() - w * 0.1, r.top() + h * 0.4, r.left() + w * 0.35, r.top() + h * 0.4);
+        i.closeSubpath();
+        p.drawPath(i);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(r.left() + w * 0.35, r.top() + h * 0.05, w * 0.45, h * 0.6), 0, 180 * 16);
+    } else if (shape == QLatin1String("ironing board")) {
+        p.setPen(QPen(QColor(60, 60, 60), 3));
+        p.drawLine(QPointF(r.left() + w * 0.3, r.top() + h * 0.15), QPointF(r.left() + w * 0.65, r.bottom()));
+        p.drawLine(QPointF(r.left() + w * 0.65, r.top() + h * 0.15), QPointF(r.left() + w * 0.3, r.bottom()));
+        QPainterPath b;
+        b.moveTo(r.left(), r.top());
+        b.lineTo(r.right() - w * 0.15, r.top());
+        b.quadTo(r.right(), r.top() + h * 0.07, r.right() - w * 0.15, r.top() + h * 0.15);
+        b.lineTo(r.left(), r.top() + h * 0.15);
+        b.closeSubpath();
+        p.setPen(QPen(c.darker(150), 1));
+        p.setBrush(c);
+        p.drawPath(b);
+    } else {
+        outlineBox(p, r, c);
+    }
+}
+
+}  // namespace
+
+void paintItem(QPainter& p, const QRectF& r, const ItemArt& art) {
+    p.save();
+    if (!art.shape.isEmpty()) paintShape(p, r, art.shape, art.colour);
+    if (!art.glyph.isEmpty()) {
+        // Several glyphs share the rectangle side by side.
+        const QList<uint> codes = art.glyph.toUcs4();
+        QStringList glyphs;
+        QString current;
+        for (uint c : codes) {
+            const bool joiner = c == 0xFE0F || c == 0x200D;
+            if (!joiner && !current.isEmpty()) {
+                glyphs << current;
+                current.clear();
+            }
+            current += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+        }
+        if (!current.isEmpty()) glyphs << current;
+        const int n = std::max<qsizetype>(1, glyphs.size());
+        const qreal cellW = r.width() / n;
+        QFont f(QStringLiteral("Noto Color Emoji"));
+        f.setPixelSize(std::max(6, int(std::min(cellW, r.height()) * 0.92)));
+        p.setFont(f);
+        for (int i = 0; i < glyphs.size(); ++i)
+            p.drawText(QRectF(r.left() + cellW * i, r.top(), cellW, r.height()), Qt::AlignCenter, glyphs[i]);
+    }
+    p.restore();
+}
+
+QImage paintScene(const TopicDefinition& d, const SceneArt& art) {
+    QImage img(toPixels(13935), toPixels(9999), QImage::Format_RGB32);
+    img.fill(QColor(192, 192, 192));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const FieldArt& f : art.fields) shaded(p, px(f.left, f.top, f.width, f.height), f.colour);
+    // The lowest hot spots first, so what lies on top is drawn last.
+    for (auto it = d.HotSpots.rbegin(); it != d.HotSpots.rend(); ++it) {
+        const HotSpot& h = *it;
+        const auto& table = h.index < d.ItemCount ? art.items : art.aliases;
+        auto a = table.find(h.index);
+        if (a == table.end()) continue;
+        paintItem(p, px(h.left, h.top, h.width, h.height), a->second);
+    }
+    return img;
+}
+
+}  // namespace tam::content

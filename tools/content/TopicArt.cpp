@@ -1,0 +1,15 @@
+#include "content/TopicArt.h"
+
+#include <map>
+
+namespace tam::content {
+
+const SceneArt* sceneArtFor(const QString& pageName) {
+    static const std::map<QString, SceneArt> art = {
+        {QStringLiteral("Kitchen"), kitchenArt()},
+    };
+    auto it = art.find(pageName);
+    return it == art.end() ? nullptr : &it->second;
+}
+
+}  // namespace tam::content

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/SceneArt.h"
+
+namespace tam::content {
+
+// The scene art of each topic page, by page name; null when the page draws its own scene.
+const SceneArt* sceneArtFor(const QString& pageName);
+
+SceneArt kitchenArt();
+
+}  // namespace tam::content

@@ -1,0 +1,59 @@
+#include "content/TopicContent.h"
+
+#include "content/TopicArt.h"
+#include "engine/FileNames.h"
+#include "topics/TopicRegistry.h"
+
+namespace tam::content {
+
+namespace {
+
+// The word of a hot spot for one variety, as the page shows it (with Christian words).
+QString wordOf(const TopicDefinition& d, int hotSpot, bool american) {
+    const int item = d.itemOf(hotSpot);
+    if (item < 0 || item >= static_cast<int>(d.WordTable.size())) return QString();
+    const ItemWord& w = d.WordTable[static_cast<size_t>(item)];
+    return american && !w.american.isEmpty() ? w.american : w.word;
+}
+
+void addRecordings(Catalogue& c, const TopicDefinition& d) {
+    if (d.WordSoundRule != WordSoundRule::StemIndex) return;  // those pages add their own
+    for (const HotSpot& h : d.HotSpots) {
+        const QString uk = wordOf(d, h.index, false);
+        if (uk.isEmpty()) continue;
+        c.addSpeech(names::WordSound(d, h.index), uk, wordOf(d, h.index, true));
+    }
+    for (int item = 0; item < d.ItemCount; ++item) {
+        const QString uk = wordOf(d, item, false);
+        if (uk.isEmpty()) continue;
+        const QString us = wordOf(d, item, true);
+        c.addSpeech(names::PromptSound(d, item), QStringLiteral("Find ") + uk + QLatin1Char('.'),
+                    QStringLiteral("Find ") + us + QLatin1Char('.'));
+        c.addSpeech(names::AnswerWordSound(d, item), uk, us);
+    }
+}
+
+void addScenes(Catalogue& c, const TopicDefinition& d) {
+    const SceneArt* art = sceneArtFor(d.PageName);
+    if (!art) return;
+    const Backgrounds& b = d.Backgrounds;
+    QStringList files;
+    for (const QString& f : {b.base, b.american, b.withoutChristian, b.americanWithoutChristian})
+        if (!f.isEmpty() && !files.contains(f)) files << f;
+    for (const QString& f : files) {
+        const TopicDefinition* def = &d;
+        c.addPicture(f, [def, art] { return paintScene(*def, *art); });
+    }
+}
+
+}  // namespace
+
+void addTopicContent(Catalogue& c) {
+    for (const TopicEntry* e : allTopics()) {
+        const TopicDefinition& d = e->definition();
+        addRecordings(c, d);
+        addScenes(c, d);
+    }
+}
+
+}  // namespace tam::content
