@@ -63,3 +63,34 @@ TEST(TopicData, KitchenHasItsSixtyTwoHotSpots) {
     for (size_t i = 1; i < std::size(telling); ++i) EXPECT_LT(pos(telling[i - 1]), pos(telling[i]));
     EXPECT_EQ(pos(0), static_cast<long>(order.size()) - 1);
 }
+
+#include <QFileInfo>
+
+#include "engine/FileNames.h"
+#include "platform/NativePath.h"
+
+// What a page can ask for is in the generated content, in both sound folders.
+TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
+    const QString root = QStringLiteral(TAMBERLIN_CONTENT_DIR) + QLatin1Char('/');
+    auto sound = [&](const QString& name) {
+        for (const char* folder : {"Sounds/", "Sounds_US/"})
+            EXPECT_TRUE(QFileInfo::exists(nativePath(root + QLatin1String(folder) + name)))
+                << folder << name.toStdString();
+    };
+    for (const TopicEntry* e : allTopics()) {
+        const TopicDefinition& d = e->definition();
+        SCOPED_TRACE(d.PageName.toStdString());
+        sound(names::TitleSound(d));
+        for (const HotSpot& h : d.HotSpots)
+            if (d.itemOf(h.index) >= 0) sound(names::WordSound(d, h.index));
+        if (d.PromptStyle == PromptStyle::SpokenPrompt)
+            for (int i = d.QuizPool.first; i < d.QuizPool.first + d.QuizPool.count; ++i)
+                if (!d.QuizPool.isExcluded(i)) sound(names::PromptSound(d, i));
+        for (const QString& pic : {d.Backgrounds.base, d.Backgrounds.american, d.Backgrounds.withoutChristian,
+                                   d.Backgrounds.americanWithoutChristian})
+            if (!pic.isEmpty() && !d.Backgrounds.none)
+                EXPECT_TRUE(QFileInfo::exists(nativePath(root + QStringLiteral("Pictures/") + pic)))
+                    << pic.toStdString();
+    }
+    for (const char* fixed : {"Blank.wav", "Music.wav"}) sound(QString::fromLatin1(fixed));
+}

@@ -6,6 +6,7 @@ void addAllContent(Catalogue& catalogue) {
     addGeneralSounds(catalogue);
     addMenuMusic(catalogue);
     addTitleSounds(catalogue);
+    addTopicContent(catalogue);
 }
 
 }  // namespace tam::content

@@ -8,6 +8,8 @@ namespace tam::content {
 void addGeneralSounds(Catalogue& catalogue);
 void addMenuMusic(Catalogue& catalogue);
 void addTitleSounds(Catalogue& catalogue);
+// The topics' words, prompts, answer words and scene pictures.
+void addTopicContent(Catalogue& catalogue);
 
 void addAllContent(Catalogue& catalogue);
 

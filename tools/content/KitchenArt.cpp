@@ -42,7 +42,7 @@ SceneArt kitchenArt() {
         {25, shape("drawer", wood)},
         {26, glyph("\xF0\x9F\x97\x91\xEF\xB8\x8F")},
         {27, shape("towel", QColor(220, 60, 60))},
-        {28, glyph("\xF0\x9F\xA7\xB9")},
+        {28, shape("broom", QColor(220, 180, 60))},
         {29, shape("vacuum cleaner", QColor(200, 40, 40))},
         {30, glyph("\xF0\x9F\x8D\x8A")},
         {31, glyph("\xE2\x9A\x96\xEF\xB8\x8F")},

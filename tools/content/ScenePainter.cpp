@@ -105,6 +105,18 @@ void paintShape(QPainter& p, const QRectF& r, const QString& shape, const QColor
         p.drawRoundedRect(QRectF(r.left(), r.top(), w, h * 0.45), 6, 6);
         p.setBrush(c.darker(130));
         p.drawRect(QRectF(r.left(), r.top() + h * 0.45, w, h * 0.1));
+    } else if (shape == QLatin1String("broom")) {
+        p.setPen(QPen(QColor(150, 100, 50), std::max<qreal>(3, w * 0.12)));
+        p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom() - h * 0.18));
+        QPainterPath b;
+        b.moveTo(r.center().x() - w * 0.15, r.bottom() - h * 0.2);
+        b.lineTo(r.center().x() + w * 0.15, r.bottom() - h * 0.2);
+        b.lineTo(r.right(), r.bottom());
+        b.lineTo(r.left(), r.bottom());
+        b.closeSubpath();
+        p.setPen(QPen(c.darker(140), 1));
+        p.setBrush(c);
+        p.drawPath(b);
     } else if (shape == QLatin1String("leg")) {
         p.fillRect(r, c.darker(130));
     } else if (shape == QLatin1String("kettle")) {

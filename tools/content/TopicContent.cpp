@@ -1,4 +1,4 @@
-#include "content/TopicContent.h"
+#include "content/Contributors.h"
 
 #include "content/TopicArt.h"
 #include "engine/FileNames.h"
