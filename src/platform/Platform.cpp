@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/SystemPrintService.h"
+
 namespace tam {
 
 Platform Platform::system() {
@@ -11,6 +13,7 @@ Platform Platform::system() {
     p.random = std::make_unique<ClockRandom>();
     p.beep = std::make_unique<SystemBeep>();
     p.web = std::make_unique<DesktopWebOpener>();
+    p.printer = std::make_unique<SystemPrintService>();
     return p;
 }
 

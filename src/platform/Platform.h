@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Clock.h"
+#include "platform/PrintService.h"
 #include "platform/Services.h"
 
 namespace tam {
@@ -17,6 +18,7 @@ struct Platform {
     std::unique_ptr<Random> random;
     std::unique_ptr<Beep> beep;
     std::unique_ptr<WebOpener> web;
+    std::unique_ptr<PrintService> printer;
 
     // The real services, for the program.
     static Platform system();

@@ -15,18 +15,21 @@ Platform makeTestPlatform(Fakes& fakes, const QString& programFolder, const QStr
     auto random = std::make_unique<SeededRandom>();
     auto web = std::make_unique<RecordingWebOpener>();
     auto pictures = std::make_unique<QtPictureLoader>();
+    auto printer = std::make_unique<PdfPrintService>();
     fakes.clock = clock.get();
     fakes.sound = sound.get();
     fakes.beep = beep.get();
     fakes.random = random.get();
     fakes.web = web.get();
     fakes.pictures = pictures.get();
+    fakes.printer = printer.get();
     p.clock = std::move(clock);
     p.sound = std::move(sound);
     p.beep = std::move(beep);
     p.random = std::move(random);
     p.web = std::move(web);
     p.pictures = std::move(pictures);
+    p.printer = std::move(printer);
     p.folders = std::make_unique<FixedFolders>(programFolder, windowsFolder);
     return p;
 }
@@ -36,6 +39,7 @@ TestApp::TestApp(bool withSettings, const Settings& settings) {
     app_ = std::make_unique<App>(
         makeTestPlatform(fakes_, QStringLiteral(TAMBERLIN_CONTENT_DIR), config_.path()));
     app_->onQuit = [] {};
+    fakes_.printer->setFile(printFile());
 }
 
 TestApp::~TestApp() {

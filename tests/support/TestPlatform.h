@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "support/QtPrinters.h"
+#include "platform/PdfPrintService.h"
 #include "platform/Platform.h"
 
 namespace tam::test {
@@ -19,6 +20,7 @@ struct Fakes {
     SeededRandom* random = nullptr;
     RecordingWebOpener* web = nullptr;
     QtPictureLoader* pictures = nullptr;
+    PdfPrintService* printer = nullptr;
 };
 
 Platform makeTestPlatform(Fakes& fakes, const QString& programFolder, const QString& windowsFolder);
@@ -46,6 +48,9 @@ public:
     RecordingSoundPlayer& sound() { return *fakes_.sound; }
     QString configDir() const { return config_.path(); }
     QString settingsFile() const { return config_.path() + QStringLiteral("/wintmb.dat"); }
+    // Where the PDF printer writes what is printed.
+    QString printFile() const { return config_.path() + QStringLiteral("/print.pdf"); }
+    PdfPrintService& printer() { return *fakes_.printer; }
 
     // Advances the manual clock, letting Qt deliver what the handlers posted.
     void advance(qint64 ms);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/PrintService.h"
+
+namespace tam {
+
+// Qt's print dialog and the printer it sets up; the dialog also offers printing to a PDF
+// file. The printer and its settings are kept between reports, as the current printer.
+class SystemPrintService final : public PrintService {
+  public:
+    SystemPrintService();
+    ~SystemPrintService() override;
+    void choosePrinter(QWidget* owner, std::function<void(bool chosen)> done) override;
+    bool print(const PrintDocument& document) override;
+
+    QPrinter& printer() { return printer_; }
+    // The dialog while it is shown.
+    QPrintDialog* dialog() const { return dialog_; }
+
+  private:
+    QPrinter printer_;
+    QPointer<QPrintDialog> dialog_;
+};
+
+}  // namespace tam
