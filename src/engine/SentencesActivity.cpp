@@ -1,15 +1,55 @@
 #include "engine/SentencesActivity.h"
 
+#include "engine/ActivityDialogs.h"
+#include "engine/SentencePage.h"
 #include "engine/TopicPage.h"
 
 namespace tam {
 
+namespace {
+
+// The form of one text for the settings: the American one, else the one without Christian
+// words, where the topic has them.
+const QString& pick(const QString& british, const QString& american, const QString& noChristian,
+                    const Settings& s) {
+    if (s.USEnglish && !american.isEmpty()) return american;
+    if (!s.ChristianWords && !noChristian.isEmpty()) return noChristian;
+    return british;
+}
+
+}  // namespace
+
 SentencesActivity::SentencesActivity(TopicPage& page) : page_(page) {}
 SentencesActivity::~SentencesActivity() = default;
 
-// Not built yet: the page goes idle.
+void SentencesActivity::LoadSentences() {
+    SentenceTable& t = page_.shared().sentences;
+    const Settings& s = page_.settings();
+    const std::vector<SentencePair>& pairs = page_.definition().SentencePairs;
+    const int count = std::min(static_cast<int>(pairs.size()), 9);
+    t.SentenceCount = count;
+    for (int n = 0; n < count; ++n) {
+        const SentencePair& p = pairs[static_cast<size_t>(n)];
+        t.SentenceStatements[static_cast<size_t>(n)] =
+            pick(p.statement, p.statementUS, p.statementNoChristian, s);
+        t.SentenceQuestions[static_cast<size_t>(n)] =
+            pick(p.question, p.questionUS, p.questionNoChristian, s);
+    }
+}
+
 void SentencesActivity::start() {
-    page_.PageMode = TopicPage::Idle;
+    page_.shared().sentences.TopicFolder = page_.definition().Folder;
+    LoadSentences();
+
+    SentencePage& sentences = page_.context().dialogs.sentencePage();
+    const int offset = page_.rules().placement(page_, ActivityDialog::SentencePage, -1);
+    if (page_.isMaximised())
+        sentences.move(page_.Picture1->left(), page_.Picture1->top() + offset);
+    else
+        sentences.move(page_.left(), page_.top() + offset);
+    sentences.Timer1->start();
+    TopicPage* page = &page_;
+    sentences.showModal([page] { page->PageMode = TopicPage::Idle; });
 }
 
 }  // namespace tam

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+namespace tam {
+
+// What the sentences page says after a picked picture: the statement of one sentence with
+// its suffix, and whether the game goes on to the next question.
+struct SpokenAnswer {
+    int sentence = 0;
+    QString suffix;
+    bool goesOn = false;
+};
+
+// Which sentence pictures and recordings of a topic take a letter suffix, and which
+// pictures count as equivalent answers. The rules of every topic live here, keyed by the
+// topic's folder, so the topic records carry none of them.
+class SentenceVariants {
+  public:
+    SentenceVariants(QString folder, bool usEnglish, bool christianWords);
+
+    const QString& folder() const { return folder_; }
+
+    // The "a" picture of sentence n (presentation and matching alike).
+    bool pictureVariant(int n) const;
+    // Suffix of the statement recording of sentence n in the presentation.
+    QString statementSuffix(int n) const;
+    // Suffix of the recording of question q asked after `previous` (-1: the first).
+    QString questionSuffix(int q, int previous) const;
+    // Whether picture k counts as right for question q besides picture q itself.
+    bool equivalent(int q, int k) const;
+    // The spoken answer when picture k is picked for question q.
+    SpokenAnswer answer(int q, int k) const;
+
+    // The file names these rules give.
+    QString pictureFile(int n) const;
+    QString statementSound(int n) const;
+    QString questionSound(int q, int previous) const;
+    QString answerSound(int q, int k) const;
+
+  private:
+    QString folder_;
+    bool usEnglish_;
+    bool christianWords_;
+};
+
+}  // namespace tam
