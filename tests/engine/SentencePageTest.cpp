@@ -257,7 +257,9 @@ TEST_F(SentencesTest, AWholeMatchingGameWithWrongThenRightPicks) {
         EXPECT_EQ(sounds(), QStringList{kitchen("2", q)});
         advance(2333);
         previous = q;
-        if (i < 7) EXPECT_EQ(sounds(), QStringList{questionSound(asked(), previous)});
+        if (i < 7) {
+            EXPECT_EQ(sounds(), QStringList{questionSound(asked(), previous)});
+        }
     }
     // Done: the fanfare, the topic's sentences marked, "Play again?" 3600 ms later.
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("success.wav")});
