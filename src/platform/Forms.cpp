@@ -1,5 +1,6 @@
 #include "platform/Forms.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -9,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -135,7 +138,11 @@ void Control::setGeometry(int l, int t, int w, int h) {
 }
 
 void Control::applyGeometry() {
-    widget_->setGeometry(toPixels(left_), toPixels(top_), std::max(0, toPixels(width_)),
+    // Controls placed directly on a window with a menu bar stand below the bar.
+    const int below =
+        form_ && form_ != this && widget_->parentWidget() == form_->widget() ? form_->menuBarPixels()
+                                                                             : 0;
+    widget_->setGeometry(toPixels(left_), toPixels(top_) + below, std::max(0, toPixels(width_)),
                          std::max(0, toPixels(height_)));
 }
 
@@ -251,7 +258,9 @@ bool Control::eventFilter(QObject* watched, QEvent* event) {
             return clickOnRelease();
         case QEvent::MouseMove: {
             auto* me = static_cast<QMouseEvent*>(event);
-            if (onMouseMove) onMouseMove(toTwips(me->position().x()), toTwips(me->position().y()));
+            const int below = form_ == this ? form_->menuBarPixels() : 0;
+            if (onMouseMove)
+                onMouseMove(toTwips(me->position().x()), toTwips(me->position().y() - below));
             return true;
         }
         case QEvent::KeyPress:
@@ -482,6 +491,26 @@ void Shape::setFilled(bool on, const QColor& fill) {
 }
 
 // ---------------------------------------------------------------------------------------------
+MenuItem::MenuItem(QAction* action) : action_(action) {
+    QObject::connect(action_, &QAction::triggered, this, [this] {
+        if (onClick) onClick();
+    });
+}
+QString MenuItem::caption() const { return action_->text(); }
+bool MenuItem::enabled() const { return action_->isEnabled(); }
+void MenuItem::setEnabled(bool on) { action_->setEnabled(on); }
+void MenuItem::click() { action_->trigger(); }
+
+MenuItem& Menu::addItem(const QString& name, const QString& caption) {
+    QAction* a = menu_->addAction(caption);
+    a->setObjectName(name);
+    items_.push_back(std::make_unique<MenuItem>(a));
+    return *items_.back();
+}
+
+void Menu::addSeparator() { menu_->addSeparator(); }
+
+// ---------------------------------------------------------------------------------------------
 namespace {
 QWidget* makeTopLevel(FormStyle style) {
     auto* w = new QWidget(nullptr);
@@ -523,6 +552,7 @@ Form::~Form() {
     stopTimers();
     continuations_.clear();
     controls_.clear();
+    menus_.clear();
     widget_->removeEventFilter(this);
     delete widget_;
 }
@@ -535,6 +565,32 @@ Timer& Form::addTimer(const QString& name, int intervalMs, std::function<void()>
 
 void Form::stopTimers() {
     for (auto& t : timers_) t->stop();
+}
+
+Menu& Form::addMenu(const QString& name, const QString& caption) {
+    const bool first = menuBar_ == nullptr;
+    if (first) {
+        menuBar_ = new QMenuBar(widget_);
+        menuBar_->setNativeMenuBar(false);
+        menuBar_->setGeometry(0, 0, widget_->width(), menuBar_->sizeHint().height());
+        menuBar_->show();
+    }
+    auto* m = new QMenu(caption, menuBar_);
+    m->setObjectName(name);
+    menuBar_->addMenu(m);
+    menus_.push_back(std::make_unique<Menu>(m));
+    if (first)
+        for (auto& c : controls_) c->setGeometry(c->left(), c->top(), c->width(), c->height());
+    return *menus_.back();
+}
+
+int Form::menuBarPixels() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+void Form::setShowInTaskbar(bool on) {
+    const bool shown = widget_->isVisible();
+    Qt::WindowFlags f = widget_->windowFlags() & ~Qt::WindowType_Mask;
+    widget_->setWindowFlags(f | (on ? Qt::Window : Qt::Tool));
+    if (shown) widget_->show();
 }
 
 void Form::setClientSize(int w, int h) {
@@ -622,6 +678,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == widget_) {
         switch (event->type()) {
             case QEvent::Resize:
+                if (menuBar_)
+                    menuBar_->setGeometry(0, 0, widget_->width(), menuBar_->sizeHint().height());
                 if (onResize) onResize();
                 return false;
             case QEvent::WindowStateChange:

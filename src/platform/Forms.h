@@ -13,8 +13,11 @@
 
 #include "platform/Clock.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
@@ -240,6 +243,36 @@ private:
     bool filled_ = false;
 };
 
+// An item of a window's drop-down menu. Its QAction carries the item's name as objectName.
+class MenuItem : public QObject {
+public:
+    explicit MenuItem(QAction* action);
+    QAction* action() const { return action_; }
+    QString caption() const;
+    bool enabled() const;
+    void setEnabled(bool on);
+    std::function<void()> onClick;
+    // Chooses the item as the learner would (used by tests).
+    void click();
+
+private:
+    QAction* action_;
+};
+
+// A drop-down menu on a window's menu bar; owned by its Form.
+class Menu {
+public:
+    explicit Menu(QMenu* menu) : menu_(menu) {}
+    Q_DISABLE_COPY_MOVE(Menu)
+    MenuItem& addItem(const QString& name, const QString& caption);
+    void addSeparator();
+    QMenu* menu() const { return menu_; }
+
+private:
+    QMenu* menu_;
+    std::vector<std::unique_ptr<MenuItem>> items_;
+};
+
 enum class FormStyle {
     Sizable,      // title bar with minimise, maximise and close
     FixedSingle,  // fixed border with the usual caption buttons
@@ -271,6 +304,16 @@ public:
 
     Timer& addTimer(const QString& name, int intervalMs, std::function<void()> handler = {});
     void stopTimers();
+
+    // A drop-down menu on the window's menu bar, which is made with the first one. The
+    // controls' positions are then measured from below the bar, as the designs measure them.
+    Menu& addMenu(const QString& name, const QString& caption);
+    QMenuBar* menuBar() const { return menuBar_; }
+    // Height of the menu bar in pixels; 0 without one.
+    int menuBarPixels() const;
+
+    // A window left out of the task bar (a tool window to the window manager).
+    void setShowInTaskbar(bool on);
 
     Clock& clock() const { return clock_; }
 
@@ -317,6 +360,8 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::function<void()>> continuations_;
+    std::vector<std::unique_ptr<Menu>> menus_;
+    QMenuBar* menuBar_ = nullptr;
     bool clientSized_ = false;
     bool hiding_ = false;
 };
