@@ -139,9 +139,9 @@ void Control::setGeometry(int l, int t, int w, int h) {
 
 void Control::applyGeometry() {
     // Controls placed directly on a window with a menu bar stand below the bar.
-    const int below =
-        form_ && form_ != this && widget_->parentWidget() == form_->widget() ? form_->menuBarPixels()
-                                                                             : 0;
+    const int below = form_ && form_ != this && widget_->parentWidget() == form_->widget()
+                          ? form_->menuBarPixels()
+                          : 0;
     widget_->setGeometry(toPixels(left_), toPixels(top_) + below, std::max(0, toPixels(width_)),
                          std::max(0, toPixels(height_)));
 }

@@ -10,6 +10,8 @@ void addMenuMusic(Catalogue& catalogue);
 void addTitleSounds(Catalogue& catalogue);
 // The topics' words, prompts, answer words and scene pictures.
 void addTopicContent(Catalogue& catalogue);
+// The Polish help pages, drawn from their text.
+void addHelpPages(Catalogue& catalogue);
 
 void addAllContent(Catalogue& catalogue);
 
