@@ -3,10 +3,12 @@
 #include <QUrl>
 
 #include "platform/NativePath.h"
-#include "shell/FlagPictures.h"
+#include "platform/twips.h"
+#include "shell/Flags.h"
 #include "shell/HelpTexts.h"
 #include "shell/MakerInfo.h"
 #include "shell/PolishHelpPages.h"
+#include "shell/PolishPicture.h"
 
 namespace tam {
 
@@ -144,7 +146,7 @@ void Help::buildControls() {
 
     NextPolish = &add<PictureBox>(QStringLiteral("NextPolish"));
     NextPolish->setGeometry(0, 0, 810, 255);
-    NextPolish->setPicture(QPixmap::fromImage(PolishHelpPages::nextTip()));
+    NextPolish->setPicture(polishPicture(QStringLiteral("Następny"), 810, 255));
     NextPolish->hide();
 }
 
@@ -159,7 +161,8 @@ void Help::buildLanguagePanel() {
         const LanguageDesign& d = kLanguages[i];
         Button& b = add<Button>(*LanguageBox, QString::fromLatin1(d.button));
         b.setGeometry(d.buttonLeft, 240, 615, 465);
-        b.setPicture(QPixmap::fromImage(FlagPictures::draw(d.flag, QSize(33, 23))));
+        b.setBackColor(kGrey);
+        b.setPicture(flagPicture(d.flag, QSize(toPixels(615) - 10, toPixels(465) - 10)));
         b.onClick = [this, i] { chooseLanguage(i); };
         *buttons[i] = &b;
 

@@ -126,9 +126,6 @@ QSize PolishHelpPages::pageSize() {
 QSize PolishHelpPages::languageTitleSize() {
     return {toPixels(855), toPixels(345)};
 }
-QSize PolishHelpPages::nextTipSize() {
-    return {toPixels(810), toPixels(255)};
-}
 
 QString PolishHelpPages::text(int page) {
     const char* const* paras = paragraphsOf(page);
@@ -166,20 +163,6 @@ QImage PolishHelpPages::languageTitle() {
     QPainter p(&img);
     p.setFont(fitted(f, kTextPixels, box, flags, t));
     p.setPen(Qt::black);
-    p.drawText(box, flags, t);
-    return img;
-}
-
-QImage PolishHelpPages::nextTip() {
-    QImage img(nextTipSize(), QImage::Format_RGB32);
-    img.fill(QColor(255, 255, 225));
-    const QString t = QStringLiteral("Następny");
-    const int flags = Qt::AlignCenter;
-    const QRect box = img.rect().adjusted(2, 1, -2, -1);
-    QPainter p(&img);
-    p.setFont(fitted(QFont(QStringLiteral("Verdana")), 11, box, flags, t));
-    p.setPen(Qt::black);
-    p.drawRect(img.rect().adjusted(0, 0, -1, -1));
     p.drawText(box, flags, t);
     return img;
 }

@@ -7,7 +7,7 @@ namespace tam {
 
 // The Polish help texts. Polish needs letters outside the Western code page, so the help
 // window shows these as pictures: its page pictures (files in the picture folder, drawn by
-// the content generator with render()) and two small pictures of its own.
+// the content generator with render()) and the title of its language page.
 class PolishHelpPages {
   public:
     // The Polish text of a page that has a page picture (0..4, 6, 7), paragraphs separated
@@ -20,13 +20,10 @@ class PolishHelpPages {
 
     // The title of the language page, for the picture box that stands in the title's place.
     static QImage languageTitle();
-    // The tip of "Next" ("Następny"), drawn as a tool tip.
-    static QImage nextTip();
 
-    // Sizes in pixels of the three pictures, from the help window's design in twips.
+    // Sizes in pixels of the two pictures, from the help window's design in twips.
     static QSize pageSize();
     static QSize languageTitleSize();
-    static QSize nextTipSize();
 };
 
 }  // namespace tam
