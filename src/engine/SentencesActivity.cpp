@@ -8,12 +8,10 @@ namespace tam {
 
 namespace {
 
-// The form of one text for the settings: the American one, else the one without Christian
-// words, where the topic has them.
 const QString& pick(const QString& british, const QString& american, const QString& noChristian,
-                    const Settings& s) {
-    if (s.USEnglish && !american.isEmpty()) return american;
-    if (!s.ChristianWords && !noChristian.isEmpty()) return noChristian;
+                    bool usEnglish, bool christianWords) {
+    if (usEnglish && !american.isEmpty()) return american;
+    if (!christianWords && !noChristian.isEmpty()) return noChristian;
     return british;
 }
 
@@ -21,6 +19,16 @@ const QString& pick(const QString& british, const QString& american, const QStri
 
 SentencesActivity::SentencesActivity(TopicPage& page) : page_(page) {}
 SentencesActivity::~SentencesActivity() = default;
+
+QString SentencesActivity::statementText(const SentencePair& p, bool usEnglish,
+                                         bool christianWords) {
+    return pick(p.statement, p.statementUS, p.statementNoChristian, usEnglish, christianWords);
+}
+
+QString SentencesActivity::questionText(const SentencePair& p, bool usEnglish,
+                                        bool christianWords) {
+    return pick(p.question, p.questionUS, p.questionNoChristian, usEnglish, christianWords);
+}
 
 void SentencesActivity::LoadSentences() {
     SentenceTable& t = page_.shared().sentences;
@@ -31,9 +39,9 @@ void SentencesActivity::LoadSentences() {
     for (int n = 0; n < count; ++n) {
         const SentencePair& p = pairs[static_cast<size_t>(n)];
         t.SentenceStatements[static_cast<size_t>(n)] =
-            pick(p.statement, p.statementUS, p.statementNoChristian, s);
+            statementText(p, s.USEnglish, s.ChristianWords);
         t.SentenceQuestions[static_cast<size_t>(n)] =
-            pick(p.question, p.questionUS, p.questionNoChristian, s);
+            questionText(p, s.USEnglish, s.ChristianWords);
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QString>
+
 namespace tam {
 
 class TopicPage;
+struct SentencePair;
 
 // The Sentences activity of a topic page: fills the sentence table and opens the
 // sentences page over the topic page.
@@ -17,6 +20,11 @@ class SentencesActivity {
     void start();
     // The topic's sentences in the SentenceTable, in the forms the settings ask for.
     void LoadSentences();
+
+    // The statement and question of a pair as LoadSentences chooses them: the American text
+    // where USEnglish asks for it, else the text without Christian words where asked.
+    static QString statementText(const SentencePair& pair, bool usEnglish, bool christianWords);
+    static QString questionText(const SentencePair& pair, bool usEnglish, bool christianWords);
 
   private:
     TopicPage& page_;

@@ -8,6 +8,7 @@ void addAllContent(Catalogue& catalogue) {
     addTitleSounds(catalogue);
     addTopicContent(catalogue);
     addHelpPages(catalogue);
+    addSentenceContent(catalogue);
 }
 
 }  // namespace tam::content

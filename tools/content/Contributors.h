@@ -12,6 +12,9 @@ void addTitleSounds(Catalogue& catalogue);
 void addTopicContent(Catalogue& catalogue);
 // The Polish help pages, drawn from their text.
 void addHelpPages(Catalogue& catalogue);
+// Every topic's sentence statements and questions with their variants, and the sentence
+// pictures.
+void addSentenceContent(Catalogue& catalogue);
 
 void addAllContent(Catalogue& catalogue);
 

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <set>
+
+#include "content/Contributors.h"
+#include "content/SentenceArt.h"
+#include "engine/SentenceVariants.h"
+#include "platform/NativePath.h"
+#include "support/QtPrinters.h"
+#include "topics/TopicRegistry.h"
+
+using namespace tam;
+using namespace tam::content;
+
+namespace {
+
+const Catalogue& sentenceContent() {
+    static const Catalogue c = [] {
+        Catalogue k;
+        addSentenceContent(k);
+        return k;
+    }();
+    return c;
+}
+
+QString textOf(const QString& name, Accent accent) {
+    for (const Recording& r : sentenceContent().recordings())
+        if (r.name == name && r.accent == accent) return r.text;
+    return QStringLiteral("<none>");
+}
+
+// Every sound and picture the sentences page can ask for on a topic, in any situation.
+void namesThePageAsksFor(const TopicDefinition& d, std::set<QString>& sounds,
+                         std::set<QString>& pictures) {
+    const int count = static_cast<int>(d.SentencePairs.size());
+    for (bool us : {false, true})
+        for (bool christian : {false, true}) {
+            const SentenceVariants v(d.Folder, us, christian);
+            for (int n = 0; n < count; ++n) {
+                pictures.insert(v.pictureFile(n));
+                sounds.insert(v.statementSound(n));
+                for (int p = -1; p < count; ++p) sounds.insert(v.questionSound(n, p));
+                for (int k = 0; k < count; ++k) sounds.insert(v.answerSound(n, k));
+            }
+        }
+}
+
+}  // namespace
+
+TEST(SentenceContent, EverySentenceRecordingIsSpokenInBothAccents) {
+    EXPECT_TRUE(sentenceContent().problems().isEmpty())
+        << sentenceContent().problems().join(QLatin1Char('\n')).toStdString();
+    for (const TopicEntry* e : allTopics()) {
+        std::set<QString> sounds, pictures;
+        namesThePageAsksFor(e->definition(), sounds, pictures);
+        for (const QString& name : sounds) {
+            EXPECT_NE(textOf(name, Accent::British), QStringLiteral("<none>"))
+                << name.toStdString();
+            EXPECT_NE(textOf(name, Accent::American), QStringLiteral("<none>"))
+                << name.toStdString();
+        }
+    }
+    const struct {
+        const char* name;
+        const char* british;
+        const char* american;
+    } telling[] = {
+        {"Kitchen\\Kitchen20.wav", "To fry eggs you use a frying pan.",
+         "To fry eggs you use a skillet."},
+        {"Kitchen\\Kitchen25.wav", "To cook vegetables you use a saucepan.",
+         "To cook vegetables you use a cooking pot."},
+        {"Kitchen\\Kitchen37.wav", "What do you use to clean the floor?",
+         "What do you use to clean the floor?"},
+        // The second recording of a question, played in British English only.
+        {"Kitchen\\Kitchen36a.wav", "What do you use to press clothes?",
+         "What do you use to press clothes?"},
+        {"Kitchen\\Kitchen33a.wav", "What do you use to wash clothes?",
+         "What do you use to wash clothes?"},
+    };
+    for (const auto& t : telling) {
+        EXPECT_EQ(textOf(QString::fromLatin1(t.name), Accent::British),
+                  QString::fromLatin1(t.british));
+        EXPECT_EQ(textOf(QString::fromLatin1(t.name), Accent::American),
+                  QString::fromLatin1(t.american));
+    }
+}
+
+TEST(SentenceContent, EverySentencePictureIsDrawnAtThePicturesSize) {
+    for (const TopicEntry* e : allTopics()) {
+        const TopicDefinition& d = e->definition();
+        SCOPED_TRACE(d.PageName.toStdString());
+        const TopicSentenceArt* art = sentenceArtFor(d.Folder);
+        ASSERT_NE(art, nullptr) << "no sentence pictures drawn for this topic";
+        EXPECT_EQ(art->pictures.size(), d.SentencePairs.size());
+        std::set<QString> sounds, wanted;
+        namesThePageAsksFor(d, sounds, wanted);
+        std::set<QString> drawn;
+        for (const Picture& p : sentenceContent().pictures())
+            if (p.name.startsWith(d.Folder + QLatin1Char('\\'))) drawn.insert(p.name);
+        EXPECT_EQ(drawn, wanted);
+    }
+    for (const Picture& p : sentenceContent().pictures()) {
+        const QImage img = p.draw();
+        EXPECT_EQ(img.size(), QSize(274, 198)) << p.name.toStdString();
+        // A picture, not a blank: many colours.
+        std::set<QRgb> colours;
+        for (int y = 0; y < img.height(); y += 3)
+            for (int x = 0; x < img.width(); x += 3) colours.insert(img.pixel(x, y));
+        EXPECT_GT(colours.size(), 20u) << p.name.toStdString();
+    }
+}
+
+TEST(SentenceContent, TheBuildGeneratedThemBesideTheProgram) {
+    const QString root = QStringLiteral(TAMBERLIN_CONTENT_DIR) + QLatin1Char('/');
+    if (!QDir(root + QStringLiteral("Pictures")).exists()) GTEST_SKIP() << "no generated content";
+    for (const TopicEntry* e : allTopics()) {
+        std::set<QString> sounds, pictures;
+        namesThePageAsksFor(e->definition(), sounds, pictures);
+        for (const QString& s : sounds)
+            for (const char* folder : {"Sounds/", "Sounds_US/"})
+                EXPECT_TRUE(QFileInfo::exists(nativePath(root + QLatin1String(folder) + s)))
+                    << folder << s.toStdString();
+        for (const QString& p : pictures)
+            EXPECT_TRUE(QFileInfo::exists(nativePath(root + QStringLiteral("Pictures/") + p)))
+                << p.toStdString();
+    }
+}

@@ -1,0 +1,71 @@
+#include <map>
+
+#include "content/Contributors.h"
+#include "content/SentenceArt.h"
+#include "engine/SentenceVariants.h"
+#include "engine/SentencesActivity.h"
+#include "topics/TopicRegistry.h"
+
+namespace tam::content {
+
+namespace {
+
+// What one recording name says, for each accent, as the first situation that plays it
+// gave it (situations with Christian words first).
+struct Spoken {
+    QString british, american;
+};
+
+void heard(std::map<QString, Spoken>& spoken, const QString& name, const QString& text,
+           bool american) {
+    Spoken& s = spoken[name];
+    QString& slot = american ? s.american : s.british;
+    if (slot.isEmpty()) slot = text;
+}
+
+void addTopicSentences(Catalogue& c, const TopicDefinition& d) {
+    const int count = std::min(static_cast<int>(d.SentencePairs.size()), 9);
+    std::map<QString, Spoken> spoken;
+    std::map<QString, std::pair<int, bool>> pictures;  // name -> sentence, "a" picture
+    for (bool christian : {true, false}) {
+        for (bool us : {false, true}) {
+            const SentenceVariants v(d.Folder, us, christian);
+            auto statement = [&](int n) {
+                return SentencesActivity::statementText(d.SentencePairs[size_t(n)], us, christian);
+            };
+            for (int n = 0; n < count; ++n) {
+                pictures.emplace(v.pictureFile(n), std::make_pair(n, v.pictureVariant(n)));
+                heard(spoken, v.statementSound(n), statement(n), us);
+                const QString question =
+                    SentencesActivity::questionText(d.SentencePairs[size_t(n)], us, christian);
+                // -1: the first question of a game; n itself: asked again after a wrong pick.
+                for (int p = -1; p < count; ++p) heard(spoken, v.questionSound(n, p), question, us);
+                for (int k = 0; k < count; ++k) {
+                    const SpokenAnswer a = v.answer(n, k);
+                    heard(spoken, v.answerSound(n, k), statement(a.sentence), us);
+                }
+            }
+        }
+    }
+    // Every name lives in both folders; a name only one accent plays takes that one's text.
+    for (const auto& [name, s] : spoken)
+        c.addSpeech(name, s.british.isEmpty() ? s.american : s.british,
+                    s.american.isEmpty() ? s.british : s.american);
+
+    const TopicSentenceArt* art = sentenceArtFor(d.Folder);
+    if (!art) return;
+    for (const auto& [name, which] : pictures) {
+        const SentenceArt* picture = art->picture(which.first, which.second);
+        if (!picture) continue;
+        const SentenceArt copy = *picture;  // drawn on a worker thread
+        c.addPicture(name, [copy] { return paintSentencePicture(copy); });
+    }
+}
+
+}  // namespace
+
+void addSentenceContent(Catalogue& c) {
+    for (const TopicEntry* e : allTopics()) addTopicSentences(c, e->definition());
+}
+
+}  // namespace tam::content
