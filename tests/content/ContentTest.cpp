@@ -82,3 +82,34 @@ TEST(Content, BlankIsShortAndSilent) {
     EXPECT_LE(samples.size(), size_t(ToneSequence::kSampleRate / 5));
     EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](int16_t v) { return v == 0; }));
 }
+
+TEST(Content, EveryGeneralSoundIsThere) {
+    QStringList expected{QStringLiteral("Blank.wav"), QStringLiteral("Click.wav"),
+                         QStringLiteral("Music.wav"), QStringLiteral("Uhu.wav"),
+                         QStringLiteral("success.wav")};
+    for (int n : {1, 2, 3, 4, 5, 6, 7})
+        expected << QStringLiteral("gen%1.wav").arg(n, 3, 10, QLatin1Char('0'));
+    // The American forms the quiz, the writing box and the sentences page ask for.
+    for (int n : {1, 2, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 201, 202, 203, 204, 205,
+                  206, 207}) {
+        expected << QStringLiteral("gen%1.wav").arg(n, 3, 10, QLatin1Char('0'))
+                 << QStringLiteral("gen%1a.wav").arg(n, 3, 10, QLatin1Char('0'));
+    }
+    for (Accent accent : {Accent::British, Accent::American}) {
+        const QStringList names = allContent().soundNames(accent);
+        for (const QString& e : expected) EXPECT_TRUE(names.contains(e)) << e.toStdString();
+    }
+}
+
+TEST(Content, AmericanFormsSayTheAmericanTextInBothFolders) {
+    EXPECT_EQ(recording(QStringLiteral("gen109.wav"), Accent::British)->text,
+              QStringLiteral("Fantastic!"));
+    EXPECT_EQ(recording(QStringLiteral("gen109.wav"), Accent::American)->text,
+              QStringLiteral("Awesome!"));
+    EXPECT_EQ(recording(QStringLiteral("gen109a.wav"), Accent::British)->text,
+              QStringLiteral("Awesome!"));
+    EXPECT_EQ(recording(QStringLiteral("gen109a.wav"), Accent::American)->text,
+              QStringLiteral("Awesome!"));
+    EXPECT_EQ(recording(QStringLiteral("gen205a.wav"), Accent::American)->text,
+              QStringLiteral("He's"));
+}

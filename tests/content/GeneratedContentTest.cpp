@@ -65,3 +65,27 @@ TEST(GeneratedContent, EveryPictureLoadsInTheFormatOfItsName) {
         EXPECT_FALSE(reader.read().isNull()) << f.toStdString();
     }
 }
+
+// Some sounds are cut by the next one after a fixed wait; they must be over by then.
+TEST(GeneratedContent, ShortSoundsEndBeforeWhatFollowsThem) {
+    const struct {
+        const char* name;
+        double seconds;
+    } limits[] = {
+        {"Sounds/gen001.wav", 0.6},     {"Sounds_US/gen001.wav", 0.6},
+        {"Sounds_US/gen001a.wav", 0.6}, {"Sounds/gen002.wav", 0.6},
+        {"Sounds_US/gen002.wav", 0.6},  {"Sounds_US/gen002a.wav", 0.6},
+        {"Sounds/gen003.wav", 1.1},     {"Sounds_US/gen003.wav", 1.1},
+        {"Sounds/gen004.wav", 0.7},     {"Sounds_US/gen004.wav", 0.4},
+        {"Sounds/gen005.wav", 1.15},    {"Sounds_US/gen005.wav", 1.15},
+        {"Sounds/gen007.wav", 0.55},    {"Sounds_US/gen007.wav", 0.55},
+        {"Sounds/Music.wav", 15.0},     {"Sounds_US/Music.wav", 15.0},
+    };
+    if (!QDir(contentFolder(QStringLiteral("Sounds"))).exists())
+        GTEST_SKIP() << "no generated content";
+    for (const auto& l : limits) {
+        const WavFile::Info info = WavFile::inspect(contentFolder(QString::fromLatin1(l.name)));
+        ASSERT_TRUE(info.isContentFormat()) << l.name;
+        EXPECT_LE(info.seconds(), l.seconds) << l.name;
+    }
+}

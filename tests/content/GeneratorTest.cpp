@@ -20,11 +20,13 @@ namespace {
 // Speaks by writing a recording whose length tells which text it was given.
 class FakeSpeech final : public SpeechEngine {
   public:
-    QString speak(const QString& text, const QString& voice, const QString& outFile,
-                  const QString&) override {
+    QString speak(const QString& text, const QString& voice, int wordsPerMinute,
+                  const QString& outFile, const QString&) override {
         {
             QMutexLocker lock(&mutex_);
-            calls_ << voice + QLatin1Char(':') + text;
+            calls_ << voice +
+                          (wordsPerMinute ? QStringLiteral("@%1").arg(wordsPerMinute) : QString()) +
+                          QLatin1Char(':') + text;
         }
         if (text == failingText) return QStringLiteral("no voice for that");
         QByteArray bytes = WavFile::encode(std::vector<int16_t>(samplesFor(text), 1000));
@@ -61,11 +63,14 @@ struct Inputs {
     bool withKitchen = true;
     QColor background = Qt::red;
     double clickPitch = 2000;
+    int findRate = 210;
 };
 
 Catalogue catalogueOf(const Inputs& in) {
     Catalogue c;
     c.addSpeech(QStringLiteral("gen002.wav"), QStringLiteral("Well done!"));
+    c.addSpeech(QStringLiteral("gen004.wav"), QStringLiteral("Find"), QStringLiteral("Find"),
+                in.findRate);
     if (in.withKitchen)
         c.addSpeech(QStringLiteral("Kitchen\\Kitchen105.wav"), QStringLiteral("the cooker"),
                     in.americanCooker);
@@ -102,11 +107,12 @@ class GeneratorTest : public ::testing::Test {
 TEST_F(GeneratorTest, FirstRunMakesEverythingIntoItsFolder) {
     const GeneratorResult r = run();
     EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(r.made, 9);  // 4 recordings, a synthesised sound twice, 3 pictures
+    EXPECT_EQ(r.made, 11);  // 6 recordings, a synthesised sound twice, 3 pictures
     EXPECT_EQ(r.unchanged, 0);
     EXPECT_EQ(speech.takeCalls(),
               (QStringList{QStringLiteral("en-gb:Well done!"), QStringLiteral("en-gb:the cooker"),
-                           QStringLiteral("en-us:Well done!"), QStringLiteral("en-us:the stove")}));
+                           QStringLiteral("en-gb@210:Find"), QStringLiteral("en-us:Well done!"),
+                           QStringLiteral("en-us:the stove"), QStringLiteral("en-us@210:Find")}));
 
     EXPECT_EQ(samplesIn(QStringLiteral("Sounds/Kitchen/Kitchen105.wav")),
               FakeSpeech::samplesFor(QStringLiteral("the cooker")));
@@ -145,7 +151,7 @@ TEST_F(GeneratorTest, UnchangedInputsMakeNothing) {
 
     const GeneratorResult r = run();
     EXPECT_EQ(r.made, 0);
-    EXPECT_EQ(r.unchanged, 9);
+    EXPECT_EQ(r.unchanged, 11);
     EXPECT_TRUE(speech.takeCalls().isEmpty());
     EXPECT_EQ(QFileInfo(file(QStringLiteral("Pictures/Polish1.gif"))).lastModified(), picture);
     EXPECT_EQ(QFileInfo(file(QStringLiteral("Sounds/Click.wav"))).lastModified(), click);
@@ -174,6 +180,15 @@ TEST_F(GeneratorTest, AChangedInputRemakesOnlyItsFiles) {
     r = run(in);
     EXPECT_EQ(r.made, 2);  // the same sound in both folders
     EXPECT_TRUE(speech.takeCalls().isEmpty());
+
+    in.findRate = 230;
+    r = run(in);
+    EXPECT_EQ(speech.takeCalls(),
+              (QStringList{QStringLiteral("en-gb@230:Find"), QStringLiteral("en-us@230:Find")}));
+    EXPECT_EQ(Manifest::load(file(QLatin1String(Generator::kManifestName)))
+                  .find(QStringLiteral("Sounds_US\\gen004.wav"))
+                  ->voice,
+              QStringLiteral("en-us@230"));
 }
 
 TEST_F(GeneratorTest, MissingFilesAndANewVersionAreMadeAgain) {
@@ -186,8 +201,8 @@ TEST_F(GeneratorTest, MissingFilesAndANewVersionAreMadeAgain) {
     EXPECT_EQ(speech.takeCalls(), QStringList{QStringLiteral("en-gb:Well done!")});
 
     r = run({}, kGeneratorVersion + 1);
-    EXPECT_EQ(speech.takeCalls().size(), 4);
-    EXPECT_EQ(r.made, 9);
+    EXPECT_EQ(speech.takeCalls().size(), 6);
+    EXPECT_EQ(r.made, 11);
 }
 
 TEST_F(GeneratorTest, NamesNoLongerInTheCatalogueLoseTheirFiles) {
@@ -217,7 +232,7 @@ TEST_F(GeneratorTest, AFileThatCannotBeMadeFailsByNameAndIsTriedAgain) {
             QStringLiteral("cannot make Sounds\\Kitchen\\Kitchen105.wav: the recording is not "
                            "22050 Hz 16-bit mono PCM"),
             QStringLiteral("cannot make Sounds_US\\Kitchen\\Kitchen105.wav: no voice for that")}));
-    EXPECT_EQ(r.made, 7);
+    EXPECT_EQ(r.made, 9);
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Sounds/Kitchen/Kitchen105.wav"))));
     speech.takeCalls();
 

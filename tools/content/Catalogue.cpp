@@ -72,7 +72,8 @@ bool Catalogue::claim(const QString& folder, const QString& name, const QString&
     return false;  // an exact repeat is simply left out
 }
 
-void Catalogue::addRecording(const QString& name, const QString& text, Accent accent) {
+void Catalogue::addRecording(const QString& name, const QString& text, Accent accent,
+                             int wordsPerMinute) {
     const QString folder = soundFolder(accent);
     if (const QString p = nameProblem(name, soundExtensions()); !p.isEmpty()) {
         problems_ << QStringLiteral("%1: %2").arg(join(folder, name), p);
@@ -83,14 +84,14 @@ void Catalogue::addRecording(const QString& name, const QString& text, Accent ac
         problems_ << QStringLiteral("%1: there is nothing to say").arg(join(folder, name));
         return;
     }
-    if (claim(folder, name, QStringLiteral("speech: ") + spoken))
-        recordings_.push_back({name, spoken, accent});
+    if (claim(folder, name, QStringLiteral("speech at %1: %2").arg(wordsPerMinute).arg(spoken)))
+        recordings_.push_back({name, spoken, accent, wordsPerMinute});
 }
 
 void Catalogue::addSpeech(const QString& name, const QString& britishText,
-                          const QString& americanText) {
-    addRecording(name, britishText, Accent::British);
-    addRecording(name, americanText, Accent::American);
+                          const QString& americanText, int wordsPerMinute) {
+    addRecording(name, britishText, Accent::British, wordsPerMinute);
+    addRecording(name, americanText, Accent::American, wordsPerMinute);
 }
 
 void Catalogue::addTones(const QString& name, const ToneSequence& tones) {

@@ -25,6 +25,7 @@ struct Recording {
     QString name;  // relative to the sound folder, "\" separators: "Kitchen\Kitchen105.wav"
     QString text;  // what is spoken, blanks simplified
     Accent accent = Accent::British;
+    int wordsPerMinute = 0;  // 0: the usual rate; faster where a sound must end before the next
 };
 
 // Goes into both sound folders, the same bytes in each.
@@ -44,9 +45,11 @@ struct Picture {
 // generator can refuse to run and say why.
 class Catalogue {
   public:
-    void addRecording(const QString& name, const QString& text, Accent accent);
+    void addRecording(const QString& name, const QString& text, Accent accent,
+                      int wordsPerMinute = 0);
     // One name in both folders: the British text spoken into Sounds\, the American into Sounds_US\.
-    void addSpeech(const QString& name, const QString& britishText, const QString& americanText);
+    void addSpeech(const QString& name, const QString& britishText, const QString& americanText,
+                   int wordsPerMinute = 0);
     void addSpeech(const QString& name, const QString& text) { addSpeech(name, text, text); }
     void addTones(const QString& name, const ToneSequence& tones);
     void addPicture(const QString& name, std::function<QImage()> draw);

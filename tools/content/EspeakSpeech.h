@@ -11,8 +11,8 @@ class EspeakSpeech final : public SpeechEngine {
   public:
     static constexpr int kWordsPerMinute = 140;  // a little slower than espeak's 175, for learners
 
-    QString speak(const QString& text, const QString& voice, const QString& outFile,
-                  const QString& workFile) override;
+    QString speak(const QString& text, const QString& voice, int wordsPerMinute,
+                  const QString& outFile, const QString& workFile) override;
 };
 
 }  // namespace tam::content

@@ -29,6 +29,7 @@ QString join(const QString& folder, const QString& name) {
 // memory (cheaply), and are written only when those bytes differ from what was made before.
 struct SpeechJob {
     QString path;
+    const Recording* recording;
     ManifestEntry entry;
 };
 struct BytesJob {
@@ -80,13 +81,13 @@ GeneratorResult Generator::run() {
     QSet<QString> wanted;
     for (const Recording& r : catalogue_.recordings()) {
         const QString path = join(soundFolder(r.accent), r.name);
-        const ManifestEntry entry{r.text, voiceOf(r.accent), options_.version};
+        const ManifestEntry entry{r.text, manifestVoiceOf(r), options_.version};
         wanted.insert(path);
         const ManifestEntry* before = manifest.find(path);
         if (before && *before == entry && QFileInfo::exists(native(path)))
             ++result.unchanged;
         else
-            speechJobs.push_back({path, entry});
+            speechJobs.push_back({path, &r, entry});
     }
     for (const SynthSound& s : catalogue_.synthSounds()) {
         const QStringList paths{join(soundFolder(Accent::British), s.name),
@@ -144,7 +145,8 @@ GeneratorResult Generator::run() {
             const SpeechJob& job = speechJobs[i];
             const QString between = work.filePath(QString::number(i) + QStringLiteral(".in.wav"));
             const QString made = work.filePath(QString::number(i) + QStringLiteral(".wav"));
-            QString error = speech_.speak(job.entry.text, job.entry.voice, made, between);
+            QString error = speech_.speak(job.recording->text, voiceOf(job.recording->accent),
+                                          job.recording->wordsPerMinute, made, between);
             if (error.isEmpty()) error = checkRecording(made);
             if (error.isEmpty()) error = replaceFile(made, native(job.path));
             QFile::remove(between);

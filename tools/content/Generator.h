@@ -17,6 +17,12 @@ inline constexpr int kGeneratorVersion = 1;
 inline QString voiceOf(Accent a) {
     return a == Accent::British ? QStringLiteral("en-gb") : QStringLiteral("en-us");
 }
+// How the manifest names the voice of a recording: "en-gb", or "en-us@210" at its own rate.
+inline QString manifestVoiceOf(const Recording& r) {
+    return r.wordsPerMinute > 0
+               ? voiceOf(r.accent) + QLatin1Char('@') + QString::number(r.wordsPerMinute)
+               : voiceOf(r.accent);
+}
 
 struct GeneratorOptions {
     int jobs = QThread::idealThreadCount();

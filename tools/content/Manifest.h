@@ -10,8 +10,9 @@ namespace tam::content {
 // What each generated file was made from, so that a run with the same inputs makes nothing
 // and a changed text remakes only its own file.
 struct ManifestEntry {
-    QString text;   // the spoken text; for tones and pictures a digest of the made bytes
-    QString voice;  // "en-gb", "en-us", "tones" or "picture"
+    QString text;  // the spoken text; for tones and pictures a digest of the made bytes
+    QString
+        voice;  // "en-gb", "en-us" (with "@" and a rate when not the usual one), "tones", "picture"
     int version = 0;
     bool operator==(const ManifestEntry&) const = default;
 };
