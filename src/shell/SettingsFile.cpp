@@ -6,6 +6,8 @@
 #include <QList>
 #include <QSaveFile>
 
+#include "platform/NativePath.h"
+
 namespace tam {
 
 QString printNumber(int n) {
@@ -62,6 +64,14 @@ bool writeSettingsFile(const QString& path, const Settings& s) {
         return false;
     }
     return f.commit();
+}
+
+bool ReadSettings(Shared& shared) {
+    return readSettingsFile(nativePath(shared.paths.SettingsPath), shared.settings);
+}
+
+void WriteSettings(const Shared& shared) {
+    writeSettingsFile(nativePath(shared.paths.SettingsPath), shared.settings);
 }
 
 }  // namespace tam

@@ -24,4 +24,10 @@ bool readSettingsFile(const QString& path, Settings& s);
 // failure; callers carry on with the values in memory.
 bool writeSettingsFile(const QString& path, const Settings& s);
 
+// The settings of the records, at their SettingsPath. ReadSettings returns false when the
+// file cannot be opened (a first start); WriteSettings never reports a failure: the values
+// in memory hold for the run and are written again at the next change.
+bool ReadSettings(Shared& shared);
+void WriteSettings(const Shared& shared);
+
 }  // namespace tam

@@ -1,0 +1,412 @@
+#include "shell/IndexPage.h"
+
+#include <cmath>
+
+#include "platform/twips.h"
+#include "shell/Artwork.h"
+#include "shell/SettingsFile.h"
+#include "shell/TopicTable.h"
+
+namespace tam {
+
+namespace {
+const QColor kMenuGreen = rgb(155, 215, 164);
+const QColor kBlue = rgb(0, 0, 255);
+const QColor kCyan = rgb(0, 255, 255);
+const QColor kVisited = rgb(0, 128, 0);
+const QColor kGrey = rgb(192, 192, 192);
+const QColor kNavy = rgb(0, 0, 128);
+
+// Picture1's place on a maximised window: centred on this area.
+constexpr int kCentreWidth = 14020;
+constexpr int kCentreHeight = 10510;
+
+struct Heading {
+    const char* caption;
+    int left, top, width, height;
+};
+constexpr Heading kHeadings[3] = {{"HOME AND FAMILY", 1380, 480, 2535, 255},
+                                  {"EDUCATION AND LEISURE", 5310, 480, 3375, 255},
+                                  {"OUT AND ABOUT", 9999, 480, 2535, 255}};
+
+struct ButtonDesign {
+    const char* caption;
+    int left;
+};
+constexpr ButtonDesign kButtons[4] = {
+    {"Music on/off", 1320}, {"Print Report", 6240}, {"Notes", 3780}, {"Exit", 8700}};
+
+struct PolishDesign {
+    int index;
+    const char* name;
+    int width, height;
+};
+constexpr PolishDesign kPolish[8] = {
+    {0, "Łazienka", 960, 285},
+    {6, "Zwierzęta domowe", 1050, 270},
+    {14, "Kształty i kolory", 1395, 285},
+    {16, "Pory roku, miesiące, dni i daty", 2970, 300},
+    {17, "Ciało", 585, 270},
+    {19, "Świat", 660, 285},
+    {24, "W mieście", 1140, 285},
+    {25, "Sklep odzieżowy", 1605, 300},
+};
+
+int roundToInteger(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
+
+QSize pixelsOf(int widthTwips, int heightTwips) {
+    return {toPixels(widthTwips), toPixels(heightTwips)};
+}
+}  // namespace
+
+IndexPage::IndexPage(Platform& platform, Shared& shared, Sound& sound, MenuHost& host)
+    : Form(*platform.clock, QStringLiteral("IndexPage"), FormStyle::FixedSingle),
+      shared_(shared),
+      sound_(sound),
+      host_(host) {
+    setCaption(QStringLiteral("Tamberlin"));
+    setBackColor(kMenuGreen);
+    keyPreview = true;
+    setGeometry(0, 0, 13905, 10095);
+    buildControls();
+
+    TimerSetup = &addTimer(QStringLiteral("TimerSetup"), 20, [this] { TimerSetupTimer(); });
+    MusicTimer = &addTimer(QStringLiteral("MusicTimer"), 20, [this] { MusicTimerTimer(); });
+    TimerLabel = &addTimer(QStringLiteral("TimerLabel"), 600, [this] { TimerLabelTimer(); });
+
+    onKeyPress = [this](int& keyAscii) {
+        if (keyAscii != 18) return;  // Ctrl+R
+        keyAscii = 0;                // seen once, by the menu alone
+        host_.showReligion([] {});
+    };
+    onCloseRequest = [this] { endingSequence(); };
+    onMouseMove = [this](int, int) {
+        TimerLabel->stop();
+        hidePolishLabels();
+    };
+
+    Load();
+    onResize = [this] { FormResize(); };
+}
+
+IndexPage::~IndexPage() {
+    stopTimers();
+}
+
+void IndexPage::buildControls() {
+    Picture1 = &add<PictureBox>(QStringLiteral("Picture1"));
+    Picture1->setGeometry(0, 120, 13935, 9999);
+    Picture1->setBackColor(kMenuGreen);
+    Picture1->setPicture(artwork::menuBackground(pixelsOf(13935, 9999)));
+    Picture1->onMouseMove = [this](int, int) {
+        TimerLabel->stop();
+        hidePolishLabels();
+    };
+
+    for (int i = 0; i < 3; ++i) {
+        const Heading& h = kHeadings[i];
+        auto& l = add<Label>(*Picture1, QStringLiteral("Label1_%1").arg(i));
+        l.setGeometry(h.left, h.top, h.width, h.height);
+        l.setFont(QStringLiteral("Arial"), 12, true);
+        l.setForeColor(kNavy);
+        l.setTransparent(true);
+        l.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l.setCaption(QString::fromLatin1(h.caption));
+        l.onMouseMove = [this](int, int) {
+            TimerLabel->stop();
+            hidePolishLabels();
+        };
+        Label1.push_back(&l);
+    }
+
+    const auto& table = topicTable();
+    PageSelector.assign(kTopicCount, nullptr);
+    for (int i = 0; i < kTopicCount; ++i) {
+        const TopicRow& row = table[static_cast<size_t>(i)];
+        auto& l = add<Label>(*Picture1, QStringLiteral("PageSelector_%1").arg(i));
+        l.setGeometry(row.Left, row.Top, 2610, i == 16 ? 750 : 390);
+        l.setFont(QStringLiteral("Comic Sans MS"), 12);
+        l.setForeColor(kBlue);
+        l.setBackColor(kCyan);
+        l.setAlignment(Qt::AlignCenter);
+        l.setWordWrap(true);
+        l.setCaption(row.caption(false));
+        l.onMouseDown = [this](int button, int, int) { pressedButton_ = button; };
+        l.onMouseMove = [this, i](int x, int y) { PageSelectorMouseMove(i, x, y); };
+        l.onClick = [this, i] {
+            // A title opens with the left button, as a click is meant.
+            if (pressedButton_ == LeftButton) PageSelectorClick(i);
+        };
+        PageSelector[static_cast<size_t>(i)] = &l;
+    }
+    // Our Comic face is narrower than the one the menu was laid out in: keep the two lines of
+    // the long title as designed ("Seasons, Months," over "Days and Dates").
+    PageSelector[16]->widget()->setContentsMargins(12, 0, 12, 0);
+    PageSelector[35]->setToolTip(QStringLiteral(" Alfabet "));
+
+    Buttons.assign(4, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        auto& b = add<Button>(*Picture1, QStringLiteral("Buttons_%1").arg(i));
+        b.setGeometry(kButtons[i].left, 9360, 1695, 600);
+        b.setCaption(QString::fromLatin1(kButtons[i].caption));
+        b.setBackColor(kGrey);
+        b.setFont(QStringLiteral("Comic Sans MS"), 12);
+        b.onClick = [this, i] { ButtonsClick(i); };
+        Buttons[static_cast<size_t>(i)] = &b;
+    }
+    Buttons[ButtonPrint]->setEnabled(false);
+
+    const QSize flag(52, 32);
+    Command1 = &add<Button>(*Picture1, QStringLiteral("Command1"));
+    Command1->setGeometry(11160, 9360, 900, 600);
+    Command1->setPicture(artwork::britishFlag(flag));
+    Command1->hide();
+    Command1->onClick = [this] { Command1Click(); };
+    Command2 = &add<Button>(*Picture1, QStringLiteral("Command2"));
+    Command2->setGeometry(11160, 9360, 900, 600);
+    Command2->setPicture(artwork::americanFlag(flag));
+    Command2->hide();
+    Command2->onClick = [this] { Command2Click(); };
+
+    PolishLabel.assign(kTopicCount, nullptr);
+    for (const PolishDesign& d : kPolish) {
+        auto& p = add<PictureBox>(*Picture1, QStringLiteral("PolishLabel_%1").arg(d.index));
+        p.setGeometry(0, 0, d.width, d.height);
+        p.setPicture(artwork::polishTip(QString::fromUtf8(d.name), pixelsOf(d.width, d.height)));
+        p.hide();
+        PolishLabel[static_cast<size_t>(d.index)] = &p;
+    }
+}
+
+QString IndexPage::polishName(int index) {
+    for (const PolishDesign& d : kPolish)
+        if (d.index == index) return QString::fromUtf8(d.name);
+    return {};
+}
+
+void IndexPage::Load() {
+    move(roundToInteger((screenWidthTwips() - 13995) / 2.0),
+         roundToInteger((screenHeightTwips() - 11100) / 2.0));
+    shared_.placement.WindowLeft = left();
+    shared_.placement.WindowTop = top();
+    PolishTipIndex = -1;
+    shared_.run.MusicOn = true;
+}
+
+void IndexPage::FormResize() {
+    if (resizing_) return;  // our own sizing below comes back here
+    resizing_ = true;
+    WindowPlacement& wp = shared_.placement;
+    switch (windowState()) {
+        case WindowState::Maximised:
+            wp.WindowMaximised = true;
+            placePicture(true);
+            break;
+        case WindowState::Normal:
+            wp.WindowMaximised = false;
+            placePicture(false);
+            setGeometry(wp.WindowLeft, wp.WindowTop, 14010, 10520);
+            break;
+        case WindowState::Minimised:
+            break;
+    }
+    resizing_ = false;
+}
+
+void IndexPage::placePicture(bool maximised) {
+    if (maximised)
+        Picture1->move((windowWidth() - kCentreWidth) / 2, (windowHeight() - kCentreHeight) / 2);
+    else
+        Picture1->move(0, 0);
+}
+
+void IndexPage::applyCaptions(bool usEnglish) {
+    const auto& table = topicTable();
+    for (int i = 0; i < kTopicCount; ++i)
+        PageSelector[static_cast<size_t>(i)]->setCaption(
+            table[static_cast<size_t>(i)].caption(usEnglish));
+}
+
+void IndexPage::TimerSetupTimer() {
+    TimerSetup->stop();
+    if (shared_.settings.USEnglish)
+        Command2->show();
+    else
+        Command1->show();
+    applyCaptions(shared_.settings.USEnglish);
+    const WindowPlacement& wp = shared_.placement;
+    if (wp.WindowMaximised) {
+        setWindowState(WindowState::Maximised);
+        placePicture(true);
+    } else {
+        setWindowState(WindowState::Normal);
+        placePicture(false);
+        move(wp.WindowLeft, wp.WindowTop);
+    }
+}
+
+void IndexPage::MusicTimerTimer() {
+    MusicTimer->setInterval(15175);
+    sound_.PlaySound(QStringLiteral("Music.wav"));
+}
+
+void IndexPage::TimerLabelTimer() {
+    TimerLabel->stop();
+    if (PolishTipIndex < 0 || PolishTipIndex >= kTopicCount) return;
+    PictureBox* tip = PolishLabel[static_cast<size_t>(PolishTipIndex)];
+    const Label* title = PageSelector[static_cast<size_t>(PolishTipIndex)];
+    if (!tip) return;
+    tip->move(title->left() + HoverPoint.x() - 240, title->top() + HoverPoint.y() + 300);
+    tip->show();
+    tip->bringToFront();
+}
+
+void IndexPage::hidePolishLabels() {
+    for (PictureBox* p : PolishLabel)
+        if (p) p->hide();
+}
+
+void IndexPage::PageSelectorMouseMove(int index, int x, int y) {
+    if (shared_.settings.HelpLanguage < 4) return;
+    if (PictureBox* tip = PolishLabel[static_cast<size_t>(index)]) {
+        if (tip->visible()) return;
+        PolishTipIndex = index;
+        HoverPoint = QPoint(x, y);
+        TimerLabel->start();
+    } else {
+        TimerLabel->stop();
+    }
+    hidePolishLabels();
+}
+
+void IndexPage::PageSelectorClick(int index) {
+    if (!host_.hasTopicPage(index)) return;  // a title without its page does nothing
+    RunState& run = shared_.run;
+    const bool us = shared_.settings.USEnglish;
+    shared_.progress.Visited[static_cast<size_t>(index)] = true;
+    run.CurrentTopic = index;
+    MusicTimer->stop();
+    setPointer(Pointer::Hourglass);
+    PageSelector[static_cast<size_t>(index)]->setForeColor(kVisited);
+    run.FeedbackVariant = 2;
+    host_.loadTopicPage(index);
+    run.FeedbackVariant = topicFeedbackVariant(index, us);
+    sound_.PlaySound(topicTable()[static_cast<size_t>(index)].TitleSound());
+    host_.showTopicPage();
+    host_.applyLanguageTips();
+    Buttons[ButtonPrint]->setEnabled(true);
+    run.ReportPending = true;
+    setPointer(Pointer::Default);
+    TimerLabel->stop();
+    hidePolishLabels();
+    hide();
+}
+
+void IndexPage::Command1Click() {
+    shared_.settings.USEnglish = true;
+    Command1->hide();
+    Command2->show();
+    applyCaptions(true);
+    shared_.paths.SoundPath = shared_.paths.AppPath + QStringLiteral("Sounds_US\\");
+    WriteSettings(shared_);
+}
+
+void IndexPage::Command2Click() {
+    shared_.settings.USEnglish = false;
+    Command2->hide();
+    Command1->show();
+    applyCaptions(false);
+    shared_.paths.SoundPath = shared_.paths.AppPath + QStringLiteral("Sounds\\");
+    WriteSettings(shared_);
+}
+
+void IndexPage::ButtonsClick(int index) {
+    RunState& run = shared_.run;
+    switch (index) {
+        case ButtonMusic:
+            if (run.MusicOn) {
+                run.MusicOn = false;
+                sound_.SilenceSound();
+                MusicTimer->stop();
+            } else {
+                run.MusicOn = true;
+                MusicTimer->setInterval(20);
+                MusicTimer->start();
+            }
+            break;
+        case ButtonPrint:
+            host_.printReport([this] {
+                if (shared_.run.DialogResult > 1) return;  // name box or print dialog cancelled
+                shared_.run.MessageAnswer = false;
+                host_.askMessage(QStringLiteral("New user?"), false, [this] {
+                    if (!shared_.run.MessageAnswer) return;
+                    shared_.progress.reset();
+                    for (Label* l : PageSelector) l->setForeColor(kBlue);
+                    Buttons[ButtonPrint]->setEnabled(false);
+                });
+            });
+            break;
+        case ButtonNotes:
+            host_.showHelp([] {});
+            break;
+        case ButtonExit:
+            endingSequence();
+            break;
+        default:
+            break;
+    }
+}
+
+void IndexPage::endingSequence() {
+    sound_.PlaySound(QStringLiteral("Blank.wav"));
+    if (!shared_.run.ReportPending) {
+        host_.endProgram();
+        return;
+    }
+    shared_.run.MessageAnswer = false;
+    QString question;
+    bool polish = false;
+    switch (shared_.settings.HelpLanguage) {
+        case 1:
+            question = QStringLiteral("Veux-tu imprimer un\nbulletin de ton progrès?");
+            break;
+        case 2:
+            question = QStringLiteral("Möchtest du einen\nFortschrittsbericht ausdrucken?");
+            break;
+        case 3:
+            question = QStringLiteral("¿Quiere imprimir un informe?");
+            break;
+        case 4:
+            polish = true;
+            break;
+        default:
+            question = QStringLiteral("Do you want to print a report?");
+            break;
+    }
+    host_.askMessage(question, polish, [this] {
+        if (shared_.run.MessageAnswer)
+            host_.printReport([this] { host_.endProgram(); });
+        else
+            host_.endProgram();
+    });
+}
+
+void IndexPage::enableTimerSetup() {
+    TimerSetup->start();
+}
+
+void IndexPage::restartMusic() {
+    MusicTimer->setInterval(20);
+    if (shared_.run.MusicOn) MusicTimer->start();
+}
+
+void IndexPage::returnFromPage() {
+    const bool maximised = shared_.placement.WindowMaximised;
+    setWindowState(maximised ? WindowState::Maximised : WindowState::Normal);
+    placePicture(maximised);
+    show();
+}
+
+}  // namespace tam
