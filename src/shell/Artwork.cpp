@@ -18,97 +18,6 @@ static void initArtworkResources() {
 
 namespace tam::artwork {
 
-namespace {
-
-QPixmap transparentPixmap(QSize size) {
-    QPixmap p(size);
-    p.fill(Qt::transparent);
-    return p;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Flags
-
-// One arm of the red saltire of the British flag: a stripe along the diagonal from the centre
-// to a corner, moved off the white stripe's middle towards its narrow side.
-void redSaltireArm(QPainter& p, QRectF quadrant, QPointF from, QPointF to, double offset,
-                   double width) {
-    const QPointF d = to - from;
-    const double len = std::hypot(d.x(), d.y());
-    const QPointF normal(-d.y() / len, d.x() / len);
-    p.save();
-    p.setClipRect(quadrant);
-    p.setPen(QPen(QColor(200, 16, 46), width, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(from + normal * offset, to + normal * offset + d * 0.1);
-    p.restore();
-}
-
-}  // namespace
-
-QPixmap britishFlag(QSize size) {
-    QPixmap pix = transparentPixmap(size);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const double w = size.width(), h = size.height();
-    const QRectF all(0, 0, w, h);
-    p.setClipRect(all);
-    p.fillRect(all, QColor(1, 33, 105));
-    const double unit = h / 30.0;
-    p.setPen(QPen(Qt::white, 6 * unit, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(-w, -h), QPointF(2 * w, 2 * h));
-    p.drawLine(QPointF(-w, 2 * h), QPointF(2 * w, -h));
-    // The red saltire is counterchanged: each arm lies off centre, turning like a pinwheel.
-    const QPointF c(w / 2, h / 2);
-    redSaltireArm(p, QRectF(0, 0, w / 2, h / 2), c, QPointF(0, 0), 1 * unit, 2 * unit);
-    redSaltireArm(p, QRectF(w / 2, 0, w / 2, h / 2), c, QPointF(w, 0), 1 * unit, 2 * unit);
-    redSaltireArm(p, QRectF(w / 2, h / 2, w / 2, h / 2), c, QPointF(w, h), 1 * unit, 2 * unit);
-    redSaltireArm(p, QRectF(0, h / 2, w / 2, h / 2), c, QPointF(0, h), 1 * unit, 2 * unit);
-    p.fillRect(QRectF(0, c.y() - 5 * unit, w, 10 * unit), Qt::white);
-    p.fillRect(QRectF(c.x() - 5 * unit, 0, 10 * unit, h), Qt::white);
-    p.fillRect(QRectF(0, c.y() - 3 * unit, w, 6 * unit), QColor(200, 16, 46));
-    p.fillRect(QRectF(c.x() - 3 * unit, 0, 6 * unit, h), QColor(200, 16, 46));
-    p.setClipping(false);
-    p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(all.adjusted(0.5, 0.5, -0.5, -0.5));
-    return pix;
-}
-
-QPixmap americanFlag(QSize size) {
-    QPixmap pix = transparentPixmap(size);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    const double w = size.width(), h = size.height();
-    const double stripe = h / 13.0;
-    for (int i = 0; i < 13; ++i)
-        p.fillRect(QRectF(0, i * stripe, w, stripe + 0.5),
-                   i % 2 == 0 ? QColor(178, 34, 52) : QColor(Qt::white));
-    const QRectF canton(0, 0, w * 0.4, stripe * 7);
-    p.fillRect(canton, QColor(60, 59, 110));
-    // Fifty stars in nine rows of six and five.
-    const double r = std::max(0.6, canton.height() / 9.0 * 0.42);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    for (int row = 0; row < 9; ++row) {
-        const int count = row % 2 == 0 ? 6 : 5;
-        for (int col = 0; col < count; ++col) {
-            const double cx = canton.width() * ((row % 2 == 0 ? col * 2 + 1 : col * 2 + 2) / 12.0);
-            const double cy = canton.height() * ((row + 1) / 10.0);
-            QPolygonF star;
-            for (int k = 0; k < 10; ++k) {
-                const double a = -std::numbers::pi / 2 + k * std::numbers::pi / 5;
-                const double rr = k % 2 == 0 ? r : r * 0.4;
-                star << QPointF(cx + rr * std::cos(a), cy + rr * std::sin(a));
-            }
-            p.drawPolygon(star);
-        }
-    }
-    p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0, 0, w, h).adjusted(0.5, 0.5, -0.5, -0.5));
-    return pix;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The world map
 
@@ -282,11 +191,6 @@ QPixmap textPicture(const QString& text, QSize size, const QString& family, doub
         p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
     }
     return pix;
-}
-
-QPixmap polishTip(const QString& text, QSize size) {
-    return textPicture(text, size, QStringLiteral("Arial"), 9.0, QColor(255, 255, 225), Qt::black,
-                       true);
 }
 
 }  // namespace tam::artwork

@@ -10,10 +10,6 @@ namespace tam::artwork {
 
 // The program's own pictures, drawn when a window first needs them.
 
-// The two flag pictures of the flag buttons, as large as the size given.
-QPixmap britishFlag(QSize size);
-QPixmap americanFlag(QSize size);
-
 // The title panorama: a world map, green land on a cyan sea, kWorldPeriod pixels wide and
 // drawn twice side by side, so that any view repeats itself kWorldPeriod pixels further on.
 inline constexpr int kPanoramaWidth = 1466;
@@ -24,12 +20,9 @@ QImage worldPanorama();
 // The background the menu's topic titles stand on.
 QPixmap menuBackground(QSize size);
 
-// A text as a picture of the given size: Polish texts are shown this way, in the largest
-// size of the font that fits.
+// A text as a picture of the given size, in the largest size of the font that fits (up to
+// maxPoints): Polish questions are shown this way.
 QPixmap textPicture(const QString& text, QSize size, const QString& family, double maxPoints,
                     const QColor& back, const QColor& fore, bool border);
-
-// A Polish name shown as a tool tip: dark text on a pale yellow field with a thin frame.
-QPixmap polishTip(const QString& text, QSize size);
 
 }  // namespace tam::artwork

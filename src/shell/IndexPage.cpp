@@ -4,6 +4,8 @@
 
 #include "platform/twips.h"
 #include "shell/Artwork.h"
+#include "shell/Flags.h"
+#include "shell/PolishPicture.h"
 #include "shell/SettingsFile.h"
 #include "shell/TopicTable.h"
 
@@ -161,12 +163,12 @@ void IndexPage::buildControls() {
     const QSize flag(52, 32);
     Command1 = &add<Button>(*Picture1, QStringLiteral("Command1"));
     Command1->setGeometry(11160, 9360, 900, 600);
-    Command1->setPicture(artwork::britishFlag(flag));
+    Command1->setPicture(flagPicture(Flag::British, flag));
     Command1->hide();
     Command1->onClick = [this] { Command1Click(); };
     Command2 = &add<Button>(*Picture1, QStringLiteral("Command2"));
     Command2->setGeometry(11160, 9360, 900, 600);
-    Command2->setPicture(artwork::americanFlag(flag));
+    Command2->setPicture(flagPicture(Flag::American, flag));
     Command2->hide();
     Command2->onClick = [this] { Command2Click(); };
 
@@ -174,7 +176,7 @@ void IndexPage::buildControls() {
     for (const PolishDesign& d : kPolish) {
         auto& p = add<PictureBox>(*Picture1, QStringLiteral("PolishLabel_%1").arg(d.index));
         p.setGeometry(0, 0, d.width, d.height);
-        p.setPicture(artwork::polishTip(QString::fromUtf8(d.name), pixelsOf(d.width, d.height)));
+        p.setPicture(polishPicture(QString::fromUtf8(d.name), d.width, d.height));
         p.hide();
         PolishLabel[static_cast<size_t>(d.index)] = &p;
     }

@@ -1,6 +1,6 @@
 #include "shell/LanguageBox.h"
 
-#include "shell/Artwork.h"
+#include "shell/Flags.h"
 #include "shell/SettingsFile.h"
 
 namespace tam {
@@ -26,12 +26,12 @@ LanguageBox::LanguageBox(Clock& clock, Shared& shared)
     const QSize flag(52, 32);
     Command1 = &add<Button>(QStringLiteral("Command1"));
     Command1->setGeometry(480, 1080, 900, 600);
-    Command1->setPicture(artwork::britishFlag(flag));
+    Command1->setPicture(flagPicture(Flag::British, flag));
     Command1->onClick = [this] { Command1Click(); };
 
     Command2 = &add<Button>(QStringLiteral("Command2"));
     Command2->setGeometry(1680, 1080, 900, 600);
-    Command2->setPicture(artwork::americanFlag(flag));
+    Command2->setPicture(flagPicture(Flag::American, flag));
     Command2->onClick = [this] { Command2Click(); };
 
     // Holds the focus, so that neither flag shows a focus mark.

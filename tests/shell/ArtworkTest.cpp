@@ -24,17 +24,5 @@ TEST(Artwork, ThePanoramaRepeatsItselfWhereTheMapJumps) {
     }
 }
 
-TEST(Artwork, FlagsFillTheirSize) {
-    for (const QPixmap& p :
-         {artwork::britishFlag(QSize(52, 32)), artwork::americanFlag(QSize(52, 32))}) {
-        ASSERT_EQ(p.size(), QSize(52, 32));
-        EXPECT_EQ(p.toImage().pixelColor(26, 16).alpha(), 255);
-    }
-    // The British flag's red cross runs through the middle; the American flag has a blue canton.
-    EXPECT_GT(artwork::britishFlag(QSize(52, 32)).toImage().pixelColor(26, 16).red(), 150);
-    const QColor canton = artwork::americanFlag(QSize(52, 32)).toImage().pixelColor(2, 2);
-    EXPECT_GT(canton.blue(), canton.red());
-}
-
 }  // namespace
 }  // namespace tam
