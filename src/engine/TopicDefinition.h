@@ -127,7 +127,16 @@ struct SentencePair {
     QString questionNoChristian;
 };
 
-enum class ActivityDialog { QuizForm, WriterForm, TestForm, TestNextForm, Writer, SentencePage };
+// QuizForm in its step layout, QuizScore the same box in its score layout.
+enum class ActivityDialog {
+    QuizForm,
+    WriterForm,
+    TestForm,
+    TestNextForm,
+    Writer,
+    SentencePage,
+    QuizScore
+};
 
 struct DialogPlacement {
     int resultTop = 7905;  // QuizForm, WriterForm, TestForm, TestNextForm

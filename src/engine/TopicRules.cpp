@@ -73,6 +73,10 @@ void TopicRules::writingSplit(const TopicPage& page, int item, QString& prefix,
     }
 }
 
+QString TopicRules::reviewSound(const TopicPage& page, int item) const {
+    return names::WordSound(page.definition(), item);
+}
+
 int TopicRules::placement(const TopicPage& page, ActivityDialog dialog, int item) const {
     const DialogPlacement& p = page.definition().DialogPlacement;
     switch (dialog) {

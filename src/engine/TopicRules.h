@@ -47,8 +47,12 @@ class TopicRules {
     virtual void questionShown(TopicPage& page, int item) {}
     // A writing word is about to be shown in the writing box.
     virtual void writingWord(TopicPage& page, int item) {}
-    // An item is being reviewed after a Test.
+    // The Quiz's "Next" box is about to show (a question before the last one is settled).
+    virtual void beforeNextBox(TopicPage& page) {}
+    // An item is being reviewed after a Test: called once per wrong item, its marker shown.
     virtual void reviewItem(TopicPage& page, int item) {}
+    // What the review of a wrong Test answer speaks for the item.
+    virtual QString reviewSound(const TopicPage& page, int item) const;
     // The window was resized (after the page placed its scene).
     virtual void resized(TopicPage& page) {}
     // The pointer moved onto the scene's background or the label, off every hot spot.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QTest>
 #include <memory>
 
@@ -29,6 +30,9 @@ class PageFixture : public ::testing::Test {
         t_.shared().paths.SoundPath = QStringLiteral("\\nowhere\\Sounds\\");
         t_.shared().paths.PicturePath = QStringLiteral("\\nowhere\\Pictures\\");
         t_.shared().progress.reset();
+        // The pointer starts off every window: a move onto the place where an earlier test
+        // left it would otherwise send no event.
+        QCursor::setPos(-1000, -1000);
     }
 
     static Settings settingsFor(bool us) {

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "engine/PageFixture.h"
+#include "engine/QuizForm.h"
+#include "engine/TestForm.h"
+#include "engine/TestNextForm.h"
+#include "platform/twips.h"
+
+namespace tam::test {
+
+// A Kitchen page on which a learner plays the Quiz and the Test: presses the page's
+// buttons and the boxes' buttons, and clicks hot spots found from the topic's record.
+class ActivityFixture : public PageFixture {
+  protected:
+    explicit ActivityFixture(bool usEnglish = false) : PageFixture(usEnglish) {
+        if (usEnglish) shared().paths.SoundPath = QStringLiteral("\\nowhere\\Sounds_US\\");
+    }
+
+    const TopicDefinition& def() { return page().definition(); }
+    ActivityState& activity() { return shared().activity; }
+    SeededRandom& random() { return *t_.fakes().random; }
+    QuizForm& quizBox() { return dialogs_.quizForm(); }
+    TestForm& testBox() { return dialogs_.testForm(); }
+    TestNextForm& reviewBox() { return dialogs_.testNextForm(); }
+
+    void press(int button) {
+        QTest::mouseClick(page().Buttons[static_cast<size_t>(button)]->widget(), Qt::LeftButton);
+    }
+    static void press(Button* b) { QTest::mouseClick(b->widget(), Qt::LeftButton); }
+
+    // The pointer moves over a control of a box, straight to it (where the cursor lands on
+    // the offscreen screen depends on how the windows stack there).
+    static void hover(QWidget* w, QPoint at) {
+        QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+
+    int asked() { return page().askedItem(); }
+
+    // Hot spots the record lets stand for the item: its own, its aliases, its accepted ones.
+    std::vector<int> rightSpots(int item) {
+        std::vector<int> out;
+        for (const HotSpot& h : def().HotSpots)
+            if (page().rules().accepts(page(), item, h.index)) out.push_back(h.index);
+        return out;
+    }
+    // A hot spot of another item, which answers the asked one wrong.
+    int wrongSpot(int item) {
+        for (int j = 0; j < def().ItemCount; ++j)
+            if (!page().rules().accepts(page(), item, j)) return j;
+        return -1;
+    }
+
+    QString promptSound(int item) {
+        return soundPrefix() + def().Folder + QStringLiteral("\\") + def().SoundStem +
+               QStringLiteral("3") + QStringLiteral("%1").arg(item, 2, 10, QLatin1Char('0')) +
+               QStringLiteral(".wav");
+    }
+    QString wordSound(int hotSpot) {
+        return soundPrefix() + def().Folder + QStringLiteral("\\") + def().SoundStem +
+               QStringLiteral("1") + QStringLiteral("%1").arg(hotSpot, 2, 10, QLatin1Char('0')) +
+               QStringLiteral(".wav");
+    }
+    QString soundPrefix() {
+        return shared().settings.USEnglish ? QStringLiteral("US:") : QString();
+    }
+
+    // The Top of a result box: page Top + scene Top + the offset.
+    int boxTop(int offset) { return page().top() + page().Picture1->top() + offset; }
+
+    // One Quiz question answered: wait for the gate (620 ms after the prompt's countdown
+    // began), click, and let the feedback come (100 ms). The sounds left are the answer's.
+    void answerQuiz(int hotSpot) {
+        advance(620);
+        sounds();
+        clickOn(hotSpot);
+        advance(100);
+    }
+    void answerQuizRight() { answerQuiz(rightSpots(asked()).front()); }
+};
+
+}  // namespace tam::test
