@@ -1,9 +1,14 @@
 #include "app/App.h"
 
 #include "platform/NativePath.h"
+#include "shell/GetName.h"
 #include "shell/IndexPage.h"
 #include "shell/LanguageBox.h"
+#include "shell/LanguageTips.h"
+#include "shell/LingoSelector.h"
 #include "shell/Messages.h"
+#include "shell/PrintReport.h"
+#include "shell/Religion.h"
 #include "shell/SettingsFile.h"
 #include "shell/Titles.h"
 
@@ -15,7 +20,13 @@ QString withBackslash(const QString& folder) {
 }
 }  // namespace
 
-App::App(Platform platform) : platform_(std::move(platform)), sound_(platform_, shared_.paths) {}
+App::App(Platform platform)
+    : platform_(std::move(platform)),
+      sound_(platform_, shared_.paths),
+      printReport_(std::make_unique<PrintReport>(platform_, shared_, *this)) {
+    registerTipWindow(QStringLiteral("IndexPage"), [this] { return &menu(); });
+    registerTipWindow(QStringLiteral("GetName"), [this] { return &nameBox(); });
+}
 
 App::~App() = default;
 
@@ -76,6 +87,39 @@ LanguageBox& App::languageBox() {
     return *languageBox_;
 }
 
+GetName& App::nameBox() {
+    if (!nameBox_) nameBox_ = std::make_unique<GetName>(*platform_.clock, shared_, *platform_.beep);
+    return *nameBox_;
+}
+
+LingoSelector& App::lingoSelector() {
+    if (!lingoSelector_)
+        lingoSelector_ = std::make_unique<LingoSelector>(*platform_.clock, shared_, *this);
+    return *lingoSelector_;
+}
+
+Religion& App::religion() {
+    if (!religion_) religion_ = std::make_unique<Religion>(*platform_.clock, shared_);
+    return *religion_;
+}
+
+Form* App::tipWindow(const QString& windowName) {
+    const auto it = tipWindows_.find(windowName);
+    return it == tipWindows_.end() ? nullptr : it->second();
+}
+
+void App::registerTipWindow(const QString& windowName, std::function<Form*()> window) {
+    tipWindows_[windowName] = std::move(window);
+}
+
+QWidget* App::printDialogOwner() {
+    return menu().widget();
+}
+
+QString App::titleCaption(int topicIndex) {
+    return menu().PageSelector.at(static_cast<size_t>(topicIndex))->caption();
+}
+
 Messages& App::messages() {
     if (!messages_) messages_ = std::make_unique<Messages>(*platform_.clock, shared_);
     return *messages_;
@@ -90,25 +134,24 @@ void App::showTopicPage() {}
 
 void App::applyLanguageTips() {
     const int language = shared_.settings.HelpLanguage;
-    if (language < 1 || language > 4) return;  // English keeps the design tips
-    // The routines set the menu's tips among others, so the menu exists from here on.
-    menu();
+    if (language < LanguageFrench || language > LanguagePolish) return;  // design tips stay
+    setLanguageTips(*this, language);
     ++languageTipRuns_;
 }
 
-// Stand-ins until the help window, the Work Record and the Christian-words box are built:
-// each goes straight on as if the learner had closed it (printing as if cancelled).
+// Stand-in until the help window is built: it goes straight on as if closed.
 void App::showHelp(std::function<void()> then) {
     if (then) then();
 }
 
 void App::printReport(std::function<void()> then) {
-    shared_.run.DialogResult = 2;
-    if (then) then();
+    printReport_->run(std::move(then));
 }
 
 void App::showReligion(std::function<void()> then) {
-    if (then) then();
+    Religion& box = religion();
+    box.centreOn(menu());
+    box.showModal(std::move(then));
 }
 
 void App::askMessage(const QString& text, bool polish, std::function<void()> then) {
@@ -116,7 +159,8 @@ void App::askMessage(const QString& text, bool polish, std::function<void()> the
 }
 
 void App::endProgram() {
-    Form* windows[] = {menu_.get(), titles_.get(), languageBox_.get(), messages_.get()};
+    Form* windows[] = {menu_.get(),    titles_.get(),        languageBox_.get(), messages_.get(),
+                       nameBox_.get(), lingoSelector_.get(), religion_.get()};
     for (Form* w : windows) {
         if (!w) continue;
         w->stopTimers();

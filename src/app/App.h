@@ -1,23 +1,32 @@
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/Platform.h"
 #include "shell/MenuHost.h"
+#include "shell/ReportHost.h"
 #include "shell/Shared.h"
 #include "shell/Sound.h"
+#include "shell/TipTargets.h"
 
 namespace tam {
 
+class Form;
+class GetName;
 class IndexPage;
 class LanguageBox;
+class LingoSelector;
 class Messages;
+class PrintReport;
+class Religion;
 class Titles;
 
 // The composition root: owns the platform, the shared records and every window, and wires
 // them together. Windows are created on first use and live until the App goes.
-class App final : public MenuHost {
+class App final : public MenuHost, public TipTargets, public ReportHost {
   public:
     explicit App(Platform platform);
     ~App() override;
@@ -37,6 +46,10 @@ class App final : public MenuHost {
     Titles& titles();
     LanguageBox& languageBox();
     Messages& messages();
+    // The help-language chooser: showModal(then), then read DialogResult
+    // (LingoSelector::Chosen or Cancelled).
+    LingoSelector& lingoSelector();
+    Religion& religion();
 
     // MenuHost.
     bool hasTopicPage(int topicIndex) const override;
@@ -48,6 +61,17 @@ class App final : public MenuHost {
     void askMessage(const QString& text, bool polish, std::function<void()> then) override;
     void showReligion(std::function<void()> then) override;
     void endProgram() override;
+
+    // TipTargets: the windows the help-language tool tips reach, by name.
+    Form* tipWindow(const QString& windowName) override;
+    // Windows of other parts of the program (the help window, the quiz and writing boxes)
+    // join the tool tips here; `window` creates the window hidden when it does not exist.
+    void registerTipWindow(const QString& windowName, std::function<Form*()> window);
+
+    // ReportHost.
+    GetName& nameBox() override;
+    QWidget* printDialogOwner() override;
+    QString titleCaption(int topicIndex) override;
 
     // What ending the program does (the program quits its event loop; tests record it).
     std::function<void()> onQuit;
@@ -65,6 +89,11 @@ class App final : public MenuHost {
     std::unique_ptr<Titles> titles_;
     std::unique_ptr<LanguageBox> languageBox_;
     std::unique_ptr<Messages> messages_;
+    std::unique_ptr<GetName> nameBox_;
+    std::unique_ptr<LingoSelector> lingoSelector_;
+    std::unique_ptr<Religion> religion_;
+    std::unique_ptr<PrintReport> printReport_;
+    std::map<QString, std::function<Form*()>> tipWindows_;
     bool ended_ = false;
     int languageTipRuns_ = 0;
 };

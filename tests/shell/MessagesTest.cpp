@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/GetName.h"
 #include "shell/IndexPage.h"
 #include "shell/Messages.h"
 #include "shell/Titles.h"
@@ -78,7 +79,14 @@ TEST_F(MessagesTest, ExitWithAReportPendingAsksAndPrintsOnYes) {
     EXPECT_EQ(t_.takeSounds(),
               (QStringList{QStringLiteral("Blank.wav"), QStringLiteral("Music.wav")}));
     box().Command1->click();
-    EXPECT_EQ(t_.shared().run.DialogResult, 2);  // printing ran (as a cancel, for now)
+    // Printing asks the name first; the program ends once the report is printed.
+    GetName& name = t_.app().nameBox();
+    ASSERT_TRUE(name.visible());
+    EXPECT_FALSE(t_.app().ended());
+    name.Text1->setText(QStringLiteral("Anna"));
+    name.Command1->click();
+    EXPECT_EQ(t_.printer().documents.size(), 1u);
+    EXPECT_FALSE(t_.shared().run.ReportPending);
     EXPECT_TRUE(t_.app().ended());
     EXPECT_FALSE(menu().visible());
 }
