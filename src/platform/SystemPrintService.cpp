@@ -6,10 +6,15 @@
 
 namespace tam {
 
-SystemPrintService::SystemPrintService() : printer_(QPrinter::HighResolution) {}
+SystemPrintService::SystemPrintService() = default;
 
 SystemPrintService::~SystemPrintService() {
     delete dialog_.data();
+}
+
+QPrinter& SystemPrintService::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
 }
 
 void SystemPrintService::choosePrinter(QWidget* owner, std::function<void(bool chosen)> done) {
@@ -17,7 +22,7 @@ void SystemPrintService::choosePrinter(QWidget* owner, std::function<void(bool c
         if (done) done(false);
         return;
     }
-    auto* dialog = new QPrintDialog(&printer_, owner);
+    auto* dialog = new QPrintDialog(&printer(), owner);
     dialog->setObjectName(QStringLiteral("PrintDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog_ = dialog;
@@ -29,7 +34,8 @@ void SystemPrintService::choosePrinter(QWidget* owner, std::function<void(bool c
 }
 
 bool SystemPrintService::print(const PrintDocument& document) {
-    return paintDocument(printer_, document) && printer_.printerState() != QPrinter::Error;
+    QPrinter& p = printer();
+    return paintDocument(p, document) && p.printerState() != QPrinter::Error;
 }
 
 }  // namespace tam

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <memory>
 
 #include "platform/PrintService.h"
 
@@ -17,12 +18,14 @@ class SystemPrintService final : public PrintService {
     void choosePrinter(QWidget* owner, std::function<void(bool chosen)> done) override;
     bool print(const PrintDocument& document) override;
 
-    QPrinter& printer() { return printer_; }
+    // Made on first use: setting up a printer asks the print system, which takes time that
+    // the start of the program should not wait for.
+    QPrinter& printer();
     // The dialog while it is shown.
     QPrintDialog* dialog() const { return dialog_; }
 
   private:
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
     QPointer<QPrintDialog> dialog_;
 };
 
