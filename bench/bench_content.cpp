@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     QTemporaryDir out;
     GeneratorOptions options;
     options.jobs = parser.value(jobs).toInt();
-    EspeakSpeech speech;
+    EspeakSpeech speech(QStringLiteral(TAMBERLIN_SPEAK_PROGRAM));
     QElapsedTimer clock;
     clock.start();
     const GeneratorResult r = Generator(catalogue, speech, out.path(), options).run();

@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
 
     QElapsedTimer clock;
     clock.start();
-    EspeakSpeech speech;
+    EspeakSpeech speech(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/tamberlin_speak"));
     const GeneratorResult result = Generator(catalogue, speech, folder, options).run();
     for (const QString& f : result.failures)
         std::fprintf(stderr, "tamberlin_content: %s\n", qPrintable(f));
