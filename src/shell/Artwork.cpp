@@ -95,15 +95,17 @@ QImage worldTile() {
             QPolygonF poly;
             for (const QPointF& ll : o.points) poly << project(ll);
             if (o.land) {
-                p.setPen(QPen(QColor(38, 118, 48), 1.2));
+                p.setPen(QPen(QColor(38, 118, 48), 0));  // a hairline: cheap to draw
                 p.setBrush(QColor(84, 178, 74));
             } else {
-                p.setPen(QPen(QColor(38, 118, 48), 0.8));
+                p.setPen(QPen(QColor(38, 118, 48), 0));
                 p.setBrush(sea);
             }
             // Shapes that cross the tile's edge come in again on the other side.
+            const QRectF bounds = poly.boundingRect();
             for (double shift : {-double(kWorldPeriod), 0.0, double(kWorldPeriod)})
-                p.drawPolygon(poly.translated(shift, 0));
+                if (bounds.translated(shift, 0).intersects(QRectF(tile.rect())))
+                    p.drawPolygon(poly.translated(shift, 0));
         }
     }
     return tile;
@@ -129,12 +131,20 @@ QPixmap menuBackground(QSize size) {
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    // A light scatter of dots, so the green reads as paper rather than a flat fill.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(170, 224, 178));
-    for (int y = 10; y < size.height(); y += 22)
-        for (int x = (y / 22) % 2 ? 21 : 10; x < size.width(); x += 22)
-            p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+    // A light scatter of dots, so the green reads as paper rather than a flat fill; drawn
+    // once on a tile that the brush repeats.
+    QPixmap dots(22, 44);
+    dots.fill(base);
+    {
+        QPainter d(&dots);
+        d.setRenderHint(QPainter::Antialiasing, true);
+        d.setPen(Qt::NoPen);
+        d.setBrush(QColor(170, 224, 178));
+        d.drawEllipse(QPointF(10, 10), 2.2, 2.2);
+        d.drawEllipse(QPointF(21, 32), 2.2, 2.2);
+        d.drawEllipse(QPointF(-1, 32), 2.2, 2.2);
+    }
+    p.fillRect(QRect(QPoint(0, 0), size), QBrush(dots));
 
     // One panel per column of titles, its heading at the top (pixel columns of the titles).
     struct Panel {

@@ -94,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "The Clothes Shop", "The Railway Station"}},
                       CaptionCase{true,
                                   {"House and Yard", "Shape and Color", "Stores", "Downtown",
-                                   "The Clothes Store", "The Railroad Station"}}));
+                                   "The Clothes Store", "The Railroad Station"}}),
+    [](const auto& info) { return std::string(info.param.us ? "American" : "British"); });
 
 TEST_F(MenuTest, FlagButtonsSwitchTheEnglishAndRewriteTheSettings) {
     start();
@@ -211,7 +212,11 @@ INSTANTIATE_TEST_SUITE_P(Titles, TopicClick,
                                            TopicCase{24, false, 2, "Town\\Town001.wav"},
                                            TopicCase{2, false, 1, "Kitchen\\Kitchen001.wav"},
                                            TopicCase{0, false, 2, "Bathroom\\Bath001.wav"},
-                                           TopicCase{33, true, 1, "US:Station\\Station001.wav"}));
+                                           TopicCase{33, true, 1, "US:Station\\Station001.wav"}),
+                         [](const auto& info) {
+                             return "Title" + std::to_string(info.param.index) +
+                                    (info.param.us ? "American" : "British");
+                         });
 
 TEST_F(MenuTest, ATitleWithoutItsPageDoesNothing) {
     start();
@@ -321,7 +326,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportQuestion{1, "ask Veux-tu imprimer un\nbulletin de ton progrès?"},
                       ReportQuestion{2, "ask Möchtest du einen\nFortschrittsbericht ausdrucken?"},
                       ReportQuestion{3, "ask ¿Quiere imprimir un informe?"},
-                      ReportQuestion{4, "ask  (Polish)"}));
+                      ReportQuestion{4, "ask  (Polish)"}),
+    [](const auto& info) {
+        const int l = info.param.helpLanguage;
+        return l < 0 ? std::string("NotChosen") : "Language" + std::to_string(l);
+    });
 
 TEST_F(MenuTest, ExitAnsweredNoEndsWithoutPrinting) {
     start();
