@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/PageHost.h"
+
 #include "platform/NativePath.h"
 #include "shell/GetName.h"
 #include "shell/IndexPage.h"
@@ -125,12 +127,19 @@ Messages& App::messages() {
     return *messages_;
 }
 
-// The topic pages come with the engine; until a title has its page, it does nothing.
-bool App::hasTopicPage(int) const {
-    return false;
+PageHost& App::pages() {
+    if (!pages_)
+        pages_ = std::make_unique<PageHost>(platform_, shared_, sound_,
+                                            [this]() -> MenuAccess& { return menu(); });
+    return *pages_;
 }
-void App::loadTopicPage(int) {}
-void App::showTopicPage() {}
+
+// A title whose page this program has not got does nothing.
+bool App::hasTopicPage(int topicIndex) const {
+    return PageHost::exists(topicIndex, shared_.settings.USEnglish);
+}
+void App::loadTopicPage(int topicIndex) { pages().load(topicIndex); }
+void App::showTopicPage() { pages().show(); }
 
 void App::applyLanguageTips() {
     const int language = shared_.settings.HelpLanguage;

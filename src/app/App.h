@@ -17,6 +17,7 @@ namespace tam {
 class Form;
 class GetName;
 class IndexPage;
+class PageHost;
 class LanguageBox;
 class LingoSelector;
 class Messages;
@@ -50,6 +51,8 @@ class App final : public MenuHost, public TipTargets, public ReportHost {
     // (LingoSelector::Chosen or Cancelled).
     LingoSelector& lingoSelector();
     Religion& religion();
+    // The topic pages and the activity dialogs they share.
+    PageHost& pages();
 
     // MenuHost.
     bool hasTopicPage(int topicIndex) const override;
@@ -94,6 +97,7 @@ class App final : public MenuHost, public TipTargets, public ReportHost {
     std::unique_ptr<Religion> religion_;
     std::unique_ptr<PrintReport> printReport_;
     std::map<QString, std::function<Form*()>> tipWindows_;
+    std::unique_ptr<PageHost> pages_;
     bool ended_ = false;
     int languageTipRuns_ = 0;
 };

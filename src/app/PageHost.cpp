@@ -17,9 +17,9 @@ PageHost::PageHost(Platform& platform, Shared& shared, Sound& sound,
 
 PageHost::~PageHost() = default;
 
-bool PageHost::hasPage(int topicIndex) const {
+bool PageHost::exists(int topicIndex, bool usEnglish) {
     if (topicIndex < 0 || topicIndex >= kTopicCount) return false;
-    return findTopic(topicPageName(topicIndex, shared_.settings.USEnglish)) != nullptr;
+    return findTopic(topicPageName(topicIndex, usEnglish)) != nullptr;
 }
 
 void PageHost::load(int topicIndex) {

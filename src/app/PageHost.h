@@ -20,7 +20,8 @@ public:
     PageHost(const PageHost&) = delete;
     PageHost& operator=(const PageHost&) = delete;
 
-    bool hasPage(int topicIndex) const;
+    static bool exists(int topicIndex, bool usEnglish);
+    bool hasPage(int topicIndex) const { return exists(topicIndex, shared_.settings.USEnglish); }
     // Creates and loads the page (the town page by the English variety) in the window state
     // of WindowMaximised and switches on its LanguageTimer.
     void load(int topicIndex);
