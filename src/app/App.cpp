@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/PageHost.h"
+#include "engine/QuizForm.h"
 
 #include "platform/NativePath.h"
 #include "shell/GetName.h"
@@ -28,6 +29,7 @@ App::App(Platform platform)
       printReport_(std::make_unique<PrintReport>(platform_, shared_, *this)) {
     registerTipWindow(QStringLiteral("IndexPage"), [this] { return &menu(); });
     registerTipWindow(QStringLiteral("GetName"), [this] { return &nameBox(); });
+    registerTipWindow(QStringLiteral("QuizForm"), [this] { return &pages().dialogs().quizForm(); });
 }
 
 App::~App() = default;

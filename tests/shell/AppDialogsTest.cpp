@@ -140,7 +140,12 @@ TEST_F(AppDialogs, WindowsOfOtherPartsJoinTheTipsOnceRegistered) {
     t_.app().registerTipWindow(QStringLiteral("Help"), [&] { return &help; });
     setLanguageTips(t_.app(), LanguageGerman);
     EXPECT_EQ(tip(help, "ComClose"), QStringLiteral(" Schließen "));
-    EXPECT_EQ(t_.app().tipWindow(QStringLiteral("QuizForm")), nullptr);
+    EXPECT_EQ(t_.app().tipWindow(QStringLiteral("NoSuchWindow")), nullptr);
+    // The quiz box is created hidden by the tips, as setting a property of it would.
+    Form* quiz = t_.app().tipWindow(QStringLiteral("QuizForm"));
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(tip(*quiz, "Command2"), QStringLiteral(" Beenden "));
+    EXPECT_FALSE(quiz->visible());
 }
 
 class PolishStart : public AppDialogs {
