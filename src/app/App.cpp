@@ -5,6 +5,7 @@
 
 #include "platform/NativePath.h"
 #include "shell/GetName.h"
+#include "shell/Help.h"
 #include "shell/IndexPage.h"
 #include "shell/LanguageBox.h"
 #include "shell/LanguageTips.h"
@@ -30,6 +31,7 @@ App::App(Platform platform)
     registerTipWindow(QStringLiteral("IndexPage"), [this] { return &menu(); });
     registerTipWindow(QStringLiteral("GetName"), [this] { return &nameBox(); });
     registerTipWindow(QStringLiteral("QuizForm"), [this] { return &pages().dialogs().quizForm(); });
+    registerTipWindow(QStringLiteral("Help"), [this] { return &help(); });
 }
 
 App::~App() = default;
@@ -146,13 +148,30 @@ void App::showTopicPage() { pages().show(); }
 void App::applyLanguageTips() {
     const int language = shared_.settings.HelpLanguage;
     if (language < LanguageFrench || language > LanguagePolish) return;  // design tips stay
-    setLanguageTips(*this, language);
+    tam::setLanguageTips(*this, language);
     ++languageTipRuns_;
 }
 
-// Stand-in until the help window is built: it goes straight on as if closed.
 void App::showHelp(std::function<void()> then) {
-    if (then) then();
+    help().open(std::move(then));
+}
+
+Help& App::help() {
+    if (!help_) help_ = std::make_unique<Help>(platform_, shared_, *this);
+    return *help_;
+}
+
+void App::showLingoSelector(std::function<void()> then) {
+    lingoSelector().showModal(std::move(then));
+}
+
+void App::writeSettings() {
+    WriteSettings(shared_);
+}
+
+void App::setLanguageTips(int language) {
+    tam::setLanguageTips(*this, language);
+    ++languageTipRuns_;
 }
 
 void App::printReport(std::function<void()> then) {
@@ -171,7 +190,7 @@ void App::askMessage(const QString& text, bool polish, std::function<void()> the
 
 void App::endProgram() {
     Form* windows[] = {menu_.get(),    titles_.get(),        languageBox_.get(), messages_.get(),
-                       nameBox_.get(), lingoSelector_.get(), religion_.get()};
+                       nameBox_.get(), lingoSelector_.get(), religion_.get(),    help_.get()};
     for (Form* w : windows) {
         if (!w) continue;
         w->stopTimers();

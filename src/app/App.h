@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Platform.h"
+#include "shell/HelpHost.h"
 #include "shell/MenuHost.h"
 #include "shell/ReportHost.h"
 #include "shell/Shared.h"
@@ -16,6 +17,7 @@ namespace tam {
 
 class Form;
 class GetName;
+class Help;
 class IndexPage;
 class PageHost;
 class LanguageBox;
@@ -27,7 +29,7 @@ class Titles;
 
 // The composition root: owns the platform, the shared records and every window, and wires
 // them together. Windows are created on first use and live until the App goes.
-class App final : public MenuHost, public TipTargets, public ReportHost {
+class App final : public MenuHost, public TipTargets, public ReportHost, public HelpHost {
   public:
     explicit App(Platform platform);
     ~App() override;
@@ -53,6 +55,8 @@ class App final : public MenuHost, public TipTargets, public ReportHost {
     Religion& religion();
     // The topic pages and the activity dialogs they share.
     PageHost& pages();
+    // The help window ("Notes"), created hidden on first use.
+    Help& help();
 
     // MenuHost.
     bool hasTopicPage(int topicIndex) const override;
@@ -70,6 +74,11 @@ class App final : public MenuHost, public TipTargets, public ReportHost {
     // Windows of other parts of the program (the help window, the quiz and writing boxes)
     // join the tool tips here; `window` creates the window hidden when it does not exist.
     void registerTipWindow(const QString& windowName, std::function<Form*()> window);
+
+    // HelpHost.
+    void showLingoSelector(std::function<void()> then) override;
+    void writeSettings() override;
+    void setLanguageTips(int language) override;
 
     // ReportHost.
     GetName& nameBox() override;
@@ -95,6 +104,7 @@ class App final : public MenuHost, public TipTargets, public ReportHost {
     std::unique_ptr<GetName> nameBox_;
     std::unique_ptr<LingoSelector> lingoSelector_;
     std::unique_ptr<Religion> religion_;
+    std::unique_ptr<Help> help_;
     std::unique_ptr<PrintReport> printReport_;
     std::map<QString, std::function<Form*()>> tipWindows_;
     std::unique_ptr<PageHost> pages_;
