@@ -79,7 +79,6 @@ int child(int argc, char** argv, long long spawnedNs) {
     const auto since = [spawnedNs] { return (monotonicNs() - spawnedNs) / 1e6; };
     const double enteredMs = since();
     QApplication::setApplicationName(QStringLiteral("tamberlin"));
-    QApplication::setOrganizationName(QStringLiteral("tamberlin"));
     QApplication qapp(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);

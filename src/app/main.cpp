@@ -6,7 +6,6 @@
 
 int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("tamberlin"));
-    QApplication::setOrganizationName(QStringLiteral("tamberlin"));
     QApplication qapp(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -9,74 +9,19 @@ program=$1
 build=$2
 work="$build/e2e/startup"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/lib.bash"
 
 for sound in "$build/Sounds/Music.wav" "$build/Sounds_US/Music.wav"; do
     [ -f "$sound" ] || fail "$sound is missing: the content has not been generated into $build"
 done
-for tool in Xvfb xdotool xwininfo import sox; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps)"
-done
+need_tools
 [ -x "$program" ] || fail "no program at $program"
 
 rm -rf "$work"
 mkdir -p "$work/config"
 
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-
-export XDG_CONFIG_HOME="$work/config"
-export SDL_AUDIODRIVER=disk
-export SDL_DISKAUDIOFILE="$work/audio.raw"
-export QT_QPA_PLATFORM=xcb
-export LC_ALL=C.UTF-8
-
-"$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-
-# The visible window of the program of this size in pixels, waiting up to ten seconds.
-window_of_size() {
-    local width=$1 height=$2
-    for _ in $(seq 100); do
-        kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$work/program.log")"
-        for id in $(xdotool search --onlyvisible --class tamberlin 2>/dev/null); do
-            local info
-            info=$(xwininfo -id "$id" 2>/dev/null) || continue
-            if grep -q "Width: $width\$" <<<"$info" && grep -q "Height: $height\$" <<<"$info"; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-# A real click at a point of a window, in pixels inside it.
-click_at() {
-    xdotool mousemove --window "$1" "$2" "$3" || fail "cannot move the pointer"
-    sleep 0.2
-    xdotool click 1 || fail "cannot click"
-}
+start_x
+start_program
 
 # First start: the box of 3135 x 2055 twips; the American flag's centre at 2130, 1380.
 box=$(window_of_size 209 137) || fail "no first-start box appeared"
@@ -95,13 +40,9 @@ import -window root "$work/title.png" || fail "no screenshot"
 
 # The tune starts 40 ms after the title window; give it a few seconds of playing.
 sleep 3
-[ -s "$SDL_DISKAUDIOFILE" ] || fail "nothing reached the disk audio file"
-stats=$(sox -t raw -r 22050 -e signed-integer -b 16 -c 1 "$SDL_DISKAUDIOFILE" -n stat 2>&1) ||
-    fail "sox cannot read the audio: $stats"
-peak=$(awk '/^Maximum amplitude/ {print $3}' <<<"$stats")
-rms=$(awk '/^RMS +amplitude/ {print $3}' <<<"$stats")
-awk -v p="$peak" -v r="$rms" 'BEGIN { exit !(p > 0.05 && r > 0.005) }' ||
-    fail "the audio is silent (peak $peak, RMS $rms)"
+level=$(expect_sound 0) || exit 1
+peak=${level% *}
+rms=${level#* }
 
 # "Start" appears 7.6 s after the title window; then the menu, and its "Exit".
 now=$(date +%s.%N)
