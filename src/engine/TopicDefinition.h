@@ -62,6 +62,9 @@ struct HoverDisplay {
     QString prefix = QStringLiteral(" ");
     QString suffix = QStringLiteral(" ");
     int rightLimit = 13890;  // the label ends at most here
+    // Hovering shows nothing at all (the hot spots take no part in the pointer's moves), so a
+    // click speaks after 20 ms and arms no label.
+    bool none = false;
 };
 
 // What points at an item during the activities.

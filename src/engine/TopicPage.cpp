@@ -259,21 +259,21 @@ void TopicPage::ButtonsClick(int index) {
             break;
         case ButtonSentences:
             Shape3->hide();
-            sentences_->start();
+            if (!rules_->startActivity(*this, index)) sentences_->start();
             break;
         case ButtonQuiz:
             Label->setTop(def_.PromptTop);
             Shape3->setLeft(highlightLeft(ButtonQuiz));
-            quiz_->start();
+            if (!rules_->startActivity(*this, index)) quiz_->start();
             break;
         case ButtonWriting:
             Shape3->setLeft(highlightLeft(ButtonWriting));
-            writing_->start();
+            if (!rules_->startActivity(*this, index)) writing_->start();
             break;
         case ButtonTest:
             Label->setTop(def_.PromptTop);
             Shape3->setLeft(highlightLeft(ButtonTest));
-            test_->start();
+            if (!rules_->startActivity(*this, index)) test_->start();
             break;
         default:
             break;
@@ -286,6 +286,7 @@ void TopicPage::ClickFrameMouseDown(int index, int button) {
 }
 
 void TopicPage::ClickFrameMouseMove(int index, int x, int y) {
+    if (def_.HoverDisplay.none) return;
     if ((HoveredHotSpot == index && Label->visible()) || PageMode != Words) return;
     if (HoveredHotSpot != index) {
         SoundTimer1->stop();
@@ -333,11 +334,12 @@ void TopicPage::ClickFrameClick(int index) {
     if (spot < 0) return;
     if (PageMode == Words) {
         a.SoundName = names::WordSound(def_, spot);
-        SoundTimer1->setInterval(Label->visible() ? 20 : 200);
+        const bool hovering = !def_.HoverDisplay.none;
+        SoundTimer1->setInterval(hovering && !Label->visible() ? 200 : 20);
         ctx_.shared.progress.ListenedWords[static_cast<size_t>(ctx_.shared.run.CurrentTopic)] =
             true;
         SoundTimer1->start();
-        LabelTimer1->start();
+        if (hovering) LabelTimer1->start();
     } else if (PageMode == QuizMode && a.AnswersAccepted) {
         a.AttemptCount += 1;
         ClickedHotSpot = spot;

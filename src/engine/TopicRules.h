@@ -43,6 +43,9 @@ class TopicRules {
     virtual int placement(const TopicPage& page, ActivityDialog dialog, int item) const;
     // An activity button was pressed; the running activity has been stopped.
     virtual void buttonPressed(TopicPage& page, int index) {}
+    // An activity button (2..5) is starting its activity: true when the page runs one of its
+    // own in place of the engine's.
+    virtual bool startActivity(TopicPage& page, int index) { return false; }
     // A Quiz or Test question is shown (its prompt label).
     virtual void questionShown(TopicPage& page, int item) {}
     // A writing word is about to be shown in the writing box.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Kitchen.h"
+#include "topics/education/Alphabet.h"
 
 namespace tam {
 
@@ -11,6 +12,7 @@ namespace {
 const std::vector<TopicEntry>& entries() {
     static const std::vector<TopicEntry> list = {
         {&kitchenDefinition, nullptr},
+        {&alphabetDefinition, &makeAlphabetRules},
     };
     return list;
 }

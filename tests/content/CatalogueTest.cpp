@@ -139,3 +139,28 @@ TEST(Catalogue, RepeatsAreLeftOutAndConflictsReported) {
     EXPECT_EQ(c.recordings().size(), 2u);
     EXPECT_EQ(c.pictures().size(), 1u);
 }
+
+TEST(Catalogue, AMixGoesIntoItsOwnFolderAndIsMadeOfThatFoldersRecordings) {
+    Catalogue c;
+    c.addSpeech(QStringLiteral("Alphabet\\Alphabet65.wav"), QStringLiteral("A"));
+    for (Accent a : {Accent::British, Accent::American})
+        c.addMix(QStringLiteral("Song.wav"), a, beep(),
+                 {{0, QStringLiteral("Alphabet\\Alphabet65.wav"), 0, 1.0}});
+    EXPECT_TRUE(c.problems().isEmpty()) << c.problems().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(c.mixedSounds().size(), 2u);
+    EXPECT_TRUE(c.soundNames(Accent::American).contains(QStringLiteral("Song.wav")));
+
+    // A part that is no recording of the folder could never be read when the mix is made.
+    Catalogue bad;
+    bad.addRecording(QStringLiteral("Hello.wav"), QStringLiteral("Hello"), Accent::American);
+    bad.addRecording(QStringLiteral("Hello.wav"), QStringLiteral("Hello"), Accent::British);
+    bad.addMix(QStringLiteral("Song.wav"), Accent::British, beep(),
+               {{0, QStringLiteral("Missing.wav"), 0, 1.0}});
+    bad.addMix(QStringLiteral("Song.wav"), Accent::American, beep(),
+               {{0, QStringLiteral("Hello.wav"), 0, 1.0}});
+    bad.addMix(QStringLiteral("Empty.wav"), Accent::British, beep(), {});
+    EXPECT_EQ(bad.problems(),
+              (QStringList{QStringLiteral("Sounds\\Empty.wav: there is nothing to mix"),
+                           QStringLiteral("Sounds\\Song.wav is mixed from Sounds\\Missing.wav, "
+                                          "which is not a recording")}));
+}

@@ -254,3 +254,44 @@ TEST_F(GeneratorTest, ADrawingThatGivesNoPictureFails) {
                   "cannot make Pictures\\Town\\Arrow7.bmp: the drawing gave no picture")});
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Pictures/Town/Arrow7.bmp"))));
 }
+
+TEST_F(GeneratorTest, AMixIsMadeFromTheRecordingsMadeInTheSameRun) {
+    Catalogue c;
+    c.addSpeech(QStringLiteral("Alphabet\\Alphabet65.wav"), QStringLiteral("A"),
+                QStringLiteral("A!"));
+    const ToneSequence silence{{ToneTrack{Timbre::Sine, {{0, 100, 0}}}}};
+    for (Accent a : {Accent::British, Accent::American})
+        c.addMix(QStringLiteral("Song.wav"), a, silence,
+                 {{200, QStringLiteral("Alphabet\\Alphabet65.wav"), 0, 1.0}});
+    ASSERT_TRUE(c.problems().isEmpty());
+    GeneratorResult r = Generator(c, speech, out.path()).run();
+    EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.made, 4);
+
+    // Each folder's song holds that folder's recording, from 200 ms on.
+    for (const auto& [folder, text] : {std::pair{"Sounds/", "A"}, std::pair{"Sounds_US/", "A!"}}) {
+        QFile f(file(QLatin1String(folder) + QStringLiteral("Song.wav")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const std::vector<int16_t> samples = WavFile::samples(f.readAll());
+        const size_t at = 4410;
+        ASSERT_EQ(samples.size(), at + FakeSpeech::samplesFor(QString::fromLatin1(text)));
+        EXPECT_EQ(samples[at - 1], 0) << folder;
+        EXPECT_EQ(samples[at], 1000) << folder;
+    }
+
+    // Unchanged recordings give the same mix, which is left as it is.
+    r = Generator(c, speech, out.path()).run();
+    EXPECT_EQ(r.made, 0);
+    EXPECT_EQ(r.unchanged, 4);
+
+    // A part whose file cannot be read fails the mix by name.
+    QFile::remove(file(QStringLiteral("Sounds/Alphabet/Alphabet65.wav")));
+    QFile broken(file(QStringLiteral("Sounds/Alphabet/Alphabet65.wav")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a recording");
+    broken.close();
+    r = Generator(c, speech, out.path()).run();
+    EXPECT_EQ(r.failures, QStringList{QStringLiteral(
+                              "cannot make Sounds\\Song.wav: its part Alphabet\\Alphabet65.wav "
+                              "cannot be read")});
+}

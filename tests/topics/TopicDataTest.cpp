@@ -41,7 +41,9 @@ TEST(TopicData, EveryRecordIsConsistent) {
                 EXPECT_TRUE(inside(m.left, m.top, m.width, m.height));
         // Pools large enough for the questions asked.
         EXPECT_GE(d.QuizPool.askable(), 10);
-        EXPECT_GE(d.WritingPool.askable(), 10);
+        // A page without Writing (its button starts the page's own activity) has no pool.
+        if (d.WritingPool.count > 0 || !d.hasFeature(QStringLiteral("AlphabetSong")))
+            EXPECT_GE(d.WritingPool.askable(), 10);
         EXPECT_LE(d.TestSize, d.QuizPool.askable());
         EXPECT_GT(d.TestSize, 0);
         for (int i = d.QuizPool.first; i < d.QuizPool.first + d.QuizPool.count; ++i)
@@ -93,4 +95,35 @@ TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
                     << pic.toStdString();
     }
     for (const char* fixed : {"Blank.wav", "Music.wav"}) sound(QString::fromLatin1(fixed));
+}
+
+#include "topics/education/Alphabet.h"
+
+TEST(TopicData, TheAlphabetBoardHasEveryLetterWithItsOutlineAroundIt) {
+    const TopicDefinition& d = alphabetDefinition();
+    ASSERT_EQ(d.HotSpots.size(), 26u);
+    EXPECT_TRUE(d.Backgrounds.none);
+    for (int i = 0; i < 26; ++i) {
+        const HotSpot& h = d.HotSpots[static_cast<size_t>(i)];
+        const ItemMarker& m = d.ItemMarkers[static_cast<size_t>(i)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(h.index, i);
+        EXPECT_EQ(d.WordTable[static_cast<size_t>(i)].word, QString(QChar(65 + i)));
+        EXPECT_EQ(h.width, 1365);
+        EXPECT_EQ(h.height, 1275);
+        EXPECT_EQ(m.kind, ItemMarker::Kind::Shape2);
+        EXPECT_EQ(m.left, h.left - (i == 18 ? 170 : 120));
+        EXPECT_EQ(m.top, h.top - 120);
+        EXPECT_EQ(m.width, 1620);
+        EXPECT_EQ(m.height, 1500);
+    }
+    // Telling places: A, H, S and Z.
+    EXPECT_EQ(d.HotSpots[0].left, 960);
+    EXPECT_EQ(d.HotSpots[0].top, 720);
+    EXPECT_EQ(d.HotSpots[7].left, 3400);
+    EXPECT_EQ(d.HotSpots[7].top, 2280);
+    EXPECT_EQ(d.HotSpots[18].left, 5280);
+    EXPECT_EQ(d.HotSpots[18].top, 5400);
+    EXPECT_EQ(d.HotSpots[25].left, 8890);
+    EXPECT_EQ(d.HotSpots[25].top, 6960);
 }

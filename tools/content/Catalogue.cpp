@@ -113,6 +113,33 @@ void Catalogue::addTones(const QString& name, const ToneSequence& tones) {
     if (british && american) synthSounds_.push_back({name, tones});
 }
 
+void Catalogue::addMix(const QString& name, Accent accent, const ToneSequence& backing,
+                       const std::vector<MixPart>& parts) {
+    const QString folder = soundFolder(accent);
+    if (const QString p = nameProblem(name, soundExtensions()); !p.isEmpty()) {
+        problems_ << QStringLiteral("%1: %2").arg(join(folder, name), p);
+        return;
+    }
+    if (parts.empty()) {
+        problems_ << QStringLiteral("%1: there is nothing to mix").arg(join(folder, name));
+        return;
+    }
+    QString what = QStringLiteral("mix of ") + describe(backing);
+    for (const MixPart& part : parts) {
+        if (part.atMs < 0 || part.fitMs < 0 || part.gain <= 0) {
+            problems_ << QStringLiteral("%1: %2 is laid in at a bad moment, length or gain")
+                             .arg(join(folder, name), part.recording);
+            return;
+        }
+        what += QStringLiteral(" + %1@%2/%3/%4")
+                    .arg(part.recording)
+                    .arg(part.atMs)
+                    .arg(part.fitMs)
+                    .arg(part.gain);
+    }
+    if (claim(folder, name, what)) mixedSounds_.push_back({name, accent, backing, parts});
+}
+
 void Catalogue::addPicture(const QString& name, std::function<QImage()> draw) {
     const QString folder = pictureFolder();
     if (const QString p = nameProblem(name, pictureExtensions()); !p.isEmpty()) {
@@ -132,12 +159,27 @@ QStringList Catalogue::soundNames(Accent accent) const {
     for (const Recording& r : recordings_)
         if (r.accent == accent) names << r.name;
     for (const SynthSound& s : synthSounds_) names << s.name;
+    for (const MixedSound& m : mixedSounds_)
+        if (m.accent == accent) names << m.name;
     names.sort();
     return names;
 }
 
 QStringList Catalogue::problems() const {
     QStringList all = problems_;
+    // A mix is made from files of recordings; anything else would never be there to read.
+    for (const MixedSound& m : mixedSounds_) {
+        for (const MixPart& part : m.parts) {
+            const bool recorded =
+                std::any_of(recordings_.begin(), recordings_.end(), [&](const Recording& r) {
+                    return r.accent == m.accent && r.name == part.recording;
+                });
+            if (!recorded)
+                all << QStringLiteral("%1 is mixed from %2, which is not a recording")
+                           .arg(join(soundFolder(m.accent), m.name),
+                                join(soundFolder(m.accent), part.recording));
+        }
+    }
     // The program switches folders with the English variety and plays the same names from
     // either, so a name missing from one folder is a recording missing for half the learners.
     const QStringList british = soundNames(Accent::British);

@@ -34,6 +34,23 @@ struct SynthSound {
     ToneSequence tones;
 };
 
+// A recording laid into a mixed sound.
+struct MixPart {
+    int atMs = 0;       // where it starts in the mix
+    QString recording;  // a recording of the catalogue in the mix's own folder
+    int fitMs = 0;      // above 0: a longer recording is sped up to last this long
+    double gain = 1.0;
+};
+
+// A tone backing with recordings of its own sound folder laid in at their moments. It is made
+// after the recordings, from the files made of them.
+struct MixedSound {
+    QString name;
+    Accent accent = Accent::British;
+    ToneSequence backing;
+    std::vector<MixPart> parts;
+};
+
 struct Picture {
     QString name;                  // relative to Pictures\; the extension picks the format
     std::function<QImage()> draw;  // called on a worker thread: it must only use its captures
@@ -52,10 +69,13 @@ class Catalogue {
                    int wordsPerMinute = 0);
     void addSpeech(const QString& name, const QString& text) { addSpeech(name, text, text); }
     void addTones(const QString& name, const ToneSequence& tones);
+    void addMix(const QString& name, Accent accent, const ToneSequence& backing,
+                const std::vector<MixPart>& parts);
     void addPicture(const QString& name, std::function<QImage()> draw);
 
     const std::vector<Recording>& recordings() const { return recordings_; }
     const std::vector<SynthSound>& synthSounds() const { return synthSounds_; }
+    const std::vector<MixedSound>& mixedSounds() const { return mixedSounds_; }
     const std::vector<Picture>& pictures() const { return pictures_; }
 
     // The sound names of one folder, sorted; both folders must give the same list.
@@ -75,6 +95,7 @@ class Catalogue {
 
     std::vector<Recording> recordings_;
     std::vector<SynthSound> synthSounds_;
+    std::vector<MixedSound> mixedSounds_;
     std::vector<Picture> pictures_;
     QStringList problems_;
     // folder + "\" + lower-case name -> the name as first added and what it holds

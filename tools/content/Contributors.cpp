@@ -9,6 +9,7 @@ void addAllContent(Catalogue& catalogue) {
     addTopicContent(catalogue);
     addHelpPages(catalogue);
     addSentenceContent(catalogue);
+    addAlphabetSounds(catalogue);
 }
 
 }  // namespace tam::content

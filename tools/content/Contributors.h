@@ -8,6 +8,8 @@ namespace tam::content {
 void addGeneralSounds(Catalogue& catalogue);
 void addMenuMusic(Catalogue& catalogue);
 void addTitleSounds(Catalogue& catalogue);
+// The Alphabet's letters and its song.
+void addAlphabetSounds(Catalogue& catalogue);
 // The topics' words, prompts, answer words and scene pictures.
 void addTopicContent(Catalogue& catalogue);
 // The Polish help pages, drawn from their text.

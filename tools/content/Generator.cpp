@@ -15,6 +15,7 @@
 
 #include "content/Manifest.h"
 #include "content/PictureFile.h"
+#include "content/SoundMix.h"
 #include "content/WavFile.h"
 
 namespace tam::content {
@@ -54,6 +55,23 @@ QString checkRecording(const QString& file) {
         return QStringLiteral("the recording is not 22050 Hz 16-bit mono PCM");
     if (info.dataBytes == 0) return QStringLiteral("the recording is empty");
     return {};
+}
+
+// A mix, made from the files of the recordings it is made of.
+QByteArray mixBytes(const MixedSound& m, const std::function<QString(const QString&)>& native,
+                    QString* error) {
+    std::vector<std::vector<int16_t>> recordings;
+    for (const MixPart& part : m.parts) {
+        QFile f(native(join(soundFolder(m.accent), part.recording)));
+        std::vector<int16_t> samples;
+        if (f.open(QIODevice::ReadOnly)) samples = WavFile::samples(f.readAll());
+        if (samples.empty()) {
+            *error = QStringLiteral("its part %1 cannot be read").arg(part.recording);
+            return {};
+        }
+        recordings.push_back(std::move(samples));
+    }
+    return WavFile::encode(mixSounds(m.backing.render(), m.parts, recordings));
 }
 
 }  // namespace
@@ -105,6 +123,15 @@ GeneratorResult Generator::run() {
                              }});
     }
 
+    std::vector<BytesJob> mixJobs;
+    for (const MixedSound& m : catalogue_.mixedSounds()) {
+        const QString path = join(soundFolder(m.accent), m.name);
+        wanted.insert(path);
+        mixJobs.push_back({{path}, QStringLiteral("mix"), [native, &m](QString* error) {
+                               return mixBytes(m, native, error);
+                           }});
+    }
+
     // Files made before whose names are gone; anything else in the folders is left alone.
     for (const QString& path : manifest.paths()) {
         if (wanted.contains(path)) continue;
@@ -154,46 +181,46 @@ GeneratorResult Generator::run() {
             finish(job.path, job.entry, error);
         });
     }
-    for (const BytesJob& job : bytesJobs) {
-        pool.start([&] {
-            QString error;
-            QByteArray bytes;
-            try {
-                bytes = job.make(&error);
-            } catch (const std::exception& e) {
-                error = QStringLiteral("making it threw: ") + QString::fromLocal8Bit(e.what());
+    const auto makeBytes = [&](const BytesJob& job) {
+        QString error;
+        QByteArray bytes;
+        try {
+            bytes = job.make(&error);
+        } catch (const std::exception& e) {
+            error = QStringLiteral("making it threw: ") + QString::fromLocal8Bit(e.what());
+        }
+        if (error.isEmpty() && bytes.isEmpty()) error = QStringLiteral("nothing was made");
+        const ManifestEntry entry{
+            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()),
+            job.voice, options_.version};
+        for (const QString& path : job.paths) {
+            if (!error.isEmpty()) {
+                finish(path, entry, error);
+                continue;
             }
-            if (error.isEmpty() && bytes.isEmpty()) error = QStringLiteral("nothing was made");
-            const ManifestEntry entry{
-                QString::fromLatin1(
-                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()),
-                job.voice, options_.version};
-            for (const QString& path : job.paths) {
-                if (!error.isEmpty()) {
-                    finish(path, entry, error);
-                    continue;
-                }
-                bool current = false;
-                {
-                    QMutexLocker lock(&mutex);
-                    const ManifestEntry* before = manifest.find(path);
-                    current = before && *before == entry;
-                }
-                if (current && QFileInfo::exists(native(path))) {
-                    QMutexLocker lock(&mutex);
-                    ++result.unchanged;
-                    continue;
-                }
-                QSaveFile file(native(path));
-                QString writeError;
-                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-                    !file.commit())
-                    writeError =
-                        QStringLiteral("it could not be written (%1)").arg(file.errorString());
-                finish(path, entry, writeError);
+            bool current = false;
+            {
+                QMutexLocker lock(&mutex);
+                const ManifestEntry* before = manifest.find(path);
+                current = before && *before == entry;
             }
-        });
-    }
+            if (current && QFileInfo::exists(native(path))) {
+                QMutexLocker lock(&mutex);
+                ++result.unchanged;
+                continue;
+            }
+            QSaveFile file(native(path));
+            QString writeError;
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+                !file.commit())
+                writeError = QStringLiteral("it could not be written (%1)").arg(file.errorString());
+            finish(path, entry, writeError);
+        }
+    };
+    for (const BytesJob& job : bytesJobs) pool.start([&] { makeBytes(job); });
+    pool.waitForDone();
+    // The mixes read the recordings' files, so they are made once those all are.
+    for (const BytesJob& job : mixJobs) pool.start([&] { makeBytes(job); });
     pool.waitForDone();
 
     if (!manifest.save(manifestFile))
