@@ -1,3 +1,4 @@
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -44,6 +45,22 @@ void toaster(QPainter& p, const QRectF& r, const QColor& c) {
                QPointF(body.right() + w * 0.06, body.top() + body.height() * 0.35));
 }
 
+// Text as the picture itself, as large as fits; a long text (a paragraph) is wrapped on blanks,
+// a short one keeps its own lines. The shape "writing" takes its text from the glyph field.
+void writing(QPainter& p, const QRectF& r, const QString& text, const QColor& ink) {
+    QFont f(QStringLiteral("Comic Neue"));
+    f.setBold(true);
+    const int flags = Qt::AlignCenter | (text.size() > 30 ? Qt::TextWordWrap : 0);
+    for (int size = int(r.height()); size > 6; --size) {
+        f.setPixelSize(size);
+        const QRectF need = QFontMetricsF(f).boundingRect(r, flags, text);
+        if (need.width() <= r.width() && need.height() <= r.height()) break;
+    }
+    p.setFont(f);
+    p.setPen(ink);
+    p.drawText(r, flags, text);
+}
+
 }  // namespace
 
 QImage paintSentencePicture(const SentenceArt& art) {
@@ -57,6 +74,8 @@ QImage paintSentencePicture(const SentenceArt& art) {
     for (const SentenceThing& t : art.things) {
         if (t.art.shape == QLatin1String("toaster"))
             toaster(p, px(t.place), t.art.colour);
+        else if (t.art.shape == QLatin1String("writing"))
+            writing(p, px(t.place), t.art.glyph, t.art.colour);
         else
             paintItem(p, px(t.place), t.art);
     }
