@@ -1,5 +1,6 @@
 #include "engine/TopicRules.h"
 
+#include "engine/AnswerField.h"
 #include "engine/FileNames.h"
 #include "engine/TopicPage.h"
 
@@ -75,6 +76,19 @@ void TopicRules::writingSplit(const TopicPage& page, int item, QString& prefix,
 
 QString TopicRules::reviewSound(const TopicPage& page, int item) const {
     return names::WordSound(page.definition(), item);
+}
+
+void TopicRules::writingMask(const TopicPage& page, int item, const QString& word, QString& mask,
+                             int& caret) const {
+    mask = AnswerField::mask(word);
+    const auto& shown = page.definition().ShownParts;
+    auto it = shown.find(item);
+    if (it == shown.end() || it->second.isEmpty()) return;
+    const QString& part = it->second;
+    if (word.endsWith(part))
+        mask.replace(mask.size() - part.size(), part.size(), part);
+    else if (word.startsWith(part))
+        mask.replace(0, part.size(), part);
 }
 
 int TopicRules::placement(const TopicPage& page, ActivityDialog dialog, int item) const {

@@ -48,8 +48,14 @@ class TopicRules {
     virtual bool startActivity(TopicPage& page, int index) { return false; }
     // A Quiz or Test question is shown (its prompt label).
     virtual void questionShown(TopicPage& page, int item) {}
+    // Writing: the field's mask of the word to type, with the item's shown parts written
+    // into it, and where the caret starts.
+    virtual void writingMask(const TopicPage& page, int item, const QString& word, QString& mask,
+                             int& caret) const;
     // A writing word is about to be shown in the writing box.
     virtual void writingWord(TopicPage& page, int item) {}
+    // The writing box settled a word whose sign the page shows; the page hides it itself.
+    virtual void showWritingSign(TopicPage& page, int item) {}
     // The Quiz's "Next" box is about to show (a question before the last one is settled).
     virtual void beforeNextBox(TopicPage& page) {}
     // An item is being reviewed after a Test: called once per wrong item, its marker shown.

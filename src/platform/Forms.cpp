@@ -66,7 +66,9 @@ int keyCodeOf(const QKeyEvent* e) {
         default:
             if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) return 'A' + (e->key() - Qt::Key_A);
             if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) return '0' + (e->key() - Qt::Key_0);
-            return e->key() & 0xFFFF;
+            // Any other key has no code of its own here; it must not pass for one of the
+            // codes above ("." is Qt's 46, the code of Delete; "'" is 39, Right).
+            return 0x10000 | e->key();
     }
 }
 

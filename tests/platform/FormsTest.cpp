@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include "platform/Forms.h"
 
@@ -57,4 +58,35 @@ TEST(FormModal, AWindowHiddenBehindTheKitsBackContinuesOnceTheHidingIsOver) {
     EXPECT_EQ(d.returns, 1);
     EXPECT_TRUE(d.form.visible());
     EXPECT_TRUE(d.button.widget()->isVisible());
+}
+
+TEST(FormKeys, PunctuationIsTypedAndNeverTakenForAnEditingKey) {
+    ManualClock clock;
+    Form form(clock, QStringLiteral("Form"));
+    auto& box = form.add<TextBox>(QStringLiteral("Text1"));
+    std::vector<int> downs, presses;
+    box.onKeyDown = [&](int& code, int) { downs.push_back(code); };
+    box.onKeyPress = [&](int& ascii) {
+        presses.push_back(ascii);
+        ascii = 0;
+    };
+    const struct {
+        Qt::Key key;
+        const char* text;
+    } keys[] = {{Qt::Key_Period, "."},     {Qt::Key_Apostrophe, "'"}, {Qt::Key_Dollar, "$"},
+                {Qt::Key_NumberSign, "#"}, {Qt::Key_Percent, "%"},    {Qt::Key_Ampersand, "&"},
+                {Qt::Key_ParenLeft, "("}};
+    for (const auto& k : keys)
+        QTest::sendKeyEvent(QTest::Press, box.widget(), k.key, QString::fromLatin1(k.text),
+                            Qt::NoModifier);
+    ASSERT_EQ(downs.size(), std::size(keys));
+    for (int code : downs)
+        for (int editing : {KeyEnd, KeyHome, KeyLeft, KeyUp, KeyRight, KeyDown, KeyDelete})
+            EXPECT_NE(code, editing);
+    EXPECT_EQ(presses, (std::vector<int>{'.', '\'', '$', '#', '%', '&', '('}));
+
+    downs.clear();
+    QTest::sendKeyEvent(QTest::Press, box.widget(), Qt::Key_Delete, QString(), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Press, box.widget(), Qt::Key_Right, QString(), Qt::NoModifier);
+    EXPECT_EQ(downs, (std::vector<int>{KeyDelete, KeyRight}));
 }
