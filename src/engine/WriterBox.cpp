@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "engine/ActivityDialogs.h"
-#include "engine/CaptionPicture.h"
+#include "engine/PolishTipPicture.h"
 #include "engine/SignBoard.h"
 #include "engine/WritingRules.h"
 
@@ -148,11 +148,11 @@ void WriterBox::buildControls() {
 
     HelpMePolish = &add<PictureBox>(QStringLiteral("HelpMePolish"));
     HelpMePolish->setGeometry(0, 0, 870, 255);
-    HelpMePolish->setPicture(captionPicture(QStringLiteral("Pomóż mi"), 870, 255));
+    HelpMePolish->setPicture(polishTipPicture(QStringLiteral("Pomóż mi"), 870, 255));
     HelpMePolish->hide();
     NextPolish = &add<PictureBox>(QStringLiteral("NextPolish"));
     NextPolish->setGeometry(0, 0, 810, 255);
-    NextPolish->setPicture(captionPicture(QStringLiteral("Dalej"), 810, 255));
+    NextPolish->setPicture(polishTipPicture(QStringLiteral("Dalej"), 810, 255));
     NextPolish->hide();
 
     SoundTimer1 = &addTimer(QStringLiteral("SoundTimer1"), 600, [this] { SoundTimer1Timer(); });

@@ -19,9 +19,7 @@ QString americanSound(const QString& name) {
 
 }  // namespace
 
-WritingActivity::WritingActivity(TopicPage& page) : page_(page) {
-    page_.TimerFlash->setHandler([this] { TimerFlashTimer(); });
-}
+WritingActivity::WritingActivity(TopicPage& page) : page_(page) {}
 
 WritingActivity::~WritingActivity() {
     *alive_ = false;
@@ -56,6 +54,8 @@ void WritingActivity::TimerFlashTimer() {
 void WritingActivity::start() {
     ActivityState& a = page_.shared().activity;
     Platform& platform = page_.context().platform;
+    // The Quiz blinks its markers with the same timer: take it over for this game.
+    page_.TimerFlash->setHandler([this] { TimerFlashTimer(); });
     a.ActivityScore = 0;
     a.HintCount = 0;
     box().Command1->setEnabled(true);

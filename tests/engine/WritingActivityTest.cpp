@@ -6,6 +6,7 @@
 #include "engine/WriterBox.h"
 #include "engine/WriterForm.h"
 #include "engine/WritingActivity.h"
+#include "shell/LanguageTips.h"
 
 using namespace tam;
 using namespace tam::test;
@@ -600,4 +601,55 @@ TEST_F(OtherTopicWriting, OtherTopicsShowNoSign) {
     startWriting();
     write(QStringLiteral("broom"));
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(OtherTopicWriting, ShownPartsAreWrittenIntoTheMask) {
+    def_ = kitchenDefinition();
+    def_.ShownParts[7] = QStringLiteral("machine");  // an ending
+    def_.ShownParts[2] = QStringLiteral("fri");      // a start
+    open(def_);
+    nextWordIs(7);
+    startWriting();
+    EXPECT_EQ(text(), QStringLiteral("??????? machine"));
+    write(QStringLiteral("washing machine"));
+    EXPECT_EQ(activity().ActivityScore, 3);
+    press(box().Command2);
+
+    nextWordIs(2);
+    startWriting();
+    EXPECT_EQ(text(), QStringLiteral("fri???"));
+}
+
+namespace {
+
+// The windows the help-language tips reach, as the program gives them: the writing boxes.
+class WritingTipWindows final : public TipTargets {
+  public:
+    explicit WritingTipWindows(ActivityDialogs& d) : d_(d) {}
+    Form* tipWindow(const QString& name) override {
+        if (name == QLatin1String("Writer")) return &d_.writer();
+        if (name == QLatin1String("Writer2")) return &d_.writer2();
+        if (name == QLatin1String("WriterForm")) return &d_.writerForm();
+        return nullptr;
+    }
+
+  private:
+    ActivityDialogs& d_;
+};
+
+}  // namespace
+
+TEST_F(KitchenWriting, TheHelpLanguageTipsReachTheWritingBoxesControls) {
+    WritingTipWindows windows(dialogs_);
+    SetGermanTips(windows);
+    for (WriterBox* b : {&dialogs_.writer(), &dialogs_.writer2()}) {
+        EXPECT_FALSE(b->visible());
+        EXPECT_EQ(b->Command1->toolTip(), QStringLiteral(" Hilf-mir! "));
+        EXPECT_EQ(b->Command2->toolTip(), QStringLiteral(" Beenden "));
+    }
+    EXPECT_EQ(scoreBox().Command1->toolTip(), QStringLiteral(" Weiter "));
+    EXPECT_EQ(scoreBox().Command2->toolTip(), QStringLiteral(" Beenden "));
+    EXPECT_EQ(dialogs_.existing(QStringLiteral("Writer2")), &dialogs_.writer2());
+    SetEnglishTips(windows);
+    EXPECT_EQ(dialogs_.writer().Command2->toolTip(), QString());
 }
