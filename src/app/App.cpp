@@ -2,6 +2,8 @@
 
 #include "app/PageHost.h"
 #include "engine/QuizForm.h"
+#include "engine/WriterBox.h"
+#include "engine/WriterForm.h"
 
 #include "platform/NativePath.h"
 #include "shell/GetName.h"
@@ -31,6 +33,10 @@ App::App(Platform platform)
     registerTipWindow(QStringLiteral("IndexPage"), [this] { return &menu(); });
     registerTipWindow(QStringLiteral("GetName"), [this] { return &nameBox(); });
     registerTipWindow(QStringLiteral("QuizForm"), [this] { return &pages().dialogs().quizForm(); });
+    registerTipWindow(QStringLiteral("Writer"), [this] { return &pages().dialogs().writer(); });
+    registerTipWindow(QStringLiteral("Writer2"), [this] { return &pages().dialogs().writer2(); });
+    registerTipWindow(QStringLiteral("WriterForm"),
+                      [this] { return &pages().dialogs().writerForm(); });
     registerTipWindow(QStringLiteral("Help"), [this] { return &help(); });
 }
 

@@ -146,6 +146,13 @@ TEST_F(AppDialogs, WindowsOfOtherPartsJoinTheTipsOnceRegistered) {
     ASSERT_NE(quiz, nullptr);
     EXPECT_EQ(tip(*quiz, "Command2"), QStringLiteral(" Beenden "));
     EXPECT_FALSE(quiz->visible());
+    // So are the writing boxes and their score box.
+    for (const char* name : {"Writer", "Writer2", "WriterForm"}) {
+        Form* box = t_.app().tipWindow(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(tip(*box, "Command2"), QStringLiteral(" Beenden ")) << name;
+        EXPECT_FALSE(box->visible()) << name;
+    }
 }
 
 class PolishStart : public AppDialogs {
