@@ -199,6 +199,7 @@ void QuizActivity::tryAgainReturned() {
     }
     page_.PageMode = TopicPage::Idle;
     page_.Shape3->hide();
+    page_.rules().endPressed(page_);
 }
 
 void QuizActivity::SoundTimer5Timer() {
@@ -252,6 +253,7 @@ void QuizActivity::nextReturned() {
     }
     page_.PageMode = TopicPage::Idle;
     page_.Shape3->hide();
+    page_.rules().endPressed(page_);
 }
 
 void QuizActivity::scoreReturned() {

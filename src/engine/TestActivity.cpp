@@ -146,6 +146,7 @@ void TestActivity::reviewReturned() {
     }
     page_.TimerFlash2->stop();
     page_.showMarker(page_.ReviewItem, false);
+    page_.rules().reviewItemClosed(page_, page_.ReviewItem);
     if (result == 3) {
         reviewFinished();
         return;

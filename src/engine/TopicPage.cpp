@@ -146,9 +146,11 @@ void TopicPage::buildControls() {
 }
 
 void TopicPage::buildMarkers() {
-    Arrow.assign(static_cast<size_t>(def_.ItemCount), nullptr);
-    Shape2.assign(static_cast<size_t>(def_.ItemCount), nullptr);
-    for (int i = 0; i < def_.ItemCount && i < static_cast<int>(def_.ItemMarkers.size()); ++i) {
+    // One marker per entry; items can share one (markerOf), so there may be fewer than items.
+    const int count = static_cast<int>(def_.ItemMarkers.size());
+    Arrow.assign(static_cast<size_t>(count), nullptr);
+    Shape2.assign(static_cast<size_t>(count), nullptr);
+    for (int i = 0; i < count; ++i) {
         const ItemMarker& m = def_.ItemMarkers[static_cast<size_t>(i)];
         if (m.kind == ItemMarker::Kind::Arrow) {
             auto& a = add<PictureBox>(*Picture1, QStringLiteral("Arrow_%1").arg(i));
@@ -298,6 +300,7 @@ void TopicPage::ClickFrameMouseMove(int index, int x, int y) {
     if (!SoundTimer1->enabled()) LabelTimer1->stop();
     Label->hide();
     HoveredHotSpot = index;
+    rules_->hovered(*this, index);
     LabelTimer1->start();
 }
 
@@ -305,7 +308,7 @@ void TopicPage::LabelTimer1Timer() {
     LabelTimer1->stop();
     if (rules_->hover(*this, HoveredHotSpot)) return;
     // A hot spot without a word shows nothing (not the word of the spot before).
-    const auto word = wordOf(HoveredHotSpot);
+    const auto word = wordOf(rules_->hoverWord(*this, HoveredHotSpot));
     if (!word) {
         CurrentWord.clear();
         return;
@@ -357,12 +360,12 @@ void TopicPage::SoundTimer1Timer() {
 }
 
 void TopicPage::BackgroundMouseMove() {
+    rules_->pointerLeft(*this);
     if (PageMode != Words) return;
     Label->setCaption(QString());
     SoundTimer1->stop();
     LabelTimer1->stop();
     Label->hide();
-    rules_->pointerLeft(*this);
 }
 
 void TopicPage::FormResize() {
@@ -397,11 +400,13 @@ void TopicPage::unload() {
 
 void TopicPage::showMarker(int item, bool on) {
     if (item < 0 || item >= def_.ItemCount) return;
-    if (auto* a = Arrow[static_cast<size_t>(item)]) {
+    const int m = rules_->markerOf(*this, item);
+    if (m < 0 || m >= static_cast<int>(Arrow.size())) return;
+    if (auto* a = Arrow[static_cast<size_t>(m)]) {
         a->setVisible(on);
         if (on) a->bringToFront();
     }
-    if (auto* s = Shape2[static_cast<size_t>(item)]) {
+    if (auto* s = Shape2[static_cast<size_t>(m)]) {
         s->setVisible(on);
         if (on) s->bringToFront();
     }
@@ -413,13 +418,18 @@ void TopicPage::toggleMarker(int item) {
 
 bool TopicPage::markerVisible(int item) const {
     if (item < 0 || item >= def_.ItemCount) return false;
-    if (auto* a = Arrow[static_cast<size_t>(item)]) return a->visible();
-    if (auto* s = Shape2[static_cast<size_t>(item)]) return s->visible();
+    const int m = rules_->markerOf(*this, item);
+    if (m < 0 || m >= static_cast<int>(Arrow.size())) return false;
+    if (auto* a = Arrow[static_cast<size_t>(m)]) return a->visible();
+    if (auto* s = Shape2[static_cast<size_t>(m)]) return s->visible();
     return false;
 }
 
 void TopicPage::hideAllMarkers() {
-    for (int i = 0; i < def_.ItemCount; ++i) showMarker(i, false);
+    for (auto* a : Arrow)
+        if (a) a->hide();
+    for (auto* s : Shape2)
+        if (s) s->hide();
 }
 
 int TopicPage::askedItem() const {

@@ -83,7 +83,7 @@ class TopicPage final : public Form {
     // Unloads the page (the "Menu" button and the close box): the menu comes back.
     void unload();
 
-    // Markers.
+    // Markers, by item.
     void showMarker(int item, bool on);
     void toggleMarker(int item);
     bool markerVisible(int item) const;
@@ -106,8 +106,10 @@ class TopicPage final : public Form {
     Shape* Shape3 = nullptr;
     tam::Label* Label = nullptr;
     std::vector<tam::Label*> ClickFrame;  // by hot-spot index; null where unused
-    std::vector<PictureBox*> Arrow;       // by item; null where the item has no arrow
-    std::vector<Shape*> Shape2;           // by item; null where the item has no outline
+    // By marker (the item itself on most pages, see TopicRules::markerOf); null where the
+    // marker is of the other kind or there is none.
+    std::vector<PictureBox*> Arrow;
+    std::vector<Shape*> Shape2;
 
     // Timers.
     Timer* LanguageTimer = nullptr;

@@ -24,6 +24,10 @@ class TopicRules {
     // LabelTimer1 on a hovered hot spot: true when the rule showed (or hid) what it names
     // itself; false lets the page show its floating label.
     virtual bool hover(TopicPage& page, int hotSpot) { return false; }
+    // ClickFrame MouseMove in Words mode: the pointer was taken onto a hot spot.
+    virtual void hovered(TopicPage& page, int hotSpot) {}
+    // LabelTimer1: the index whose word the label shows for the hovered hot spot.
+    virtual int hoverWord(const TopicPage& page, int hotSpot) const { return hotSpot; }
     // ClickFrame Click: the hot spot a click counts as, or -1 to ignore it.
     virtual int click(const TopicPage& page, int hotSpot) const;
     // The FindPrompt caption for the asked item.
@@ -41,6 +45,8 @@ class TopicRules {
                               QString& word) const;
     // The Top offset below the scene of an activity dialog (item: the item it is about).
     virtual int placement(const TopicPage& page, ActivityDialog dialog, int item) const;
+    // The Arrow or Shape2 index of the marker that points at an item.
+    virtual int markerOf(const TopicPage& page, int item) const { return item; }
     // An activity button was pressed; the running activity has been stopped.
     virtual void buttonPressed(TopicPage& page, int index) {}
     // An activity button (2..5) is starting its activity: true when the page runs one of its
@@ -56,15 +62,20 @@ class TopicRules {
     virtual void writingWord(TopicPage& page, int item) {}
     // The writing box settled a word whose sign the page shows; the page hides it itself.
     virtual void showWritingSign(TopicPage& page, int item) {}
+    // "End" in a Quiz step box or a writing box stopped the game.
+    virtual void endPressed(TopicPage& page) {}
     // The Quiz's "Next" box is about to show (a question before the last one is settled).
     virtual void beforeNextBox(TopicPage& page) {}
     // An item is being reviewed after a Test: called once per wrong item, its marker shown.
     virtual void reviewItem(TopicPage& page, int item) {}
     // What the review of a wrong Test answer speaks for the item.
     virtual QString reviewSound(const TopicPage& page, int item) const;
+    // The review box of an item has closed (Next or End); its marker has been hidden.
+    virtual void reviewItemClosed(TopicPage& page, int item) {}
     // The window was resized (after the page placed its scene).
     virtual void resized(TopicPage& page) {}
-    // The pointer moved onto the scene's background or the label, off every hot spot.
+    // The pointer moved onto the scene's background or the label, off every hot spot (in
+    // every mode).
     virtual void pointerLeft(TopicPage& page) {}
 };
 

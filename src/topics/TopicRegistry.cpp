@@ -4,6 +4,7 @@
 
 #include "engine/Kitchen.h"
 #include "topics/education/Alphabet.h"
+#include "topics/home/Family.h"
 
 namespace tam {
 
@@ -13,6 +14,7 @@ const std::vector<TopicEntry>& entries() {
     static const std::vector<TopicEntry> list = {
         {&kitchenDefinition, nullptr},
         {&alphabetDefinition, &makeAlphabetRules},
+        {&familyDefinition, &makeFamilyRules},
     };
     return list;
 }

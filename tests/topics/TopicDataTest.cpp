@@ -24,7 +24,13 @@ TEST(TopicData, EveryRecordIsConsistent) {
             EXPECT_TRUE(spots.insert(h.index).second) << "hot spot " << h.index << " twice";
             EXPECT_TRUE(inside(h.left, h.top, h.width, h.height)) << "hot spot " << h.index;
         }
-        for (int i = 0; i < d.ItemCount; ++i)
+        // A page seen from several persons has its hot spots once per person: the items above
+        // the hot spots are the same places seen from another person, with the same markers.
+        const int ownItems = d.hasFeature(QStringLiteral("FamilyPersons"))
+                                 ? static_cast<int>(d.HotSpots.size())
+                                 : d.ItemCount;
+        if (ownItems < d.ItemCount) EXPECT_EQ(d.ItemCount % ownItems, 0);
+        for (int i = 0; i < ownItems; ++i)
             EXPECT_TRUE(spots.count(i)) << "item " << i << " has no hot spot";
         for (const auto& [alias, item] : d.AliasHotSpots) {
             EXPECT_TRUE(spots.count(alias)) << "alias " << alias;
@@ -33,9 +39,13 @@ TEST(TopicData, EveryRecordIsConsistent) {
         }
         for (const auto& [item, clicks] : d.AcceptedClicks) {
             EXPECT_TRUE(item >= 0 && item < d.ItemCount);
-            for (int h : clicks) EXPECT_TRUE(spots.count(h)) << "accepted click " << h;
+            // Hot spots, or on a page seen from several persons items of the asked one's person.
+            for (int h : clicks)
+                EXPECT_TRUE(ownItems < d.ItemCount ? h / ownItems == item / ownItems
+                                                   : spots.count(h) > 0)
+                    << "accepted click " << h;
         }
-        EXPECT_EQ(static_cast<int>(d.ItemMarkers.size()), d.ItemCount);
+        EXPECT_EQ(static_cast<int>(d.ItemMarkers.size()), ownItems);
         for (const ItemMarker& m : d.ItemMarkers)
             if (m.kind != ItemMarker::Kind::None)
                 EXPECT_TRUE(inside(m.left, m.top, m.width, m.height));
@@ -84,7 +94,9 @@ TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
         SCOPED_TRACE(d.PageName.toStdString());
         sound(names::TitleSound(d));
         for (const HotSpot& h : d.HotSpots)
-            if (d.itemOf(h.index) >= 0) sound(names::WordSound(d, h.index));
+            if (const int item = d.itemOf(h.index);
+                item >= 0 && !d.WordTable[static_cast<size_t>(item)].word.isEmpty())
+                sound(names::WordSound(d, h.index));
         if (d.PromptStyle == PromptStyle::SpokenPrompt)
             for (int i = d.QuizPool.first; i < d.QuizPool.first + d.QuizPool.count; ++i)
                 if (!d.QuizPool.isExcluded(i)) sound(names::PromptSound(d, i));

@@ -7,6 +7,7 @@ void addAllContent(Catalogue& catalogue) {
     addMenuMusic(catalogue);
     addTitleSounds(catalogue);
     addTopicContent(catalogue);
+    addFamilySounds(catalogue);
     addHelpPages(catalogue);
     addSentenceContent(catalogue);
     addAlphabetSounds(catalogue);

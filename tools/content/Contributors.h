@@ -10,6 +10,8 @@ void addMenuMusic(Catalogue& catalogue);
 void addTitleSounds(Catalogue& catalogue);
 // The Alphabet's letters and its song.
 void addAlphabetSounds(Catalogue& catalogue);
+// The Family's words, prompts and answer words, each seen from its person.
+void addFamilySounds(Catalogue& catalogue);
 // The topics' words, prompts, answer words and scene pictures.
 void addTopicContent(Catalogue& catalogue);
 // The Polish help pages, drawn from their text.

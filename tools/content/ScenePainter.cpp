@@ -2,6 +2,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 
 #include "content/SceneArt.h"
 #include "platform/twips.h"
@@ -191,19 +192,15 @@ void paintItem(QPainter& p, const QRectF& r, const ItemArt& art) {
     p.save();
     if (!art.shape.isEmpty()) paintShape(p, r, art.shape, art.colour);
     if (!art.glyph.isEmpty()) {
-        // Several glyphs share the rectangle side by side.
-        const QList<uint> codes = art.glyph.toUcs4();
+        // Several glyphs share the rectangle side by side; a glyph is one grapheme, so
+        // sequences joined by ZWJ or carrying a skin tone stay one picture.
         QStringList glyphs;
-        QString current;
-        for (uint c : codes) {
-            const bool joiner = c == 0xFE0F || c == 0x200D;
-            if (!joiner && !current.isEmpty()) {
-                glyphs << current;
-                current.clear();
-            }
-            current += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, art.glyph);
+        qsizetype start = 0;
+        for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+            glyphs << art.glyph.mid(start, end - start);
+            start = end;
         }
-        if (!current.isEmpty()) glyphs << current;
         const int n = std::max<qsizetype>(1, glyphs.size());
         const qreal cellW = r.width() / n;
         QFont f(QStringLiteral("Noto Color Emoji"));

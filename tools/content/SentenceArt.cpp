@@ -15,6 +15,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder) {
     static const std::map<QString, TopicSentenceArt> art = {
         {QStringLiteral("Kitchen"), kitchenSentenceArt()},
         {QStringLiteral("Alphabet"), alphabetSentenceArt()},
+        {QStringLiteral("Family"), familySentenceArt()},
     };
     auto it = art.find(folder);
     return it == art.end() ? nullptr : &it->second;

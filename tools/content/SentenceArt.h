@@ -37,6 +37,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder);
 
 TopicSentenceArt kitchenSentenceArt();
 TopicSentenceArt alphabetSentenceArt();
+TopicSentenceArt familySentenceArt();
 
 // The picture at the size of the sentences page's picture boxes (4110 x 2970 twips).
 QImage paintSentencePicture(const SentenceArt& art);

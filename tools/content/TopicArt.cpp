@@ -7,6 +7,7 @@ namespace tam::content {
 const SceneArt* sceneArtFor(const QString& pageName) {
     static const std::map<QString, SceneArt> art = {
         {QStringLiteral("Kitchen"), kitchenArt()},
+        {QStringLiteral("Family"), familyArt()},
     };
     auto it = art.find(pageName);
     return it == art.end() ? nullptr : &it->second;

@@ -8,5 +8,6 @@ namespace tam::content {
 const SceneArt* sceneArtFor(const QString& pageName);
 
 SceneArt kitchenArt();
+SceneArt familyArt();
 
 }  // namespace tam::content

@@ -18,6 +18,8 @@ QString wordOf(const TopicDefinition& d, int hotSpot, bool american) {
 
 void addRecordings(Catalogue& c, const TopicDefinition& d) {
     if (d.WordSoundRule != WordSoundRule::StemIndex) return;  // those pages add their own
+    // Words seen from a person are spoken with that person's name: FamilySounds.cpp.
+    if (d.hasFeature(QStringLiteral("FamilyPersons"))) return;
     for (const HotSpot& h : d.HotSpots) {
         const QString uk = wordOf(d, h.index, false);
         if (uk.isEmpty()) continue;
