@@ -52,9 +52,9 @@ TEST(FamilySounds, WordsPromptsAndAnswerWordsAreSeenFromTheirPerson) {
 }
 
 TEST(FamilySounds, PlacesWithoutAWordHaveNoRecordingsAndNothingIsSaidTwice) {
-    for (const char* name : {"Family\\Family111.wav", "Family\\Family312.wav",
-                             "Family\\Family426.wav", "Family\\Family128.wav",
-                             "Family\\Family343.wav", "Family\\Family444.wav"})
+    for (const char* name :
+         {"Family\\Family111.wav", "Family\\Family312.wav", "Family\\Family426.wav",
+          "Family\\Family128.wav", "Family\\Family343.wav", "Family\\Family444.wav"})
         EXPECT_EQ(said(name), QStringLiteral("<none>")) << name;
     const QStringList p = familyContent().problems();
     EXPECT_TRUE(p.isEmpty()) << p.join(QLatin1Char('\n')).toStdString();

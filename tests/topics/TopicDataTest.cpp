@@ -139,3 +139,57 @@ TEST(TopicData, TheAlphabetBoardHasEveryLetterWithItsOutlineAroundIt) {
     EXPECT_EQ(d.HotSpots[25].left, 8890);
     EXPECT_EQ(d.HotSpots[25].top, 6960);
 }
+
+#include "topics/home/Family.h"
+
+TEST(TopicData, TheFamilyTreeIsItsFifteenHotSpotsSeenFromThreePersons) {
+    const TopicDefinition& d = familyDefinition();
+    std::vector<int> order;
+    for (const HotSpot& h : d.HotSpots) order.push_back(h.index);
+    EXPECT_EQ(order, (std::vector<int>{0, 10, 7, 6, 5, 4, 3, 2, 1, 12, 13, 9, 8, 11, 14}));
+    EXPECT_EQ(d.ItemCount, 45);
+    // The places without a word, and the persons named by their names.
+    for (int item = 0; item < d.ItemCount; ++item) {
+        const bool silent = std::set<int>{11, 12, 26, 28, 43, 44}.count(item) > 0;
+        EXPECT_EQ(d.WordTable[static_cast<size_t>(item)].word.isEmpty(), silent) << item;
+    }
+    EXPECT_EQ(d.WordTable[0].word, QStringLiteral("Peter"));
+    EXPECT_EQ(d.WordTable[23].word, QStringLiteral("Wilma"));
+    EXPECT_EQ(d.WordTable[39].word, QStringLiteral("Robert"));
+    EXPECT_EQ(d.WordTable[37].word, QStringLiteral("his son-in-law"));
+    // The Quiz, the Test and Writing ask 30 items, never a person or a repeated word.
+    EXPECT_EQ(d.QuizPool.askable(), 30);
+    EXPECT_EQ(d.WritingPool.askable(), 30);
+    EXPECT_EQ(d.TestSize, 30);
+    for (int never : {0, 23, 39, 4, 17, 32, 33, 34, 42, 11, 12, 26, 28, 43, 44}) {
+        const bool inPool = never >= d.QuizPool.first &&
+                            never < d.QuizPool.first + d.QuizPool.count &&
+                            !d.QuizPool.isExcluded(never);
+        EXPECT_FALSE(inPool) << never;
+    }
+    // One rounded dark blue outline around each hot spot.
+    ASSERT_EQ(d.ItemMarkers.size(), 15u);
+    for (const HotSpot& h : d.HotSpots) {
+        const ItemMarker& m = d.ItemMarkers[static_cast<size_t>(h.index)];
+        EXPECT_EQ(m.kind, ItemMarker::Kind::Shape2);
+        EXPECT_EQ(m.shape, ItemMarker::ShapeKind::RoundedRectangle);
+        EXPECT_EQ(m.colour, QColor(0, 0, 0xC0));
+        EXPECT_EQ(m.borderWidth, 4);
+        EXPECT_TRUE(m.left < h.left && m.top < h.top && m.left + m.width > h.left + h.width &&
+                    m.top + m.height > h.top + h.height)
+            << h.index;
+    }
+}
+
+TEST(TopicData, EveryFamilyItemWithAWordHasItsThreeRecordings) {
+    const QString root = QStringLiteral(TAMBERLIN_CONTENT_DIR) + QLatin1Char('/');
+    const TopicDefinition& d = familyDefinition();
+    for (int item = 0; item < d.ItemCount; ++item) {
+        if (d.WordTable[static_cast<size_t>(item)].word.isEmpty()) continue;
+        for (const QString& name : {names::WordSound(d, item), names::PromptSound(d, item),
+                                    names::AnswerWordSound(d, item)})
+            for (const char* folder : {"Sounds/", "Sounds_US/"})
+                EXPECT_TRUE(QFileInfo::exists(nativePath(root + QLatin1String(folder) + name)))
+                    << folder << name.toStdString();
+    }
+}

@@ -25,8 +25,8 @@ FieldArt down(int x, int top, int bottom) {
 SceneArt familyArt() {
     SceneArt a;
     a.fields = {
-        {0, 0, 13935, 9999, QColor(236, 244, 226)},      // the page
-        {120, 180, 13695, 2160, QColor(220, 236, 206)},  // the grandparents' row
+        {0, 0, 13935, 9999, QColor(236, 244, 226)},       // the page
+        {120, 180, 13695, 2160, QColor(220, 236, 206)},   // the grandparents' row
         {120, 2820, 13695, 2340, QColor(226, 238, 214)},  // the parents' row
         {120, 5700, 13695, 2160, QColor(220, 236, 206)},  // the children's row
         // Robert and his wife, and their son and daughter below.

@@ -64,7 +64,8 @@ TopicSentenceArt familySentenceArt() {
           {QRect(2600, 1700, 1000, 1000), glyph("\xF0\x9F\xAA\x92")}}},
         // Michael's uncle is jogging.
         {outside(),
-         {{QRect(1100, 400, 2000, 2300), glyph("\xF0\x9F\x8F\x83\xE2\x80\x8D\xE2\x99\x82\xEF\xB8\x8F")},
+         {{QRect(1100, 400, 2000, 2300),
+           glyph("\xF0\x9F\x8F\x83\xE2\x80\x8D\xE2\x99\x82\xEF\xB8\x8F")},
           {QRect(200, 500, 900, 1500), glyph("\xF0\x9F\x8C\xB3")},
           {QRect(3100, 500, 900, 1500), glyph("\xF0\x9F\x8C\xB3")}}},
         // His aunt is working.

@@ -18,11 +18,11 @@ QString s(const char* text) {
 // Hot spots in stacking order: the group areas 11 and 14 at the back, the pairs 12 and 13
 // below the persons in them.
 const HotSpot kHotSpots[] = {
-    {0, 2805, 5880, 1530, 1815},   {10, 9045, 360, 1680, 1815},  {7, 8715, 3015, 1710, 1980},
-    {6, 5835, 3015, 1890, 2055},   {5, 3195, 3015, 1905, 1935},  {4, 10980, 5880, 1815, 1815},
-    {3, 9195, 5880, 1455, 1815},   {2, 6675, 5880, 1500, 1815},  {1, 4590, 5880, 1695, 1815},
-    {12, 9165, 5880, 3615, 1815},  {13, 3165, 3120, 4545, 2055}, {9, 6195, 360, 1695, 1935},
-    {8, 11160, 2925, 1935, 2085},  {11, 2805, 5880, 10095, 1815}, {14, 6285, 360, 4455, 1815},
+    {0, 2805, 5880, 1530, 1815},  {10, 9045, 360, 1680, 1815},   {7, 8715, 3015, 1710, 1980},
+    {6, 5835, 3015, 1890, 2055},  {5, 3195, 3015, 1905, 1935},   {4, 10980, 5880, 1815, 1815},
+    {3, 9195, 5880, 1455, 1815},  {2, 6675, 5880, 1500, 1815},   {1, 4590, 5880, 1695, 1815},
+    {12, 9165, 5880, 3615, 1815}, {13, 3165, 3120, 4545, 2055},  {9, 6195, 360, 1695, 1935},
+    {8, 11160, 2925, 1935, 2085}, {11, 2805, 5880, 10095, 1815}, {14, 6285, 360, 4455, 1815},
 };
 
 // The words of each hot spot seen from Peter, Wilma and Robert; "" where it has none.
@@ -55,7 +55,8 @@ struct PersonDesign {
 };
 const PersonDesign kPersonDesigns[family::kPersons] = {
     {"Peter", 0, 2700, 5835, 1650, 1860, 7680, 1800, "\xF0\x9F\x91\xA6"},
-    {"Wilma", 8, 11130, 2940, 2040, 2190, 5130, 1320, "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\xA6\xB0"},
+    {"Wilma", 8, 11130, 2940, 2040, 2190, 5130, 1320,
+     "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\xA6\xB0"},
     {"Robert", 9, 6150, 285, 1740, 1980, 2250, 840, "\xF0\x9F\x91\xB4"},
 };
 
@@ -94,9 +95,9 @@ TopicDefinition make() {
 
     // By asked item, the further items (seen from the same person) that answer it.
     d.AcceptedClicks = {
-        {3, {4}},           {13, {5, 6}},   {14, {9, 10}},     {15, {17}},
-        {27, {18, 19}},     {29, {24, 25}}, {30, {32, 33}},    {31, {34}},
-        {41, {30, 31, 32, 33, 34, 42}},
+        {3, {4}},       {13, {5, 6}},   {14, {9, 10}},
+        {15, {17}},     {27, {18, 19}}, {29, {24, 25}},
+        {30, {32, 33}}, {31, {34}},     {41, {30, 31, 32, 33, 34, 42}},
     };
 
     // One rounded outline around each hot spot; every item seen on it shares it.
@@ -149,9 +150,7 @@ class FamilyRules final : public TopicRules {
     QString prompt(const TopicPage& page, int item) const override;
     void writingSplit(const TopicPage& page, int item, QString& prefix,
                       QString& word) const override;
-    int markerOf(const TopicPage& page, int item) const override {
-        return family::hotSpotOf(item);
-    }
+    int markerOf(const TopicPage& page, int item) const override { return family::hotSpotOf(item); }
     void buttonPressed(TopicPage& page, int index) override;
     void questionShown(TopicPage& page, int item) override;
     void writingWord(TopicPage& page, int item) override;
