@@ -125,6 +125,7 @@ void WritingActivity::wordReturned() {
     if (sh.run.DialogResult == WriterBox::kEnd) {
         page_.PageMode = TopicPage::Idle;
         page_.Shape3->hide();
+        page_.rules().endPressed(page_);
         return;
     }
     if (a.QuestionIndex + 1 < words_)

@@ -5,6 +5,9 @@
 
 #include "engine/ActivityFixture.h"
 #include "engine/SentencePage.h"
+#include "engine/WriterBox.h"
+#include "engine/WriterForm.h"
+#include "engine/WritingActivity.h"
 #include "topics/home/Family.h"
 
 using namespace tam;
@@ -402,4 +405,105 @@ TEST_F(FamilyPage, SentencesTellOfMichaelsFamily) {
     QTest::mouseClick(sentences.ComStop->widget(), Qt::LeftButton);
     EXPECT_FALSE(sentences.visible());
     EXPECT_EQ(page().PageMode, TopicPage::Idle);
+}
+
+namespace {
+
+// Writing on the Family page, in the wide writing box.
+class FamilyWriting : public FamilyPage {
+  protected:
+    WriterBox& box() { return page().writing().box(); }
+    QString text() { return box().Text1->text(); }
+
+    // The next game starts with this item: the rest of the pool counts as asked already.
+    void nextWordIs(int item) {
+        const TopicDefinition& d = page().definition();
+        PoolMemory& m = page().WritingUsed;
+        m.clear(d.ItemCount);
+        for (int k = d.WritingPool.first; k < d.WritingPool.first + d.WritingPool.count; ++k)
+            if (k != item && !d.WritingPool.isExcluded(k)) m.used[static_cast<size_t>(k)] = true;
+        m.count = d.WritingPool.askable() - 1;
+    }
+    void write(const QString& answer) {
+        QTest::keyClick(box().Text1->widget(), Qt::Key_Home);
+        for (QChar c : answer)
+            QTest::sendKeyEvent(QTest::Click, box().Text1->widget(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        QTest::keyClick(box().Text1->widget(), Qt::Key_Return);
+    }
+};
+
+}  // namespace
+
+TEST_F(FamilyWriting, TheWordFollowsThePersonsNameAndIsSpokenWithIt) {
+    nextWordIs(27);  // her children
+    press(TopicPage::ButtonWriting);
+    advance(0);
+    ASSERT_TRUE(box().visible());
+    EXPECT_EQ(box().name(), QStringLiteral("Writer2"));
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen204.wav")});
+    EXPECT_EQ(box().Label1->caption(), QStringLiteral("They're Wilma's "));
+    EXPECT_EQ(text(), QStringLiteral("????????"));
+    EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("Family\\Family4"));
+    EXPECT_EQ(shownPersons(), (QStringList{"picture 1", "name 1"}));
+    // The outline of the children's place starts hidden and shows at the first blink.
+    EXPECT_TRUE(shownOutlines().isEmpty());
+    advance(500);
+    EXPECT_EQ(shownOutlines(), QStringList{QStringLiteral("12")});
+
+    write(QStringLiteral("children"));
+    EXPECT_EQ(activity().ActivityScore, 3);
+    advance(600);
+    EXPECT_EQ(sounds(), (QStringList{QStringLiteral("gen002.wav"), wav("4", 27)}));
+    press(box().Command1);  // "Next": the outline goes with the word
+    advance(500);
+    EXPECT_FALSE(shown("Shape2", 12));
+}
+
+TEST_F(FamilyWriting, ASisterInLawIsMaskedAroundItsHyphens) {
+    nextWordIs(21);
+    press(TopicPage::ButtonWriting);
+    advance(0);
+    EXPECT_EQ(box().Label1->caption(), QStringLiteral("That's Wilma's "));
+    EXPECT_EQ(text(), QStringLiteral("??????-??-???"));
+    EXPECT_EQ(page().WritingPrefix, QStringLiteral("Wilma's "));
+    EXPECT_EQ(activity().WritingWord, QStringLiteral("sister-in-law"));
+}
+
+TEST_F(FamilyWriting, EndHidesTheOutlinesAndThePersons) {
+    nextWordIs(38);  // Robert's daughter
+    press(TopicPage::ButtonWriting);
+    advance(500);
+    EXPECT_EQ(shownPersons(), (QStringList{"picture 2", "name 2"}));
+    EXPECT_EQ(shownOutlines(), QStringList{QStringLiteral("8")});
+    press(box().Command2);  // "End"
+    advance(0);
+    EXPECT_TRUE(shownOutlines().isEmpty());
+    EXPECT_TRUE(shownPersons().isEmpty());
+    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+}
+
+TEST_F(FamilyWriting, AfterTheScoreBoxTheLastWordsPersonStays) {
+    press(TopicPage::ButtonWriting);
+    advance(0);
+    int last = -1;
+    for (int w = 0; w < 10; ++w) {
+        last = asked();
+        write(activity().WritingWord);
+        if (w < 9) {
+            press(box().Command1);
+            advance(500);
+        } else {
+            advance(600);
+        }
+    }
+    WriterForm& score = dialogs_.writerForm();
+    ASSERT_TRUE(score.visible());
+    EXPECT_EQ(score.Label1->caption(), QStringLiteral("You scored 30 out of 30."));
+    press(score.ComOK);
+    advance(0);
+    const int person = family::personOf(last);
+    EXPECT_EQ(shownPersons(), (QStringList{QStringLiteral("picture %1").arg(person),
+                                           QStringLiteral("name %1").arg(person)}));
+    EXPECT_TRUE(shownOutlines().isEmpty());
 }
