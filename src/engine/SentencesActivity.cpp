@@ -54,7 +54,7 @@ void SentencesActivity::start() {
     if (page_.isMaximised())
         sentences.move(page_.Picture1->left(), page_.Picture1->top() + offset);
     else
-        sentences.move(page_.left(), page_.top() + offset);
+        sentences.move(page_.windowLeft(), page_.windowTop() + offset);
     sentences.Timer1->start();
     TopicPage* page = &page_;
     sentences.showModal([page] { page->PageMode = TopicPage::Idle; });

@@ -114,7 +114,6 @@ void TopicPage::buildControls() {
         b.setBackColor(kGrey);
         b.setFont(QStringLiteral("Comic Sans MS"), 12);
         b.onClick = [this, i] { ButtonsClick(i); };
-        b.onMouseMove = [this](int, int) { BackgroundMouseMove(); };
         Buttons[static_cast<size_t>(i)] = &b;
     }
 
@@ -369,23 +368,25 @@ void TopicPage::BackgroundMouseMove() {
 }
 
 void TopicPage::FormResize() {
+    if (resizing_) return;  // our own sizing below comes back here
+    resizing_ = true;
     switch (windowState()) {
         case WindowState::Maximised:
             ctx_.shared.placement.WindowMaximised = true;
-            Picture1->move((clientWidth() - 14020) / 2, (clientHeight() - 10510) / 2);
+            Picture1->move((windowWidth() - 14020) / 2, (windowHeight() - 10510) / 2);
             break;
         case WindowState::Normal: {
             ctx_.shared.placement.WindowMaximised = false;
             Picture1->move(0, 0);
             const WindowPlacement& wp = ctx_.shared.placement;
-            if (left() != wp.WindowLeft || top() != wp.WindowTop || width() != 14010 ||
-                height() != 10520)
-                setGeometry(wp.WindowLeft, wp.WindowTop, 14010, 10520);
+            setGeometry(wp.WindowLeft, wp.WindowTop, 14010, 10520);
             break;
         }
         case WindowState::Minimised:
+            resizing_ = false;
             return;
     }
+    resizing_ = false;
     rules_->resized(*this);
 }
 
@@ -440,7 +441,8 @@ int TopicPage::askedItem() const {
 }
 
 int TopicPage::dialogTop(ActivityDialog dialog, int item) const {
-    return top() + Picture1->top() + rules_->placement(*this, dialog, item);
+    // Where the window really is: maximised, or moved by the learner.
+    return windowTop() + Picture1->top() + rules_->placement(*this, dialog, item);
 }
 
 }  // namespace tam

@@ -155,6 +155,7 @@ class TopicPage final : public Form {
     std::unique_ptr<WritingActivity> writing_;
     std::unique_ptr<SentencesActivity> sentences_;
     bool unloaded_ = false;
+    bool resizing_ = false;
 };
 
 }  // namespace tam

@@ -614,6 +614,8 @@ void Form::applyGeometry() {
 
 int Form::clientWidth() const { return toTwips(widget_->width()); }
 int Form::clientHeight() const { return toTwips(widget_->height()); }
+int Form::windowLeft() const { return toTwips(widget_->frameGeometry().x()); }
+int Form::windowTop() const { return toTwips(widget_->frameGeometry().y()); }
 int Form::windowWidth() const { return toTwips(widget_->frameGeometry().width()); }
 int Form::windowHeight() const { return toTwips(widget_->frameGeometry().height()); }
 

@@ -328,6 +328,9 @@ public:
     // Actual outer size, as the window manager has it now.
     int windowWidth() const;
     int windowHeight() const;
+    // Actual position of the window's outer edge on the screen.
+    int windowLeft() const;
+    int windowTop() const;
 
     WindowState windowState() const;
     void setWindowState(WindowState s);

@@ -66,7 +66,8 @@ class PageFixture : public ::testing::Test {
     void clickOn(int hotSpot, Qt::MouseButton b = Qt::LeftButton, QPoint at = QPoint(5, 5)) {
         QTest::mouseClick(spot(hotSpot), b, Qt::NoModifier, at);
     }
-    void moveToBackground() { QTest::mouseMove(page_->Buttons[0]->widget(), QPoint(3, 3)); }
+    // The strip of the scene between the floor and the buttons, on no hot spot.
+    void moveToBackground() { QTest::mouseMove(page_->Picture1->widget(), QPoint(50, 617)); }
 
     TestApp t_;
     FakeMenu menu_;

@@ -182,8 +182,11 @@ TEST_F(KitchenPage, MaximisedTheSceneIsCentredAndRestoringBringsBackTheNormalWin
     page().setWindowState(WindowState::Maximised);
     QCoreApplication::processEvents();
     EXPECT_TRUE(shared().placement.WindowMaximised);
-    EXPECT_EQ(page().Picture1->left(), (page().clientWidth() - 14020) / 2);
-    EXPECT_EQ(page().Picture1->top(), (page().clientHeight() - 10510) / 2);
+    EXPECT_EQ(page().Picture1->left(), (page().windowWidth() - 14020) / 2);
+    EXPECT_EQ(page().Picture1->top(), (page().windowHeight() - 10510) / 2);
+    // The activity boxes stand over the scene where the maximised window really is.
+    EXPECT_EQ(page().dialogTop(ActivityDialog::QuizForm, 0), page().windowTop() + page().Picture1->top() + 7905);
+    EXPECT_NE(page().windowTop(), 150);
     page().setWindowState(WindowState::Normal);
     QCoreApplication::processEvents();
     EXPECT_FALSE(shared().placement.WindowMaximised);
@@ -191,6 +194,11 @@ TEST_F(KitchenPage, MaximisedTheSceneIsCentredAndRestoringBringsBackTheNormalWin
     EXPECT_EQ(page().left(), 300);
     EXPECT_EQ(page().top(), 150);
     EXPECT_EQ(page().width(), 14010);
+    // A window dragged to another size comes back to its own on the next resize.
+    page().widget()->resize(500, 400);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(page().windowWidth(), 14010, 15);  // whole pixels
+    EXPECT_NEAR(page().windowHeight(), 10520, 15);
 }
 
 TEST_F(KitchenPage, MarkersFollowTheRecord) {
