@@ -71,6 +71,8 @@ std::function<void()> QuizActivity::onReturn(void (QuizActivity::*step)()) {
 void QuizActivity::start() {
     ActivityState& a = state();
     const TopicDefinition& d = page_.definition();
+    // Writing blinks its marker with the same timer: take it back for this game.
+    page_.TimerFlash->setHandler([this] { TimerFlashTimer(); });
     a.ActivityScore = 0;
     // A gate left open by a Test must not take clicks before this game's first prompt.
     a.AnswersAccepted = false;
