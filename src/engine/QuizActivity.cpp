@@ -70,7 +70,6 @@ std::function<void()> QuizActivity::onReturn(void (QuizActivity::*step)()) {
 
 void QuizActivity::start() {
     ActivityState& a = state();
-    const TopicDefinition& d = page_.definition();
     // Writing blinks its marker with the same timer: take it back for this game.
     page_.TimerFlash->setHandler([this] { TimerFlashTimer(); });
     a.ActivityScore = 0;
@@ -78,7 +77,8 @@ void QuizActivity::start() {
     a.AnswersAccepted = false;
     Random& random = *page_.context().platform.random;
     random.reseed();
-    a.QuestionOrder = drawGame(d.QuizPool, kQuestions, random, &page_.QuizUsed);
+    a.QuestionOrder =
+        drawGame(page_.rules().quizPool(page_), kQuestions, random, &page_.QuizUsed);
     questions_ = static_cast<int>(a.QuestionOrder.size());
     a.QuestionIndex = 0;
     a.AttemptCount = 0;

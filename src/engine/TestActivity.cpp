@@ -35,7 +35,7 @@ void TestActivity::start() {
     a.ActivityScore = 0;
     Random& random = *page_.context().platform.random;
     random.reseed();
-    a.QuestionOrder = drawGame(d.QuizPool, d.TestSize, random, nullptr);
+    a.QuestionOrder = drawGame(page_.rules().quizPool(page_), d.TestSize, random, nullptr);
     // A pool smaller than the test's size gives what it has, and the test is that long.
     const int length = static_cast<int>(a.QuestionOrder.size());
     page_.shared().progress.TestLength[static_cast<size_t>(page_.shared().run.CurrentTopic)] =

@@ -289,6 +289,7 @@ void TopicPage::ClickFrameMouseDown(int index, int button) {
 void TopicPage::ClickFrameMouseMove(int index, int x, int y) {
     if (def_.HoverDisplay.none) return;
     if ((HoveredHotSpot == index && Label->visible()) || PageMode != Words) return;
+    if (!rules_->inPlay(*this, index)) return;
     if (HoveredHotSpot != index) {
         SoundTimer1->stop();
         LabelTimer1->stop();
@@ -332,6 +333,7 @@ void TopicPage::LabelTimer1Timer() {
 void TopicPage::ClickFrameClick(int index) {
     ActivityState& a = ctx_.shared.activity;
     if (a.LastMouseButton != LeftButton) return;
+    if (!rules_->inPlay(*this, index)) return;
     const int spot = rules_->click(*this, index);
     if (spot < 0) return;
     if (PageMode == Words) {

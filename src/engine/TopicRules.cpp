@@ -60,6 +60,14 @@ bool TopicRules::accepts(const TopicPage& page, int asked, int clicked) const {
     return false;
 }
 
+ItemPoolDef TopicRules::quizPool(const TopicPage& page) const {
+    return page.definition().QuizPool;
+}
+
+ItemPoolDef TopicRules::writingPool(const TopicPage& page) const {
+    return page.definition().WritingPool;
+}
+
 void TopicRules::writingSplit(const TopicPage& page, int item, QString& prefix,
                               QString& word) const {
     const QString whole = page.wordOf(item).value_or(QString());

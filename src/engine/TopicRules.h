@@ -28,6 +28,9 @@ class TopicRules {
     virtual void hovered(TopicPage& page, int hotSpot) {}
     // LabelTimer1: the index whose word the label shows for the hovered hot spot.
     virtual int hoverWord(const TopicPage& page, int hotSpot) const { return hotSpot; }
+    // ClickFrame MouseMove and Click: false while a hot spot takes no part in the pointer's
+    // moves and clicks (the hover ends there and the click does nothing at all).
+    virtual bool inPlay(const TopicPage& page, int hotSpot) const { return true; }
     // ClickFrame Click: the hot spot a click counts as, or -1 to ignore it.
     virtual int click(const TopicPage& page, int hotSpot) const;
     // The FindPrompt caption for the asked item.
@@ -40,6 +43,9 @@ class TopicRules {
     virtual QString sayClicked(const TopicPage& page, int asked, int clicked) const;
     // Whether a click on hot spot `clicked` answers item `asked` right.
     virtual bool accepts(const TopicPage& page, int asked, int clicked) const;
+    // The pools the Quiz and the Test, and Writing, draw from now (the record's by default).
+    virtual ItemPoolDef quizPool(const TopicPage& page) const;
+    virtual ItemPoolDef writingPool(const TopicPage& page) const;
     // Writing: the shown, untyped start (WritingPrefix) and the part to type (WritingWord).
     virtual void writingSplit(const TopicPage& page, int item, QString& prefix,
                               QString& word) const;

@@ -5,6 +5,7 @@
 #include "engine/Kitchen.h"
 #include "topics/education/Alphabet.h"
 #include "topics/home/Family.h"
+#include "topics/education/Numbers.h"
 
 namespace tam {
 
@@ -15,6 +16,7 @@ const std::vector<TopicEntry>& entries() {
         {&kitchenDefinition, nullptr},
         {&alphabetDefinition, &makeAlphabetRules},
         {&familyDefinition, &makeFamilyRules},
+        {&numbersDefinition, &makeNumbersRules},
     };
     return list;
 }

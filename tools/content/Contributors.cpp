@@ -8,6 +8,7 @@ void addAllContent(Catalogue& catalogue) {
     addTitleSounds(catalogue);
     addTopicContent(catalogue);
     addFamilySounds(catalogue);
+    addNumbersSounds(catalogue);
     addHelpPages(catalogue);
     addSentenceContent(catalogue);
     addAlphabetSounds(catalogue);

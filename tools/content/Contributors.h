@@ -12,6 +12,8 @@ void addTitleSounds(Catalogue& catalogue);
 void addAlphabetSounds(Catalogue& catalogue);
 // The Family's words, prompts and answer words, each seen from its person.
 void addFamilySounds(Catalogue& catalogue);
+// Numbers' number-coded word recordings.
+void addNumbersSounds(Catalogue& catalogue);
 // The topics' words, prompts, answer words and scene pictures.
 void addTopicContent(Catalogue& catalogue);
 // The Polish help pages, drawn from their text.

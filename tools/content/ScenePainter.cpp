@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,6 +36,21 @@ void knob(QPainter& p, QPointF c, qreal r) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 90, 90));
     p.drawEllipse(c, r, r);
+}
+
+// Numerals and signs written as large as they fit (a sum, a times table): what a picture
+// shows as writing, never the name of a thing.
+void writtenSymbols(QPainter& p, const QRectF& r, const QString& text, const QColor& c) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    for (int size = std::max(8, int(r.height())); size >= 6; size -= 1) {
+        f.setPixelSize(size);
+        const QRectF need = QFontMetricsF(f).boundingRect(r, Qt::AlignCenter, text);
+        if (need.width() <= r.width() && need.height() <= r.height()) break;
+    }
+    p.setFont(f);
+    p.setPen(c);
+    p.drawText(r, Qt::AlignCenter, text);
 }
 
 // The drawn shapes, by name.
@@ -181,6 +197,8 @@ void paintShape(QPainter& p, const QRectF& r, const QString& shape, const QColor
         p.setPen(QPen(c.darker(150), 1));
         p.setBrush(c);
         p.drawPath(b);
+    } else if (shape.startsWith(QLatin1String("text:"))) {
+        writtenSymbols(p, r, shape.mid(5), c);
     } else {
         outlineBox(p, r, c);
     }

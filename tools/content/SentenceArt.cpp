@@ -16,6 +16,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder) {
         {QStringLiteral("Kitchen"), kitchenSentenceArt()},
         {QStringLiteral("Alphabet"), alphabetSentenceArt()},
         {QStringLiteral("Family"), familySentenceArt()},
+        {QStringLiteral("Numbers"), numbersSentenceArt()},
     };
     auto it = art.find(folder);
     return it == art.end() ? nullptr : &it->second;

@@ -38,6 +38,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder);
 TopicSentenceArt kitchenSentenceArt();
 TopicSentenceArt alphabetSentenceArt();
 TopicSentenceArt familySentenceArt();
+TopicSentenceArt numbersSentenceArt();
 
 // The picture at the size of the sentences page's picture boxes (4110 x 2970 twips).
 QImage paintSentencePicture(const SentenceArt& art);
