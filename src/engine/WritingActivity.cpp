@@ -63,7 +63,7 @@ void WritingActivity::start() {
 
     const TopicDefinition& d = page_.definition();
     const std::vector<int> order =
-        drawGame(d.WritingPool, kWords, *platform.random, &page_.WritingUsed);
+        drawGame(page_.rules().writingPool(page_), kWords, *platform.random, &page_.WritingUsed);
     if (a.QuestionOrder.size() < order.size()) a.QuestionOrder.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) a.QuestionOrder[i] = order[i];
     words_ = static_cast<int>(order.size());

@@ -1,8 +1,8 @@
 #include <set>
 
-#include "engine/ActivityFixture.h"
 #include "engine/FileNames.h"
 #include "engine/SentencePage.h"
+#include "topics/TopicActivityFixture.h"
 #include "topics/education/Numbers.h"
 
 using namespace tam;
@@ -289,4 +289,68 @@ TEST_F(NumbersPage, TheSentencesAreTheEightSums) {
     EXPECT_EQ(shared().sentences.SentenceQuestions[7],
               QStringLiteral("What's the eight times table?"));
     EXPECT_TRUE(dialogs_.sentencePage().visible());
+}
+
+namespace {
+
+class NumbersWriting : public TopicActivityFixture {
+  protected:
+    explicit NumbersWriting(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
+    void SetUp() override { open(numbersDefinition(), makeNumbersRules()); }
+};
+
+class AmericanNumbersWriting : public NumbersWriting {
+  protected:
+    AmericanNumbersWriting() : NumbersWriting(true) {}
+};
+
+}  // namespace
+
+TEST_F(NumbersWriting, TheWholeWordIsTypedAfterThatsAndARightAnswerSaysItsNumber) {
+    nextWordIs(42);
+    startWriting();
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen006.wav")});
+    ASSERT_TRUE(writer().visible());
+    EXPECT_EQ(writer().name(), QStringLiteral("Writer"));
+    EXPECT_EQ(writer().Label1->caption(), QStringLiteral("That's "));
+    EXPECT_EQ(page().WritingPrefix, QString());
+    EXPECT_EQ(activity().WritingWord, QStringLiteral("a hundred"));
+    EXPECT_EQ(field(), QStringLiteral("? ???????"));
+    EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("Numbers\\Numbers1"));
+    EXPECT_TRUE(page().markerVisible(42));
+
+    write(QStringLiteral("a hundred"));
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen005.wav")});
+    advance(1149);
+    EXPECT_TRUE(sounds().isEmpty());
+    advance(1);
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("Numbers\\E4443.wav")});
+    EXPECT_EQ(activity().ActivityScore, 3);
+}
+
+TEST_F(NumbersWriting, AHyphenStaysShownAndTheThirdMissShowsTheNumber) {
+    nextWordIs(20);
+    startWriting();
+    EXPECT_EQ(field(), QStringLiteral("??????-???"));
+    sounds();
+    for (int miss = 0; miss < 3; ++miss) write(wrongFor(activity().WritingWord));
+    EXPECT_EQ(field(), QStringLiteral("twenty-one"));
+    EXPECT_EQ(writer().Command1->caption(), QStringLiteral("Next"));
+    EXPECT_EQ(sounds().last(), QStringLiteral("gen007.wav"));
+    advance(549);
+    EXPECT_TRUE(sounds().isEmpty());
+    advance(1);
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("Numbers\\E4421.wav")});
+}
+
+TEST_F(AmericanNumbersWriting, TheLeadSoundHasNoAmericanFormAndTheWordsAreAmerican) {
+    nextWordIs(46);
+    startWriting();
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("US:gen006.wav")});
+    EXPECT_EQ(activity().WritingWord, QStringLiteral("one thousand"));
+    EXPECT_EQ(field(), QStringLiteral("??? ????????"));
+    write(QStringLiteral("one thousand"));
+    advance(1150);
+    EXPECT_EQ(sounds(), (QStringList{QStringLiteral("US:gen005.wav"),
+                                     QStringLiteral("US:Numbers\\E4447.wav")}));
 }
