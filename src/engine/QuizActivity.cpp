@@ -95,11 +95,13 @@ void QuizActivity::LabelTimer3Timer() {
     const int item = page_.askedItem();
     if (item < 0) return;
     page_.WordList(item);
-    tam::Label& label = *page_.Label;
-    label.setCaption(page_.rules().prompt(page_, item));
-    label.setLeft((13980 - label.width()) / 2);
-    label.show();
-    label.bringToFront();
+    if (page_.definition().FindPromptShown) {
+        tam::Label& label = *page_.Label;
+        label.setCaption(page_.rules().prompt(page_, item));
+        label.setLeft((13980 - label.width()) / 2);
+        label.show();
+        label.bringToFront();
+    }
     page_.SoundTimer3->start();
     page_.rules().questionShown(page_, item);
 }

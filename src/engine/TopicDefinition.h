@@ -171,6 +171,7 @@ struct TopicDefinition {
     ItemPoolDef WritingPool;
     QString FindPromptPrefix = QStringLiteral("  Find ");
     QString FindPromptSuffix = QStringLiteral(".  ");
+    bool FindPromptShown = true;  // false: the prompt is only spoken, no label shows
     int PromptTop = 8610;
     tam::PromptStyle PromptStyle = tam::PromptStyle::SpokenPrompt;
     tam::TwoStepDelay TwoStepDelay;

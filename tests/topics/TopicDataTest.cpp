@@ -52,8 +52,9 @@ TEST(TopicData, EveryRecordIsConsistent) {
         // Pools large enough for the questions asked.
         EXPECT_GE(d.QuizPool.askable(), 10);
         // A page without Writing (its button starts the page's own activity) has no pool.
-        if (d.WritingPool.count > 0 || !d.hasFeature(QStringLiteral("AlphabetSong")))
+        if (d.WritingPool.count > 0 || !d.hasFeature(QStringLiteral("AlphabetSong"))) {
             EXPECT_GE(d.WritingPool.askable(), 10);
+        }
         EXPECT_LE(d.TestSize, d.QuizPool.askable());
         EXPECT_GT(d.TestSize, 0);
         for (int i = d.QuizPool.first; i < d.QuizPool.first + d.QuizPool.count; ++i)
@@ -97,9 +98,14 @@ TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
             if (const int item = d.itemOf(h.index);
                 item >= 0 && !d.WordTable[static_cast<size_t>(item)].word.isEmpty())
                 sound(names::WordSound(d, h.index));
-        if (d.PromptStyle == PromptStyle::SpokenPrompt)
+        if (d.PromptStyle == PromptStyle::SpokenPrompt) {
             for (int i = d.QuizPool.first; i < d.QuizPool.first + d.QuizPool.count; ++i)
                 if (!d.QuizPool.isExcluded(i)) sound(names::PromptSound(d, i));
+        } else {
+            sound(QStringLiteral("gen004.wav"));
+        }
+        sound(d.WrongSound);
+        if (d.hasFeature(QStringLiteral("AlphabetSong"))) sound(QStringLiteral("Alphabet_Song.wav"));
         for (const QString& pic : {d.Backgrounds.base, d.Backgrounds.american, d.Backgrounds.withoutChristian,
                                    d.Backgrounds.americanWithoutChristian})
             if (!pic.isEmpty() && !d.Backgrounds.none)

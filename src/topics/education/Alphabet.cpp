@@ -74,6 +74,7 @@ TopicDefinition make() {
     d.WritingPool = {0, 0, {}};
     d.FindPromptPrefix.clear();
     d.FindPromptSuffix.clear();
+    d.FindPromptShown = false;
     d.PromptStyle = PromptStyle::TwoStepPrompt;
     d.TwoStepDelay = {400, 800};
     d.WrongSound = s("gen003.wav");
@@ -132,14 +133,9 @@ class AlphabetRules final : public TopicRules {
         return s("Alphabet\\Alphabet") + QString::number(clicked) + s(".wav");
     }
 
-    QString prompt(const TopicPage& page, int item) const override { return QString(); }
-
-    // No prompt text is shown: the letter is only spoken.
-    void questionShown(TopicPage& page, int item) override { page.Label->hide(); }
-
     int placement(const TopicPage& page, ActivityDialog dialog, int item) const override {
         switch (dialog) {
-            case ActivityDialog::QuizForm:
+            case ActivityDialog::QuizForm:  // the step layout; the score box as the engine's
                 return 8685;
             case ActivityDialog::TestNextForm:
                 return 8805;
