@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/ActivityFixture.h"
+#include "engine/SentencePage.h"
 #include "topics/education/Alphabet.h"
 
 using namespace tam;
@@ -222,4 +223,24 @@ TEST_F(AlphabetActivities, TheSongStopsWhenTheQuizStarts) {
     advance(19120);
     for (int i = 0; i < 26; ++i) EXPECT_FALSE(outlined(i));
     EXPECT_EQ(page().PageMode, TopicPage::QuizMode);
+}
+
+TEST_F(AlphabetActivities, SentencesPresentTheSixSentencesAboutWriting) {
+    press(TopicPage::ButtonSentences);
+    EXPECT_EQ(page().PageMode, TopicPage::Sentences);
+    SentencePage& sp = dialogs_.sentencePage();
+    ASSERT_TRUE(sp.visible());
+    EXPECT_EQ(sp.top(), page().top() + 375);
+    const SentenceTable& t = shared().sentences;
+    EXPECT_EQ(t.TopicFolder, QStringLiteral("Alphabet"));
+    EXPECT_EQ(t.SentenceCount, 6);
+    EXPECT_EQ(t.SentenceStatements[0], QStringLiteral("These are capital or upper case letters."));
+    EXPECT_EQ(t.SentenceQuestions[5], QStringLiteral("Find the punctuation marks."));
+    advance(20);
+    EXPECT_EQ(sp.Label->caption(), QStringLiteral(" These are capital or upper case letters. "));
+    advance(400);
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("Alphabet\\Alphabet20.wav")});
+    press(sp.ComStop);
+    EXPECT_FALSE(sp.visible());
+    EXPECT_EQ(page().PageMode, TopicPage::Idle);
 }
