@@ -31,11 +31,11 @@ std::function<void()> TestActivity::onReturn(void (TestActivity::*step)()) {
 
 void TestActivity::start() {
     ActivityState& a = state();
-    const TopicDefinition& d = page_.definition();
     a.ActivityScore = 0;
     Random& random = *page_.context().platform.random;
     random.reseed();
-    a.QuestionOrder = drawGame(page_.rules().quizPool(page_), d.TestSize, random, nullptr);
+    const TopicRules& rules = page_.rules();
+    a.QuestionOrder = drawGame(rules.quizPool(page_), rules.testSize(page_), random, nullptr);
     // A pool smaller than the test's size gives what it has, and the test is that long.
     const int length = static_cast<int>(a.QuestionOrder.size());
     page_.shared().progress.TestLength[static_cast<size_t>(page_.shared().run.CurrentTopic)] =

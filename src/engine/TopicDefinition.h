@@ -162,6 +162,9 @@ struct TopicDefinition {
     std::vector<ItemWord> WordTable;   // by item
     std::vector<HotSpot> HotSpots;     // in stacking order, the top one first
     std::map<int, int> AliasHotSpots;  // hot spot -> item
+    // Hot spots that name no item yet have a word of their own (a path, a wall): they speak
+    // in Words mode like any hot spot and are never asked or marked.
+    std::map<int, ItemWord> SpotWords;
     std::vector<SilentHotSpot> SilentHotSpots;
     tam::HoverDisplay HoverDisplay;
     std::map<int, std::vector<int>> AcceptedClicks;  // item -> further hot spots (aliases implied)
@@ -197,6 +200,14 @@ struct TopicDefinition {
     const LeadPhrase& leadPhrase(int item) const {
         auto it = LeadPhrases.find(item);
         return it == LeadPhrases.end() ? DefaultLeadPhrase : it->second;
+    }
+    // The words of a hot spot: its item's, or its own where it names no item; null if none.
+    const ItemWord* wordsOf(int hotSpot) const {
+        auto own = SpotWords.find(hotSpot);
+        if (own != SpotWords.end()) return &own->second;
+        const int item = itemOf(hotSpot);
+        if (item < 0 || item >= static_cast<int>(WordTable.size())) return nullptr;
+        return &WordTable[static_cast<size_t>(item)];
     }
     // The item a hot spot stands for: itself below ItemCount, its alias's item, else -1.
     int itemOf(int hotSpot) const {

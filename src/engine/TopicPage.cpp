@@ -217,9 +217,9 @@ std::optional<QString> TopicPage::standardWord(int index) const {
             return std::nullopt;
         if (sh.action == SilentHotSpot::Action::Remap) index = sh.remapTo;
     }
-    const int item = def_.itemOf(index);
-    if (item < 0 || item >= static_cast<int>(def_.WordTable.size())) return std::nullopt;
-    const ItemWord& w = def_.WordTable[static_cast<size_t>(item)];
+    const ItemWord* words = def_.wordsOf(index);
+    if (!words) return std::nullopt;
+    const ItemWord& w = *words;
     QString word = w.word;
     if (!s.ChristianWords && !w.noChristian.isEmpty()) word = w.noChristian;
     if (s.USEnglish && !w.american.isEmpty()) word = w.american;

@@ -99,6 +99,10 @@ void TopicRules::writingMask(const TopicPage& page, int item, const QString& wor
         mask.replace(0, part.size(), part);
 }
 
+int TopicRules::testSize(const TopicPage& page) const {
+    return page.definition().TestSize;
+}
+
 int TopicRules::placement(const TopicPage& page, ActivityDialog dialog, int item) const {
     const DialogPlacement& p = page.definition().DialogPlacement;
     switch (dialog) {

@@ -46,6 +46,8 @@ class TopicRules {
     // The pools the Quiz and the Test, and Writing, draw from now (the record's by default).
     virtual ItemPoolDef quizPool(const TopicPage& page) const;
     virtual ItemPoolDef writingPool(const TopicPage& page) const;
+    // The Test's length, read as a Test starts (the record's TestSize by default).
+    virtual int testSize(const TopicPage& page) const;
     // Writing: the shown, untyped start (WritingPrefix) and the part to type (WritingWord).
     virtual void writingSplit(const TopicPage& page, int item, QString& prefix,
                               QString& word) const;

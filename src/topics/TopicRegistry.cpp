@@ -6,6 +6,7 @@
 #include "topics/education/Alphabet.h"
 #include "topics/home/Family.h"
 #include "topics/education/Numbers.h"
+#include "topics/outandabout/Town.h"
 
 namespace tam {
 
@@ -17,6 +18,8 @@ const std::vector<TopicEntry>& entries() {
         {&alphabetDefinition, &makeAlphabetRules},
         {&familyDefinition, &makeFamilyRules},
         {&numbersDefinition, &makeNumbersRules},
+        {&townDefinition, &makeTownRules},
+        {&townUsaDefinition, &makeTownUsaRules},
     };
     return list;
 }

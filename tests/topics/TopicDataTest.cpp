@@ -37,6 +37,16 @@ TEST(TopicData, EveryRecordIsConsistent) {
             EXPECT_GE(alias, d.ItemCount) << "alias " << alias;
             EXPECT_TRUE(item >= 0 && item < d.ItemCount) << "alias " << alias;
         }
+        for (const auto& [spot, words] : d.SpotWords) {
+            EXPECT_TRUE(spots.count(spot)) << "spot word " << spot;
+            EXPECT_LT(d.itemOf(spot), 0) << "spot word " << spot << " names an item";
+            EXPECT_FALSE(words.word.isEmpty()) << "spot word " << spot;
+        }
+        for (const SilentHotSpot& sh : d.SilentHotSpots) {
+            EXPECT_TRUE(spots.count(sh.hotSpot)) << "silent hot spot " << sh.hotSpot;
+            if (sh.action == SilentHotSpot::Action::Remap)
+                EXPECT_TRUE(spots.count(sh.remapTo)) << "remap of " << sh.hotSpot;
+        }
         for (const auto& [item, clicks] : d.AcceptedClicks) {
             EXPECT_TRUE(item >= 0 && item < d.ItemCount);
             // Hot spots, or on a page seen from several persons items of the asked one's person.
@@ -95,8 +105,7 @@ TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
         SCOPED_TRACE(d.PageName.toStdString());
         sound(names::TitleSound(d));
         for (const HotSpot& h : d.HotSpots)
-            if (const int item = d.itemOf(h.index);
-                item >= 0 && !d.WordTable[static_cast<size_t>(item)].word.isEmpty())
+            if (const ItemWord* w = d.wordsOf(h.index); w && !w->word.isEmpty())
                 sound(names::WordSound(d, h.index));
         if (d.PromptStyle == PromptStyle::SpokenPrompt) {
             for (int i = d.QuizPool.first; i < d.QuizPool.first + d.QuizPool.count; ++i)
@@ -198,4 +207,73 @@ TEST(TopicData, EveryFamilyItemWithAWordHasItsThreeRecordings) {
                 EXPECT_TRUE(QFileInfo::exists(nativePath(root + QLatin1String(folder) + name)))
                     << folder << name.toStdString();
     }
+#include "topics/outandabout/Town.h"
+
+TEST(TopicData, TheTownHasItsHundredAndThreeHotSpotsAndItsMarkers) {
+    const TopicDefinition& d = townDefinition();
+    std::set<int> spots;
+    for (const HotSpot& h : d.HotSpots) spots.insert(h.index);
+    EXPECT_EQ(spots.size(), 103u);
+    for (int i = 0; i <= 103; ++i) EXPECT_EQ(spots.count(i), i == 100 ? 0u : 1u) << i;
+    // How many hot spots name each of the larger or repeated things.
+    auto named = [&](int item) {
+        int n = 0;
+        for (int h : spots) n += d.itemOf(h) == item;
+        return n;
+    };
+    const std::pair<int, int> counts[] = {{8, 17}, {23, 11}, {10, 7}, {12, 6},
+                                          {9, 4},  {11, 4},  {13, 4}, {0, 2}};
+    for (const auto& [item, n] : counts) EXPECT_EQ(named(item), n) << "item " << item;
+    // The church: its own spot and five more that the church rule takes over.
+    int church = 1;
+    for (const SilentHotSpot& sh : d.SilentHotSpots)
+        church += sh.when.christianWords == true && sh.remapTo == 24;
+    EXPECT_EQ(church, 6);
+    EXPECT_EQ(d.SpotWords.size(), 11u);
+
+    for (int i = 0; i < d.ItemCount; ++i) {
+        const bool arrow = (i <= 4) || (i >= 7 && i <= 13) || i == 22 || i >= 24;
+        EXPECT_EQ(d.ItemMarkers[static_cast<size_t>(i)].kind,
+                  arrow ? ItemMarker::Kind::Arrow : ItemMarker::Kind::Shape2)
+            << "item " << i;
+    }
+    EXPECT_EQ(d.ItemMarkers[7].left, 1710);
+    EXPECT_EQ(d.ItemMarkers[7].top, 4320);
+}
+
+TEST(TopicData, TheTwinIsTheSameRecordWithItsOwnNameCaptionAndScenes) {
+    const TopicDefinition& uk = townDefinition();
+    const TopicDefinition& us = townUsaDefinition();
+    EXPECT_EQ(uk.PageName, QStringLiteral("Town"));
+    EXPECT_EQ(us.PageName, QStringLiteral("Town_USA"));
+    EXPECT_EQ(uk.WindowCaption, QStringLiteral("Tamberlin - In Town"));
+    EXPECT_EQ(us.WindowCaption, QStringLiteral("Tamberlin - Downtown"));
+    EXPECT_TRUE(uk.WindowCaptionUS.isEmpty());
+    EXPECT_TRUE(us.WindowCaptionUS.isEmpty());
+    EXPECT_EQ(uk.Backgrounds.base, QStringLiteral("Town\\Background.bmp"));
+    EXPECT_EQ(uk.Backgrounds.withoutChristian, QStringLiteral("Town\\Background_A.bmp"));
+    EXPECT_EQ(us.Backgrounds.base, QStringLiteral("Town\\Background_USA.bmp"));
+    EXPECT_EQ(us.Backgrounds.withoutChristian, QStringLiteral("Town\\Background_USA_A.bmp"));
+    // Everything else is shared: folder, index, words, hot spots, pools.
+    EXPECT_EQ(us.TopicIndex, 24);
+    EXPECT_EQ(us.Folder, uk.Folder);
+    EXPECT_EQ(us.SoundStem, uk.SoundStem);
+    ASSERT_EQ(us.HotSpots.size(), uk.HotSpots.size());
+    for (size_t i = 0; i < uk.HotSpots.size(); ++i) {
+        EXPECT_EQ(us.HotSpots[i].index, uk.HotSpots[i].index);
+        EXPECT_EQ(us.HotSpots[i].left, uk.HotSpots[i].left);
+        EXPECT_EQ(us.HotSpots[i].top, uk.HotSpots[i].top);
+    }
+    int american = 0;
+    for (int i = 0; i < uk.ItemCount; ++i) {
+        EXPECT_EQ(us.WordTable[size_t(i)].word, uk.WordTable[size_t(i)].word);
+        EXPECT_EQ(us.WordTable[size_t(i)].american, uk.WordTable[size_t(i)].american);
+        american += !uk.WordTable[size_t(i)].american.isEmpty();
+    }
+    EXPECT_EQ(american, 11);
+    EXPECT_EQ(us.PromptTop, 8640);
+    EXPECT_EQ(us.SentencePairs.size(), 8u);
+
+    const QString root = QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+    EXPECT_TRUE(QFileInfo::exists(nativePath(root + QString::fromLatin1(kTownArrow7))));
 }

@@ -12,6 +12,7 @@ void addAllContent(Catalogue& catalogue) {
     addHelpPages(catalogue);
     addSentenceContent(catalogue);
     addAlphabetSounds(catalogue);
+    addTownMarkers(catalogue);
 }
 
 }  // namespace tam::content

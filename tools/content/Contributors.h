@@ -21,6 +21,8 @@ void addHelpPages(Catalogue& catalogue);
 // Every topic's sentence statements and questions with their variants, and the sentence
 // pictures.
 void addSentenceContent(Catalogue& catalogue);
+// The town's Arrow(7) picture, loaded when Christian words are left out.
+void addTownMarkers(Catalogue& catalogue);
 
 void addAllContent(Catalogue& catalogue);
 

@@ -30,10 +30,13 @@ struct SceneArt {
     std::vector<FieldArt> fields;
     std::map<int, ItemArt> items;        // by item: drawn in the item's own hot spot
     std::map<int, ItemArt> aliases;      // alias hot spots that show a thing of their own
+    // The scene for ChristianWords 0: what the hot spots show instead, by hot spot (an art
+    // with neither glyph nor shape shows what lies below).
+    std::map<int, ItemArt> withoutChristian;
 };
 
 // Draws the scene at its size (13935 x 9999 twips) from the topic's hot-spot table.
-QImage paintScene(const TopicDefinition& d, const SceneArt& art);
+QImage paintScene(const TopicDefinition& d, const SceneArt& art, bool christianWords = true);
 
 // Draws one thing into a rectangle of an image (also used for sentence pictures).
 void paintItem(QPainter& p, const QRectF& r, const ItemArt& art);

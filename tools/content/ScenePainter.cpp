@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 
 #include "content/SceneArt.h"
+#include "content/StreetShapes.h"
 #include "platform/twips.h"
 
 namespace tam::content {
@@ -199,7 +200,7 @@ void paintShape(QPainter& p, const QRectF& r, const QString& shape, const QColor
         p.drawPath(b);
     } else if (shape.startsWith(QLatin1String("text:"))) {
         writtenSymbols(p, r, shape.mid(5), c);
-    } else {
+    } else if (!paintStreetShape(p, r, shape, c)) {
         outlineBox(p, r, c);
     }
 }
@@ -230,7 +231,7 @@ void paintItem(QPainter& p, const QRectF& r, const ItemArt& art) {
     p.restore();
 }
 
-QImage paintScene(const TopicDefinition& d, const SceneArt& art) {
+QImage paintScene(const TopicDefinition& d, const SceneArt& art, bool christianWords) {
     QImage img(toPixels(13935), toPixels(9999), QImage::Format_RGB32);
     img.fill(QColor(192, 192, 192));
     QPainter p(&img);
@@ -240,10 +241,18 @@ QImage paintScene(const TopicDefinition& d, const SceneArt& art) {
     // The lowest hot spots first, so what lies on top is drawn last.
     for (auto it = d.HotSpots.rbegin(); it != d.HotSpots.rend(); ++it) {
         const HotSpot& h = *it;
+        const QRectF r = px(h.left, h.top, h.width, h.height);
+        if (!christianWords) {
+            auto other = art.withoutChristian.find(h.index);
+            if (other != art.withoutChristian.end()) {
+                paintItem(p, r, other->second);
+                continue;
+            }
+        }
         const auto& table = h.index < d.ItemCount ? art.items : art.aliases;
         auto a = table.find(h.index);
         if (a == table.end()) continue;
-        paintItem(p, px(h.left, h.top, h.width, h.height), a->second);
+        paintItem(p, r, a->second);
     }
     return img;
 }

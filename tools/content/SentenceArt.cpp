@@ -17,6 +17,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder) {
         {QStringLiteral("Alphabet"), alphabetSentenceArt()},
         {QStringLiteral("Family"), familySentenceArt()},
         {QStringLiteral("Numbers"), numbersSentenceArt()},
+        {QStringLiteral("Town"), townSentenceArt()},
     };
     auto it = art.find(folder);
     return it == art.end() ? nullptr : &it->second;

@@ -65,7 +65,14 @@ void addTopicSentences(Catalogue& c, const TopicDefinition& d) {
 }  // namespace
 
 void addSentenceContent(Catalogue& c) {
-    for (const TopicEntry* e : allTopics()) addTopicSentences(c, e->definition());
+    // Pages that share a folder (the town and its American twin) share their sentences.
+    QStringList folders;
+    for (const TopicEntry* e : allTopics()) {
+        const TopicDefinition& d = e->definition();
+        if (folders.contains(d.Folder)) continue;
+        folders << d.Folder;
+        addTopicSentences(c, d);
+    }
 }
 
 }  // namespace tam::content

@@ -8,6 +8,8 @@ const SceneArt* sceneArtFor(const QString& pageName) {
     static const std::map<QString, SceneArt> art = {
         {QStringLiteral("Kitchen"), kitchenArt()},
         {QStringLiteral("Family"), familyArt()},
+        {QStringLiteral("Town"), townArt()},
+        {QStringLiteral("Town_USA"), townUsaArt()},
     };
     auto it = art.find(pageName);
     return it == art.end() ? nullptr : &it->second;

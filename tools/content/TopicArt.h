@@ -9,5 +9,7 @@ const SceneArt* sceneArtFor(const QString& pageName);
 
 SceneArt kitchenArt();
 SceneArt familyArt();
+SceneArt townArt();
+SceneArt townUsaArt();
 
 }  // namespace tam::content

@@ -10,10 +10,9 @@ namespace {
 
 // The word of a hot spot for one variety, as the page shows it (with Christian words).
 QString wordOf(const TopicDefinition& d, int hotSpot, bool american) {
-    const int item = d.itemOf(hotSpot);
-    if (item < 0 || item >= static_cast<int>(d.WordTable.size())) return QString();
-    const ItemWord& w = d.WordTable[static_cast<size_t>(item)];
-    return american && !w.american.isEmpty() ? w.american : w.word;
+    const ItemWord* w = d.wordsOf(hotSpot);
+    if (!w) return QString();
+    return american && !w->american.isEmpty() ? w->american : w->word;
 }
 
 void addRecordings(Catalogue& c, const TopicDefinition& d) {
@@ -39,12 +38,19 @@ void addScenes(Catalogue& c, const TopicDefinition& d) {
     const SceneArt* art = sceneArtFor(d.PageName);
     if (!art) return;
     const Backgrounds& b = d.Backgrounds;
+    // Each file once, drawn for the first case that loads it.
     QStringList files;
-    for (const QString& f : {b.base, b.american, b.withoutChristian, b.americanWithoutChristian})
-        if (!f.isEmpty() && !files.contains(f)) files << f;
-    for (const QString& f : files) {
+    const std::pair<QString, bool> cases[] = {{b.base, true},
+                                              {b.american, true},
+                                              {b.withoutChristian, false},
+                                              {b.americanWithoutChristian, false}};
+    for (const auto& [f, christian] : cases) {
+        if (f.isEmpty() || files.contains(f)) continue;
+        files << f;
         const TopicDefinition* def = &d;
-        c.addPicture(f, [def, art] { return paintScene(*def, *art); });
+        const bool withChristian = christian;
+        c.addPicture(f,
+                     [def, art, withChristian] { return paintScene(*def, *art, withChristian); });
     }
 }
 
