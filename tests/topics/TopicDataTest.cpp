@@ -44,8 +44,9 @@ TEST(TopicData, EveryRecordIsConsistent) {
         }
         for (const SilentHotSpot& sh : d.SilentHotSpots) {
             EXPECT_TRUE(spots.count(sh.hotSpot)) << "silent hot spot " << sh.hotSpot;
-            if (sh.action == SilentHotSpot::Action::Remap)
+            if (sh.action == SilentHotSpot::Action::Remap) {
                 EXPECT_TRUE(spots.count(sh.remapTo)) << "remap of " << sh.hotSpot;
+            }
         }
         for (const auto& [item, clicks] : d.AcceptedClicks) {
             EXPECT_TRUE(item >= 0 && item < d.ItemCount);
@@ -207,6 +208,8 @@ TEST(TopicData, EveryFamilyItemWithAWordHasItsThreeRecordings) {
                 EXPECT_TRUE(QFileInfo::exists(nativePath(root + QLatin1String(folder) + name)))
                     << folder << name.toStdString();
     }
+}
+
 #include "topics/outandabout/Town.h"
 
 TEST(TopicData, TheTownHasItsHundredAndThreeHotSpotsAndItsMarkers) {
