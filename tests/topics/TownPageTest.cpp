@@ -2,13 +2,13 @@
 #include <set>
 
 #include "app/PageHost.h"
-#include "engine/ActivityFixture.h"
 #include "engine/FileNames.h"
 #include "engine/SentencePage.h"
 #include "engine/SentencesActivity.h"
 #include "platform/NativePath.h"
 #include "shell/IndexPage.h"
 #include "shell/Titles.h"
+#include "topics/TopicActivityFixture.h"
 #include "topics/outandabout/Town.h"
 
 using namespace tam;
@@ -17,9 +17,9 @@ using namespace tam::test;
 namespace {
 
 // A town page as the menu opens it: `Town` in British English, `Town_USA` in American.
-class TownFixture : public ActivityFixture {
+class TownFixture : public TopicActivityFixture {
   protected:
-    explicit TownFixture(bool american) : ActivityFixture(american), american_(american) {}
+    explicit TownFixture(bool american) : TopicActivityFixture(american), american_(american) {}
 
     void openTown(bool christian) {
         shared().settings.ChristianWords = christian;
@@ -66,6 +66,19 @@ class TownFixture : public ActivityFixture {
             advance(400);
         }
         return items;
+    }
+
+    // Answers the word asked right, then goes on as the learner would; the item asked.
+    int writeRightAndGoOn() {
+        const int item = page().askedItem();
+        write(activity().WritingWord);
+        if (activity().QuestionIndex < 9) {
+            press(writer().Command1);  // "Next"
+            advance(500);
+        } else {
+            advance(600);  // the tenth word closes its box by itself
+        }
+        return item;
     }
 
     bool american_;
@@ -509,5 +522,104 @@ TEST_F(TownFromTheMenu, TitleTwentyFourOpensTheTownByTheEnglishVariety) {
         t.advance(20);
         EXPECT_EQ(page->PageMode, TopicPage::Words);
         EXPECT_FALSE(page->Picture1->picture().isNull());
+    }
+}
+
+TEST_F(BritishTown, AWholeWritingGameNeverAsksTheStreetAndLeadsWithThatsOrTheyre) {
+    openTown(true);
+    startWriting();
+    for (int w = 0; w < 10; ++w) {
+        const int item = page().askedItem();
+        SCOPED_TRACE(item);
+        EXPECT_NE(item, 0);
+        const bool theyre = item == 16 || item == 25;
+        EXPECT_EQ(sounds(), QStringList{theyre ? QStringLiteral("gen202.wav")
+                                               : QStringLiteral("gen201.wav")});
+        EXPECT_EQ(writer().Label1->caption(),
+                  (theyre ? QStringLiteral("They're ") : QStringLiteral("That's ")) +
+                      page().WritingPrefix);
+        EXPECT_EQ(page().WritingPrefix + activity().WritingWord,
+                  townDefinition().WordTable[size_t(item)].word);
+        EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("Town\\Town1"));
+        write(activity().WritingWord);
+        advance(600);
+        EXPECT_EQ(
+            sounds(),
+            (QStringList{QStringLiteral("gen002.wav"),
+                         QStringLiteral("Town\\Town1%1.wav").arg(item, 2, 10, QLatin1Char('0'))}));
+        if (w < 9) {
+            press(writer().Command1);
+            advance(500);
+        }
+    }
+    ASSERT_TRUE(writingScore().visible());
+    EXPECT_EQ(writingScore().Label1->caption(), QStringLiteral("You scored 30 out of 30."));
+    EXPECT_EQ(shared().progress.BestWritingScore[24], 30);
+    press(writingScore().ComOK);
+    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+}
+
+TEST_F(BritishTown, AFireTenderIsTakenForTheFireEngine) {
+    openTown(true);
+    nextWordIs(12);
+    startWriting();
+    EXPECT_EQ(writer().Label1->caption(), QStringLiteral("That's a "));
+    EXPECT_EQ(activity().WritingWord, QStringLiteral("fire-engine"));
+    write(QStringLiteral("fire-tender"));
+    EXPECT_EQ(field(), QStringLiteral("fire-engine"));
+    EXPECT_EQ(activity().ActivityScore, 3);
+    press(writer().Command2);  // "End"
+}
+
+TEST_F(BritishTown, TheWritingMemoryClearsOnceEveryAskableWordHasBeenWritten) {
+    const struct {
+        bool christian;
+        size_t askable;
+    } cases[] = {{true, 26}, {false, 25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.christian);
+        openTown(c.christian);
+        std::vector<int> all;
+        startWriting();
+        for (int game = 0; game < 3; ++game) {
+            for (int w = 0; w < 10; ++w) all.push_back(writeRightAndGoOn());
+            advance(20);
+            press(game < 2 ? writingScore().ComAgain : writingScore().ComOK);
+        }
+        const std::set<int> first(all.begin(), all.begin() + static_cast<long>(c.askable));
+        EXPECT_EQ(first.size(), c.askable);
+        const std::set<int> every(all.begin(), all.end());
+        EXPECT_EQ(every.count(0), 0u);
+        EXPECT_EQ(every.count(24), c.christian ? 1u : 0u);
+        EXPECT_EQ(page().WritingUsed.count, static_cast<int>(30 - c.askable));
+    }
+}
+
+TEST_F(AmericanTown, WritingTakesTheAmericanWordsAndLeadSounds) {
+    openTown(true);
+    const struct {
+        int item;
+        const char* label;
+        const char* word;
+        const char* sound;
+    } cases[] = {{10, "That's a ", "truck", "US:gen201a.wav"},
+                 {16, "They're ", "traffic lights", "US:gen202a.wav"},
+                 {1, "That's an ", "apartment building", "US:gen201a.wav"},
+                 {8, "That's the ", "sidewalk", "US:gen201a.wav"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        nextWordIs(c.item);
+        startWriting();
+        EXPECT_EQ(writer().Label1->caption(), QString::fromUtf8(c.label));
+        EXPECT_EQ(activity().WritingWord, QString::fromUtf8(c.word));
+        EXPECT_EQ(sounds(), QStringList{QString::fromUtf8(c.sound)});
+        write(activity().WritingWord);
+        advance(600);
+        EXPECT_EQ(
+            sounds(),
+            (QStringList{
+                QStringLiteral("US:gen002.wav"),
+                QStringLiteral("US:Town\\Town1%1.wav").arg(c.item, 2, 10, QLatin1Char('0'))}));
+        press(writer().Command2);  // "End"
     }
 }
