@@ -1,3 +1,4 @@
+#include "engine/ActivityBox.h"
 #include "engine/QuizForm.h"
 
 #include "engine/ActivityDialogs.h"
@@ -16,13 +17,7 @@ constexpr int kHeight = 1635;
 
 QuizForm::QuizForm(Clock& clock, Shared& shared)
     : Form(clock, QStringLiteral("QuizForm"), FormStyle::ToolWindow), shared_(shared) {
-    setClientSize(kWidth, kHeight);
-    setBackColor(kBoxColour);
-
-    Frame = &add<Shape>(QStringLiteral("Frame"));
-    Frame->setGeometry(0, 0, kWidth, kHeight);
-    Frame->setBorderColor(bgr(0x00FF0000));
-    Frame->setBorderWidth(2);
+    Frame = &styleActivityBox(*this, kWidth, kHeight, QStringLiteral("Frame"));
 
     Label1 = &add<tam::Label>(QStringLiteral("Label1"));
     Label1->setGeometry(0, 240, kWidth, 375);

@@ -1,3 +1,4 @@
+#include "engine/ActivityBox.h"
 #include "engine/TestForm.h"
 
 #include "engine/ActivityDialogs.h"
@@ -11,13 +12,7 @@ constexpr int kHeight = 2415;
 
 TestForm::TestForm(Clock& clock, RunState& run)
     : Form(clock, QStringLiteral("TestForm"), FormStyle::ToolWindow), run_(run) {
-    setClientSize(kWidth, kHeight);
-    setBackColor(bgr(0x00E0FFFF));
-
-    Frame = &add<Shape>(QStringLiteral("Frame"));
-    Frame->setGeometry(0, 0, kWidth, kHeight);
-    Frame->setBorderColor(bgr(0x00FF0000));
-    Frame->setBorderWidth(2);
+    Frame = &styleActivityBox(*this, kWidth, kHeight, QStringLiteral("Frame"));
 
     Label1 = &add<tam::Label>(QStringLiteral("Label1"));
     Label1->setGeometry(0, 240, 3900, 375);

@@ -1,3 +1,4 @@
+#include "engine/ActivityBox.h"
 #include "engine/TestNextForm.h"
 
 #include "engine/ActivityDialogs.h"
@@ -11,13 +12,7 @@ constexpr int kHeight = 1530;
 
 TestNextForm::TestNextForm(Clock& clock, RunState& run)
     : Form(clock, QStringLiteral("TestNextForm"), FormStyle::ToolWindow), run_(run) {
-    setClientSize(kWidth, kHeight);
-    setBackColor(bgr(0x00E0FFFF));
-
-    Frame = &add<Shape>(QStringLiteral("Frame"));
-    Frame->setGeometry(0, 0, kWidth, kHeight);
-    Frame->setBorderColor(bgr(0x00FF0000));
-    Frame->setBorderWidth(2);
+    Frame = &styleActivityBox(*this, kWidth, kHeight, QStringLiteral("Frame"));
 
     auto button = [this](const char* name, const char* caption, int left, int top) {
         auto& b = add<Button>(QString::fromLatin1(name));

@@ -1,5 +1,7 @@
 #include "engine/WriterBox.h"
 
+#include "engine/ActivityBox.h"
+
 #include <QLineEdit>
 
 #include "engine/ActivityDialogs.h"
@@ -82,8 +84,6 @@ WriterBox::WriterBox(Platform& platform, Shared& shared, Sound& sound, WriterLay
       sound_(sound),
       layout_(layout) {
     const BoxLayout& l = layoutOf(layout_);
-    setBackColor(kBoxColour);
-    setClientSize(l.width, l.height);
     buildControls();
     // Form Load: centred across the screen; the page sets Top before each word.
     setLeft((screenWidthTwips() - l.width) / 2);
@@ -99,10 +99,7 @@ WriterBox::~WriterBox() {
 void WriterBox::buildControls() {
     const BoxLayout& l = layoutOf(layout_);
 
-    Shape1 = &add<Shape>(QStringLiteral("Shape1"));
-    Shape1->setGeometry(0, 0, l.width, l.height);
-    Shape1->setBorderColor(bgr(0x00FF0000));
-    Shape1->setBorderWidth(2);
+    Shape1 = &styleActivityBox(*this, l.width, l.height, QStringLiteral("Shape1"));
 
     Picture1 = &add<PictureBox>(QStringLiteral("Picture1"));
     Picture1->setGeometry(l.pictureLeft, 120, l.pictureWidth, 495);

@@ -1,3 +1,4 @@
+#include "engine/ActivityBox.h"
 #include "engine/WriterForm.h"
 
 #include "engine/ActivityDialogs.h"
@@ -18,13 +19,7 @@ WriterForm& ActivityDialogs::writerForm() {
 
 WriterForm::WriterForm(Platform& platform, Shared& shared)
     : Form(*platform.clock, QStringLiteral("WriterForm"), FormStyle::ToolWindow), shared_(shared) {
-    setBackColor(kBoxColour);
-    setClientSize(kWidth, kHeight);
-
-    auto& frame = add<Shape>(QStringLiteral("Shape1"));
-    frame.setGeometry(0, 0, kWidth, kHeight);
-    frame.setBorderColor(bgr(0x00FF0000));
-    frame.setBorderWidth(2);
+    styleActivityBox(*this, kWidth, kHeight, QStringLiteral("Shape1"));
 
     Label1 = &add<tam::Label>(QStringLiteral("Label1"));
     Label1->setGeometry(60, 240, 3615, 375);
