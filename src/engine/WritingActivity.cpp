@@ -61,7 +61,6 @@ void WritingActivity::start() {
     box().Command1->setEnabled(true);
     platform.random->reseed();
 
-    const TopicDefinition& d = page_.definition();
     const std::vector<int> order =
         drawGame(page_.rules().writingPool(page_), kWords, *platform.random, &page_.WritingUsed);
     if (a.QuestionOrder.size() < order.size()) a.QuestionOrder.resize(order.size());
