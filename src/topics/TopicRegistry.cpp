@@ -6,6 +6,7 @@
 #include "topics/education/Alphabet.h"
 #include "topics/home/Family.h"
 #include "topics/education/Numbers.h"
+#include "topics/outandabout/Road.h"
 #include "topics/outandabout/Town.h"
 
 namespace tam {
@@ -18,6 +19,7 @@ const std::vector<TopicEntry>& entries() {
         {&alphabetDefinition, &makeAlphabetRules},
         {&familyDefinition, &makeFamilyRules},
         {&numbersDefinition, &makeNumbersRules},
+        {&roadDefinition, &makeRoadRules},
         {&townDefinition, &makeTownRules},
         {&townUsaDefinition, &makeTownUsaRules},
     };

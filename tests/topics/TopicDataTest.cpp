@@ -116,6 +116,14 @@ TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
         }
         sound(d.WrongSound);
         if (d.hasFeature(QStringLiteral("AlphabetSong"))) sound(QStringLiteral("Alphabet_Song.wav"));
+        // The writing box's lead sounds, and the answer words where the box speaks them.
+        if (d.WritingPool.count > 0) {
+            sound(d.DefaultLeadPhrase.sound);
+            for (const auto& [item, lead] : d.LeadPhrases) sound(lead.sound);
+        }
+        if (d.WritingWordSeries == '4')
+            for (int i = d.WritingPool.first; i < d.WritingPool.first + d.WritingPool.count; ++i)
+                if (!d.WritingPool.isExcluded(i)) sound(names::AnswerWordSound(d, i));
         for (const QString& pic : {d.Backgrounds.base, d.Backgrounds.american, d.Backgrounds.withoutChristian,
                                    d.Backgrounds.americanWithoutChristian})
             if (!pic.isEmpty() && !d.Backgrounds.none)

@@ -9,6 +9,7 @@ void addAllContent(Catalogue& catalogue) {
     addTopicContent(catalogue);
     addFamilySounds(catalogue);
     addNumbersSounds(catalogue);
+    addRoadSounds(catalogue);
     addHelpPages(catalogue);
     addSentenceContent(catalogue);
     addAlphabetSounds(catalogue);

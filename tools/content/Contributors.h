@@ -14,6 +14,8 @@ void addAlphabetSounds(Catalogue& catalogue);
 void addFamilySounds(Catalogue& catalogue);
 // Numbers' number-coded word recordings.
 void addNumbersSounds(Catalogue& catalogue);
+// The lead sound of On the Road's writing box.
+void addRoadSounds(Catalogue& catalogue);
 // The topics' words, prompts, answer words and scene pictures.
 void addTopicContent(Catalogue& catalogue);
 // The Polish help pages, drawn from their text.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/TopicDefinition.h"
@@ -33,12 +34,25 @@ struct SceneArt {
     // The scene for ChristianWords 0: what the hot spots show instead, by hot spot (an art
     // with neither glyph nor shape shows what lies below).
     std::map<int, ItemArt> withoutChristian;
+    // Where the American picture differs: hot spots drawn in one variety's picture only, and
+    // things drawn otherwise in the American one.
+    std::set<int> britishOnly, americanOnly;
+    std::map<int, ItemArt> americanItems;
 };
 
-// Draws the scene at its size (13935 x 9999 twips) from the topic's hot-spot table.
-QImage paintScene(const TopicDefinition& d, const SceneArt& art, bool christianWords = true);
+// Draws the scene at its size (13935 x 9999 twips) from the topic's hot-spot table, for the
+// case of the file: with or without Christian words, British or American.
+QImage paintScene(const TopicDefinition& d, const SceneArt& art, bool christianWords = true,
+                  bool american = false);
 
 // Draws one thing into a rectangle of an image (also used for sentence pictures).
 void paintItem(QPainter& p, const QRectF& r, const ItemArt& art);
+
+// A road sign: shape "sign:" + frame (blue, red, restriction, noentry, end, warning,
+// giveway, diamond, stop, square, brown, green, white) + optionally ":" + a symbol drawn on
+// its face (left, right, up, leftturn, rightturn, uturn, bends, cross, hill, tunnel, twoway,
+// roundabout, deadend, oneway, junction, motorway, x, or a number or letter), and a final "/"
+// for a red bar across it; the glyph, if any, is drawn on the face.
+void paintSign(QPainter& p, const QRectF& r, const QString& spec, const QString& glyph);
 
 }  // namespace tam::content

@@ -208,6 +208,10 @@ void paintShape(QPainter& p, const QRectF& r, const QString& shape, const QColor
 }  // namespace
 
 void paintItem(QPainter& p, const QRectF& r, const ItemArt& art) {
+    if (art.shape.startsWith(QLatin1String("sign:"))) {
+        paintSign(p, r, art.shape, art.glyph);
+        return;
+    }
     p.save();
     if (!art.shape.isEmpty()) paintShape(p, r, art.shape, art.colour);
     if (!art.glyph.isEmpty()) {
@@ -231,7 +235,8 @@ void paintItem(QPainter& p, const QRectF& r, const ItemArt& art) {
     p.restore();
 }
 
-QImage paintScene(const TopicDefinition& d, const SceneArt& art, bool christianWords) {
+QImage paintScene(const TopicDefinition& d, const SceneArt& art, bool christianWords,
+                  bool american) {
     QImage img(toPixels(13935), toPixels(9999), QImage::Format_RGB32);
     img.fill(QColor(192, 192, 192));
     QPainter p(&img);
@@ -242,6 +247,14 @@ QImage paintScene(const TopicDefinition& d, const SceneArt& art, bool christianW
     for (auto it = d.HotSpots.rbegin(); it != d.HotSpots.rend(); ++it) {
         const HotSpot& h = *it;
         const QRectF r = px(h.left, h.top, h.width, h.height);
+        if ((american ? art.britishOnly : art.americanOnly).count(h.index)) continue;
+        if (american) {
+            auto us = art.americanItems.find(h.index);
+            if (us != art.americanItems.end()) {
+                paintItem(p, r, us->second);
+                continue;
+            }
+        }
         if (!christianWords) {
             auto other = art.withoutChristian.find(h.index);
             if (other != art.withoutChristian.end()) {

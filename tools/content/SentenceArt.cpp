@@ -17,6 +17,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder) {
         {QStringLiteral("Alphabet"), alphabetSentenceArt()},
         {QStringLiteral("Family"), familySentenceArt()},
         {QStringLiteral("Numbers"), numbersSentenceArt()},
+        {QStringLiteral("Road"), roadSentenceArt()},
         {QStringLiteral("Town"), townSentenceArt()},
     };
     auto it = art.find(folder);

@@ -39,6 +39,7 @@ TopicSentenceArt kitchenSentenceArt();
 TopicSentenceArt alphabetSentenceArt();
 TopicSentenceArt familySentenceArt();
 TopicSentenceArt numbersSentenceArt();
+TopicSentenceArt roadSentenceArt();
 TopicSentenceArt townSentenceArt();
 
 // The picture at the size of the sentences page's picture boxes (4110 x 2970 twips).

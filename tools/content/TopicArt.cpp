@@ -7,6 +7,7 @@ namespace tam::content {
 const SceneArt* sceneArtFor(const QString& pageName) {
     static const std::map<QString, SceneArt> art = {
         {QStringLiteral("Kitchen"), kitchenArt()},
+        {QStringLiteral("Road"), roadArt()},
         {QStringLiteral("Family"), familyArt()},
         {QStringLiteral("Town"), townArt()},
         {QStringLiteral("Town_USA"), townUsaArt()},

@@ -8,6 +8,7 @@ namespace tam::content {
 const SceneArt* sceneArtFor(const QString& pageName);
 
 SceneArt kitchenArt();
+SceneArt roadArt();
 SceneArt familyArt();
 SceneArt townArt();
 SceneArt townUsaArt();

@@ -49,8 +49,10 @@ void addScenes(Catalogue& c, const TopicDefinition& d) {
         files << f;
         const TopicDefinition* def = &d;
         const bool withChristian = christian;
-        c.addPicture(f,
-                     [def, art, withChristian] { return paintScene(*def, *art, withChristian); });
+        const bool american = f == b.american || f == b.americanWithoutChristian;
+        c.addPicture(f, [def, art, withChristian, american] {
+            return paintScene(*def, *art, withChristian, american);
+        });
     }
 }
 
