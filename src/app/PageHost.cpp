@@ -36,6 +36,7 @@ void PageHost::load(int topicIndex) {
     page_->onUnloaded = [this] { unloaded(); };
     page_->setWindowState(maximised ? WindowState::Maximised : WindowState::Normal);
     page_->LanguageTimer->start();
+    page_->rules().opened(*page_);
 }
 
 void PageHost::show() {

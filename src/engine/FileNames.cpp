@@ -75,6 +75,16 @@ QString SentencePictureJpg(const QString& bmpName) {
     return bmpName.left(bmpName.size() - 4) + QStringLiteral(".jpg");
 }
 
+QString ItemPicture(const QString& folder, const QString& stem, int item, bool american) {
+    return folder + QLatin1Char('\\') + stem + NN(item) +
+           (american ? QStringLiteral("A") : QString()) + QStringLiteral(".bmp");
+}
+
+QString WithSuffix(const QString& name, const QString& suffix) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
+}
+
 QString BackgroundPicture(const TopicDefinition& d, bool usEnglish, bool christianWords) {
     const Backgrounds& b = d.Backgrounds;
     if (b.none) return QString();

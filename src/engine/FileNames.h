@@ -30,6 +30,10 @@ QString SentenceQuestionSound(const QString& folder, int n, const QString& suffi
 // The ".bmp" name; SentencePictureJpg gives the name tried when that one cannot be loaded.
 QString SentencePictureFile(const QString& folder, int n, bool aVariant);
 QString SentencePictureJpg(const QString& bmpName);
+// A picture of one item: folder + "\" + stem + NN(item), "A" for the American picture, ".bmp".
+QString ItemPicture(const QString& folder, const QString& stem, int item, bool american);
+// A name with a suffix put before its extension ("x.wav" with "a" gives "xa.wav").
+QString WithSuffix(const QString& name, const QString& suffix);
 // The scene picture for the settings; empty when the page draws its own scene.
 QString BackgroundPicture(const TopicDefinition& d, bool usEnglish, bool christianWords);
 

@@ -183,14 +183,15 @@ void TopicPage::buildMarkers() {
 
 void TopicPage::loadBackground() {
     const Settings& s = settings();
-    const QString name = names::BackgroundPicture(def_, s.USEnglish, s.ChristianWords);
-    if (name.isEmpty()) {
-        Picture1->setPicture(QPixmap());
-        return;
-    }
     // A missing picture leaves the scene grey; the page works all the same.
+    Picture1->setPicture(
+        loadPicture(names::BackgroundPicture(def_, s.USEnglish, s.ChristianWords)));
+}
+
+QPixmap TopicPage::loadPicture(const QString& name) const {
+    if (name.isEmpty()) return QPixmap();
     auto img = ctx_.platform.pictures->load(nativePath(ctx_.shared.paths.PicturePath + name));
-    Picture1->setPicture(img ? QPixmap::fromImage(*img) : QPixmap());
+    return img ? QPixmap::fromImage(*img) : QPixmap();
 }
 
 void TopicPage::applyButtonTips() {
@@ -287,6 +288,7 @@ void TopicPage::ClickFrameMouseDown(int index, int button) {
 }
 
 void TopicPage::ClickFrameMouseMove(int index, int x, int y) {
+    if (rules_->hotSpotMoved(*this, index, x, y)) return;
     if (def_.HoverDisplay.none) return;
     if ((HoveredHotSpot == index && Label->visible()) || PageMode != Words) return;
     if (!rules_->inPlay(*this, index)) return;
@@ -332,25 +334,32 @@ void TopicPage::LabelTimer1Timer() {
 
 void TopicPage::ClickFrameClick(int index) {
     ActivityState& a = ctx_.shared.activity;
+    rules_->hotSpotClicked(*this, index);
     if (a.LastMouseButton != LeftButton) return;
     if (!rules_->inPlay(*this, index)) return;
     const int spot = rules_->click(*this, index);
     if (spot < 0) return;
     if (PageMode == Words) {
         a.SoundName = names::WordSound(def_, spot);
-        const bool hovering = !def_.HoverDisplay.none;
-        SoundTimer1->setInterval(hovering && !Label->visible() ? 200 : 20);
+        SoundTimer1->setInterval(rules_->wordSoundDelay(*this));
         ctx_.shared.progress.ListenedWords[static_cast<size_t>(ctx_.shared.run.CurrentTopic)] =
             true;
         SoundTimer1->start();
-        if (hovering) LabelTimer1->start();
-    } else if (PageMode == QuizMode && a.AnswersAccepted) {
+        if (!def_.HoverDisplay.none) LabelTimer1->start();
+        return;
+    }
+    answerClick(spot);
+}
+
+void TopicPage::answerClick(int hotSpot) {
+    ActivityState& a = ctx_.shared.activity;
+    if (PageMode == QuizMode && a.AnswersAccepted) {
         a.AttemptCount += 1;
-        ClickedHotSpot = spot;
+        ClickedHotSpot = hotSpot;
         quiz_->CheckAnswer();
     } else if (PageMode == TestMode && a.AnswersAccepted) {
         PlaySound(QStringLiteral("Click.wav"));
-        ClickedHotSpot = spot;
+        ClickedHotSpot = hotSpot;
         quiz_->CheckAnswer();
     }
 }

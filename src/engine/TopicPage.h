@@ -78,6 +78,9 @@ class TopicPage final : public Form {
     void ClickFrameMouseDown(int index, int button);
     void ClickFrameMouseMove(int index, int x, int y);
     void ClickFrameClick(int index);
+    // An answer click in the Quiz or the Test, on a ClickFrame or on a page's own answer
+    // hot spot: counted only while answers are accepted.
+    void answerClick(int hotSpot);
     void BackgroundMouseMove();  // Form, Picture1 and Label MouseMove
     void FormResize();
     // Unloads the page (the "Menu" button and the close box): the menu comes back.
@@ -96,6 +99,8 @@ class TopicPage final : public Form {
     // The Top for an activity dialog: page Top + Picture1 Top + the offset.
     int dialogTop(ActivityDialog dialog, int item) const;
     bool isMaximised() const { return windowState() == WindowState::Maximised; }
+    // A picture under the picture folder ("\" separators); empty when it cannot be loaded.
+    QPixmap loadPicture(const QString& name) const;
 
     // Called by the App once the page has unloaded.
     std::function<void()> onUnloaded;

@@ -17,6 +17,9 @@ class TopicRules {
 
     // Form Load, after the page's own steps: extra controls and page state.
     virtual void load(TopicPage& page) {}
+    // The menu has opened the page and switched on its LanguageTimer: the page's own timers
+    // that the menu switches on with it.
+    virtual void opened(TopicPage& page) {}
     // LanguageTimer, after the buttons' tips: tips of the page's own controls.
     virtual void languageTips(TopicPage& page) {}
     // WordList: the word of an item or hot-spot index; nothing leaves CurrentWord as it was.
@@ -31,8 +34,14 @@ class TopicRules {
     // ClickFrame MouseMove and Click: false while a hot spot takes no part in the pointer's
     // moves and clicks (the hover ends there and the click does nothing at all).
     virtual bool inPlay(const TopicPage& page, int hotSpot) const { return true; }
+    // ClickFrame MouseMove: true when the rule took the move itself and the page does nothing.
+    virtual bool hotSpotMoved(TopicPage& page, int hotSpot, int x, int y) { return false; }
+    // ClickFrame Click with any button, before the page looks at the click.
+    virtual void hotSpotClicked(TopicPage& page, int hotSpot) {}
     // ClickFrame Click: the hot spot a click counts as, or -1 to ignore it.
     virtual int click(const TopicPage& page, int hotSpot) const;
+    // Words mode: how long after a click the hot spot's word is spoken (ms).
+    virtual int wordSoundDelay(const TopicPage& page) const;
     // The FindPrompt caption for the asked item.
     virtual QString prompt(const TopicPage& page, int item) const;
     // The prompt recording (first step on two-step pages is "gen004.wav", said by the page).
@@ -66,8 +75,15 @@ class TopicRules {
     // into it, and where the caret starts.
     virtual void writingMask(const TopicPage& page, int item, const QString& word, QString& mask,
                              int& caret) const;
+    // Writing: whether the item's marker blinks while its word is asked.
+    virtual bool writingMarker(const TopicPage& page, int item) const { return true; }
     // A writing word is about to be shown in the writing box.
     virtual void writingWord(TopicPage& page, int item) {}
+    // A writing word's box has returned and its marker is hidden; the game goes on or ends.
+    virtual void writingWordDone(TopicPage& page, int item) {}
+    // The Writing game is over: "End" in the writing box, or the score box has returned
+    // (before "Again" starts the next game).
+    virtual void writingEnded(TopicPage& page) {}
     // The writing box settled a word whose sign the page shows; the page hides it itself.
     virtual void showWritingSign(TopicPage& page, int item) {}
     // "End" in a Quiz step box or a writing box stopped the game.

@@ -83,8 +83,10 @@ void WritingActivity::ask(int index) {
 
     a.AttemptCount = 0;
     page_.WordList(item);
-    page_.TimerFlash->start();
-    page_.showMarker(item, true);
+    if (rules.writingMarker(page_, item)) {
+        page_.TimerFlash->start();
+        page_.showMarker(item, true);
+    }
 
     QString word;
     rules.writingSplit(page_, item, page_.WritingPrefix, word);
@@ -121,10 +123,12 @@ void WritingActivity::wordReturned() {
 
     page_.TimerFlash->stop();
     page_.showMarker(page_.askedItem(), false);
+    page_.rules().writingWordDone(page_, page_.askedItem());
     if (sh.run.DialogResult == WriterBox::kEnd) {
         page_.PageMode = TopicPage::Idle;
         page_.Shape3->hide();
         page_.rules().endPressed(page_);
+        page_.rules().writingEnded(page_);
         return;
     }
     if (a.QuestionIndex + 1 < words_)
@@ -147,6 +151,7 @@ void WritingActivity::showScore() {
 void WritingActivity::scoreReturned() {
     page_.PageMode = TopicPage::Idle;
     page_.Shape3->hide();
+    page_.rules().writingEnded(page_);
     if (page_.shared().run.DialogResult != WriterForm::kEnd)
         page_.ButtonsClick(TopicPage::ButtonWriting);
 }

@@ -8,6 +8,7 @@
 #include "topics/education/Numbers.h"
 #include "topics/outandabout/Road.h"
 #include "topics/outandabout/Town.h"
+#include "topics/outandabout/Restaurant.h"
 
 namespace tam {
 
@@ -22,6 +23,7 @@ const std::vector<TopicEntry>& entries() {
         {&roadDefinition, &makeRoadRules},
         {&townDefinition, &makeTownRules},
         {&townUsaDefinition, &makeTownUsaRules},
+        {&restaurantDefinition, &makeRestaurantRules},
     };
     return list;
 }

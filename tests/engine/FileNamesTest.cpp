@@ -48,6 +48,12 @@ TEST(FileNames, SoundAndPictureNamesAsTheRecordBuildsThem) {
         {names::GeneralSound(4, false), "gen004.wav"},
         {names::GeneralSound(202, true), "gen202a.wav"},
         {names::BackgroundPicture(k, true, false), "Kitchen\\Background.jpg"},
+        {names::ItemPicture(QStringLiteral("FoodAndDrink"), QStringLiteral("resto"), 6, false),
+         "FoodAndDrink\\resto06.bmp"},
+        {names::ItemPicture(QStringLiteral("FoodAndDrink"), QStringLiteral("resto"), 24, true),
+         "FoodAndDrink\\resto24A.bmp"},
+        {names::WithSuffix(names::WordSound(k, 26), QStringLiteral("a")),
+         "Kitchen\\Kitchen126a.wav"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, QString::fromLatin1(c.want));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <set>
 
 #include "topics/TopicRegistry.h"
@@ -287,4 +288,51 @@ TEST(TopicData, TheTwinIsTheSameRecordWithItsOwnNameCaptionAndScenes) {
 
     const QString root = QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
     EXPECT_TRUE(QFileInfo::exists(nativePath(root + QString::fromLatin1(kTownArrow7))));
+}
+
+#include "topics/outandabout/Restaurant.h"
+
+TEST(TopicData, TheRestaurantsAnswerHotSpotsLieOnItsPictureEachInsideItsOutline) {
+    const TopicDefinition& d = restaurantDefinition();
+    const std::vector<HotSpot>& frames = restaurantQuizFrames();
+    ASSERT_EQ(static_cast<int>(frames.size()), d.ItemCount);
+    for (int i = 0; i < d.ItemCount; ++i) {
+        SCOPED_TRACE(i);
+        const HotSpot& h = frames[static_cast<size_t>(i)];
+        const ItemMarker& m = d.ItemMarkers[static_cast<size_t>(i)];
+        EXPECT_EQ(h.index, i);
+        // Clear of the prompt label (8760) and the buttons below it.
+        EXPECT_TRUE(inside(h.left, h.top, h.width, h.height));
+        EXPECT_LE(h.top + h.height, 8760);
+        EXPECT_EQ(m.kind, ItemMarker::Kind::Shape2);
+        EXPECT_TRUE(QRect(m.left, m.top, m.width, m.height)
+                        .contains(QRect(h.left, h.top, h.width, h.height)));
+        for (int j = 0; j < i; ++j) {
+            const HotSpot& o = frames[static_cast<size_t>(j)];
+            EXPECT_FALSE(QRect(h.left, h.top, h.width, h.height)
+                             .intersects(QRect(o.left, o.top, o.width, o.height)))
+                << "overlaps " << j;
+        }
+    }
+    // The card: items 0..35 and the silent labels 36..50.
+    EXPECT_EQ(d.HotSpots.size(), 51u);
+    for (int h = 36; h <= 50; ++h) EXPECT_EQ(d.itemOf(h), -1) << h;
+}
+
+TEST(TopicData, TheRestaurantsOwnPicturesAndRecordingsAreGenerated) {
+    const QString root = QStringLiteral(TAMBERLIN_CONTENT_DIR) + QLatin1Char('/');
+    QStringList pictures = {restaurantCardSheet(), restaurantWritingScene(false),
+                            restaurantWritingScene(true)};
+    for (int i = 0; i < 36; ++i)
+        pictures << restaurantItemPicture(i, false) << restaurantItemPicture(i, true);
+    for (const QString& p : pictures)
+        EXPECT_TRUE(QFileInfo::exists(nativePath(root + QStringLiteral("Pictures/") + p)))
+            << p.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(root + QStringLiteral("Pictures/blank.gif")));
+    for (const char* folder : {"Sounds/", "Sounds_US/"})
+        for (const char* name :
+             {"FoodAndDrink\\FoodAndDrink126a.wav", "FoodAndDrink\\FoodAndDrink135a.wav"})
+            EXPECT_TRUE(
+                QFileInfo::exists(nativePath(root + QLatin1String(folder) + QLatin1String(name))))
+                << folder << name;
 }

@@ -10,6 +10,7 @@ void addAllContent(Catalogue& catalogue) {
     addFamilySounds(catalogue);
     addNumbersSounds(catalogue);
     addRoadSounds(catalogue);
+    addRestaurantContent(catalogue);
     addHelpPages(catalogue);
     addSentenceContent(catalogue);
     addAlphabetSounds(catalogue);

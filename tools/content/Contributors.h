@@ -18,6 +18,9 @@ void addNumbersSounds(Catalogue& catalogue);
 void addRoadSounds(Catalogue& catalogue);
 // The topics' words, prompts, answer words and scene pictures.
 void addTopicContent(Catalogue& catalogue);
+// The Restaurant's own pictures (the card's sheet, the writing scene, the dish pictures)
+// and the egg recordings.
+void addRestaurantContent(Catalogue& catalogue);
 // The Polish help pages, drawn from their text.
 void addHelpPages(Catalogue& catalogue);
 // Every topic's sentence statements and questions with their variants, and the sentence

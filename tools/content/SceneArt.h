@@ -31,6 +31,9 @@ struct SceneArt {
     std::vector<FieldArt> fields;
     std::map<int, ItemArt> items;        // by item: drawn in the item's own hot spot
     std::map<int, ItemArt> aliases;      // alias hot spots that show a thing of their own
+    // Where the items stand when the scene's hot spots are not the record's (a page whose
+    // scene has answer hot spots of its own); empty: the record's.
+    std::vector<HotSpot> spots;
     // The scene for ChristianWords 0: what the hot spots show instead, by hot spot (an art
     // with neither glyph nor shape shows what lies below).
     std::map<int, ItemArt> withoutChristian;

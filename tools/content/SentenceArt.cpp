@@ -14,6 +14,7 @@ const SentenceArt* TopicSentenceArt::picture(int n, bool variant) const {
 const TopicSentenceArt* sentenceArtFor(const QString& folder) {
     static const std::map<QString, TopicSentenceArt> art = {
         {QStringLiteral("Kitchen"), kitchenSentenceArt()},
+        {QStringLiteral("FoodAndDrink"), restaurantSentenceArt()},
         {QStringLiteral("Alphabet"), alphabetSentenceArt()},
         {QStringLiteral("Family"), familySentenceArt()},
         {QStringLiteral("Numbers"), numbersSentenceArt()},

@@ -36,6 +36,7 @@ struct TopicSentenceArt {
 const TopicSentenceArt* sentenceArtFor(const QString& folder);
 
 TopicSentenceArt kitchenSentenceArt();
+TopicSentenceArt restaurantSentenceArt();
 TopicSentenceArt alphabetSentenceArt();
 TopicSentenceArt familySentenceArt();
 TopicSentenceArt numbersSentenceArt();

@@ -11,6 +11,7 @@ const SceneArt* sceneArtFor(const QString& pageName) {
         {QStringLiteral("Family"), familyArt()},
         {QStringLiteral("Town"), townArt()},
         {QStringLiteral("Town_USA"), townUsaArt()},
+        {QStringLiteral("FoodAndDrink"), restaurantArt()},
     };
     auto it = art.find(pageName);
     return it == art.end() ? nullptr : &it->second;

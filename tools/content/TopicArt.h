@@ -12,5 +12,8 @@ SceneArt roadArt();
 SceneArt familyArt();
 SceneArt townArt();
 SceneArt townUsaArt();
+SceneArt restaurantArt();
+// The Restaurant's writing scene, the dish frame standing in its middle.
+SceneArt restaurantWritingArt(bool american);
 
 }  // namespace tam::content
