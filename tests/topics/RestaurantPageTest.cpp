@@ -294,7 +294,14 @@ TEST_F(RestaurantPage, EachActivityHasItsOwnLayout) {
         EXPECT_EQ(visibleQuizFrames(), r.quizFrames);
         EXPECT_EQ(rules().Picture5->visible(), r.frame);
         EXPECT_TRUE(visibleMarkers().empty());
-        if (r.button == TopicPage::ButtonSentences) dialogs_.sentencePage().ComStopClick();
+        if (r.button == TopicPage::ButtonSentences) {
+            const SentenceTable& t = shared().sentences;
+            EXPECT_EQ(t.TopicFolder, QStringLiteral("FoodAndDrink"));
+            EXPECT_EQ(t.SentenceCount, 9);
+            EXPECT_EQ(t.SentenceStatements[8], QStringLiteral("That's a tub of yogurt."));
+            EXPECT_TRUE(dialogs_.sentencePage().visible());
+            dialogs_.sentencePage().ComStopClick();
+        }
     }
     // Writing: the frame beside the writing box.
     EXPECT_EQ(frameOffset(), QPoint(5580, 3240));
