@@ -6,6 +6,7 @@
 #include "topics/education/Alphabet.h"
 #include "topics/home/Family.h"
 #include "topics/education/Numbers.h"
+#include "topics/education/Seasons.h"
 #include "topics/outandabout/Road.h"
 #include "topics/outandabout/Town.h"
 #include "topics/outandabout/Restaurant.h"
@@ -21,6 +22,7 @@ const std::vector<TopicEntry>& entries() {
         {&familyDefinition, &makeFamilyRules},
         {&numbersDefinition, &makeNumbersRules},
         {&roadDefinition, &makeRoadRules},
+        {&seasonsDefinition, &makeSeasonsRules},
         {&townDefinition, &makeTownRules},
         {&townUsaDefinition, &makeTownUsaRules},
         {&restaurantDefinition, &makeRestaurantRules},

@@ -11,6 +11,7 @@ void addAllContent(Catalogue& catalogue) {
     addNumbersSounds(catalogue);
     addRoadSounds(catalogue);
     addRestaurantContent(catalogue);
+    addSeasonsSounds(catalogue);
     addHelpPages(catalogue);
     addSentenceContent(catalogue);
     addAlphabetSounds(catalogue);

@@ -16,6 +16,8 @@ void addFamilySounds(Catalogue& catalogue);
 void addNumbersSounds(Catalogue& catalogue);
 // The lead sound of On the Road's writing box.
 void addRoadSounds(Catalogue& catalogue);
+// The Seasons page's words, prompts and second words with their groups' recordings.
+void addSeasonsSounds(Catalogue& catalogue);
 // The topics' words, prompts, answer words and scene pictures.
 void addTopicContent(Catalogue& catalogue);
 // The Restaurant's own pictures (the card's sheet, the writing scene, the dish pictures)

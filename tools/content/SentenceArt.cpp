@@ -19,6 +19,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder) {
         {QStringLiteral("Family"), familySentenceArt()},
         {QStringLiteral("Numbers"), numbersSentenceArt()},
         {QStringLiteral("Road"), roadSentenceArt()},
+        {QStringLiteral("Seasons"), seasonsSentenceArt()},
         {QStringLiteral("Town"), townSentenceArt()},
     };
     auto it = art.find(folder);

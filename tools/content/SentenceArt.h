@@ -41,6 +41,7 @@ TopicSentenceArt alphabetSentenceArt();
 TopicSentenceArt familySentenceArt();
 TopicSentenceArt numbersSentenceArt();
 TopicSentenceArt roadSentenceArt();
+TopicSentenceArt seasonsSentenceArt();
 TopicSentenceArt townSentenceArt();
 
 // The picture at the size of the sentences page's picture boxes (4110 x 2970 twips).

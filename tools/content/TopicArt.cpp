@@ -8,6 +8,7 @@ const SceneArt* sceneArtFor(const QString& pageName) {
     static const std::map<QString, SceneArt> art = {
         {QStringLiteral("Kitchen"), kitchenArt()},
         {QStringLiteral("Road"), roadArt()},
+        {QStringLiteral("Seasons"), seasonsArt()},
         {QStringLiteral("Family"), familyArt()},
         {QStringLiteral("Town"), townArt()},
         {QStringLiteral("Town_USA"), townUsaArt()},

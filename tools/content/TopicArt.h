@@ -9,6 +9,7 @@ const SceneArt* sceneArtFor(const QString& pageName);
 
 SceneArt kitchenArt();
 SceneArt roadArt();
+SceneArt seasonsArt();
 SceneArt familyArt();
 SceneArt townArt();
 SceneArt townUsaArt();

@@ -1,0 +1,38 @@
+#include "content/TopicArt.h"
+
+namespace tam::content {
+
+namespace {
+
+ItemArt picture(const char* glyphs, QColor ground) {
+    return ItemArt{QString::fromUtf8(glyphs), QStringLiteral("box"), ground};
+}
+// A blank tile under a captioned hot spot: the caption is the page's own text.
+ItemArt tile(QColor c) {
+    return ItemArt{QString(), QStringLiteral("box"), c};
+}
+
+}  // namespace
+
+// Four pictures of the seasons in a row, and a row of blank tiles for each of the months,
+// the days and the dates, whose captions the page writes on them.
+SceneArt seasonsArt() {
+    SceneArt a;
+    a.fields = {
+        {0, 0, 13935, 2950, QColor(215, 235, 250)},     // behind the seasons
+        {0, 2950, 13935, 7049, QColor(245, 240, 225)},  // behind the rows of captions
+    };
+    a.items = {
+        {0, picture("\xF0\x9F\x8C\xB7\xF0\x9F\x90\xA3", QColor(190, 235, 170))},  // spring
+        {1, picture("\xE2\x98\x80\xEF\xB8\x8F\xF0\x9F\x8F\x96\xEF\xB8\x8F",
+                    QColor(255, 230, 120))},                                          // summer
+        {2, picture("\xF0\x9F\x8D\x82\xF0\x9F\x8D\x81", QColor(240, 180, 110))},      // autumn
+        {3, picture("\xE2\x9B\x84\xE2\x9D\x84\xEF\xB8\x8F", QColor(225, 240, 255))},  // winter
+    };
+    for (int i = 4; i < 16; ++i) a.items[i] = tile(QColor(210, 225, 250));
+    for (int i = 16; i < 23; ++i) a.items[i] = tile(QColor(210, 240, 210));
+    for (int i = 23; i < 33; ++i) a.items[i] = tile(QColor(250, 215, 215));
+    return a;
+}
+
+}  // namespace tam::content
