@@ -12,4 +12,17 @@ Shape& styleActivityBox(Form& box, int widthTwips, int heightTwips, const QStrin
     return frame;
 }
 
+QString nextButtonTip(int language) {
+    switch (language) {
+        case 1:
+            return QStringLiteral(" Suivant ");
+        case 2:
+            return QStringLiteral(" Weiter ");
+        case 3:
+            return QStringLiteral(" Siguiente ");
+        default:
+            return QString();
+    }
+}
+
 }  // namespace tam

@@ -1,5 +1,6 @@
 #include "engine/QuizActivity.h"
 
+#include "engine/ActivityBox.h"
 #include "engine/ActivityDialogs.h"
 #include "engine/FileNames.h"
 #include "engine/ItemPool.h"
@@ -26,18 +27,6 @@ QString tryAgainTip(int language) {
     }
 }
 
-QString nextTip(int language) {
-    switch (language) {
-        case 1:
-            return QStringLiteral(" Suivant ");
-        case 2:
-            return QStringLiteral(" Weiter ");
-        case 3:
-            return QStringLiteral(" Siguiente ");
-        default:
-            return QString();
-    }
-}
 
 }  // namespace
 
@@ -230,7 +219,7 @@ void QuizActivity::QuizNext() {
     if (a.QuestionIndex < questions_ - 1) {
         page_.rules().beforeNextBox(page_);
         b.Command1->setCaption(QStringLiteral("Next"));
-        b.Command1->setToolTip(nextTip(page_.settings().HelpLanguage));
+        b.Command1->setToolTip(nextButtonTip(page_.settings().HelpLanguage));
         b.setTop(page_.dialogTop(ActivityDialog::QuizForm, asked));
         b.showModal(onReturn(&QuizActivity::nextReturned));
         return;

@@ -48,18 +48,6 @@ QString helpTip(int language) {
             return QString();
     }
 }
-QString nextTip(int language) {
-    switch (language) {
-        case 1:
-            return QStringLiteral(" Suivant ");
-        case 2:
-            return QStringLiteral(" Weiter ");
-        case 3:
-            return QStringLiteral(" Siguiente ");
-        default:
-            return QString();
-    }
-}
 
 }  // namespace
 
@@ -202,7 +190,7 @@ void WriterBox::setHelpCaption() {
 
 void WriterBox::setNextCaption() {
     Command1->setCaption(kNextCaption);
-    Command1->setToolTip(nextTip(shared_.settings.HelpLanguage));
+    Command1->setToolTip(nextButtonTip(shared_.settings.HelpLanguage));
 }
 
 bool WriterBox::helpMeAllowed() const {
