@@ -13,28 +13,16 @@
 #include "shell/Religion.h"
 #include "shell/Titles.h"
 #include "support/PdfText.h"
+#include "support/StartedApp.h"
 #include "support/TestPlatform.h"
 
 namespace tam::test {
 namespace {
 
-Settings withLanguage(int language) {
-    Settings s = TestApp::defaultSettings();
-    s.HelpLanguage = language;
-    return s;
-}
-
 // The program started and its menu shown, as the learner sees it after "Start".
-class AppDialogs : public ::testing::Test {
+class AppDialogs : public StartedApp {
   protected:
-    explicit AppDialogs(Settings s = TestApp::defaultSettings()) : t_(true, s) {
-        t_.app().Main();
-        t_.advance(20 + 7590);
-        t_.app().titles().Command1->click();
-        t_.advance(20);
-        t_.takeSounds();
-    }
-    IndexPage& menu() { return t_.app().menu(); }
+    explicit AppDialogs(Settings s = TestApp::defaultSettings()) : StartedApp(s) {}
     GetName& nameBox() { return t_.app().nameBox(); }
     Messages& messages() { return t_.app().messages(); }
     // Progress as if the Kitchen had been worked on.
@@ -51,15 +39,6 @@ class AppDialogs : public ::testing::Test {
         nameBox().Text1->setText(QString::fromUtf8(name));
         nameBox().Command1->click();
     }
-    QByteArray settingsLine(int i) {
-        QFile f(t_.settingsFile());
-        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n').value(i) : QByteArray();
-    }
-    QString tip(Form& w, const char* control) {
-        auto* c = w.widget()->findChild<QWidget*>(QString::fromLatin1(control));
-        return c ? c->toolTip() : QStringLiteral("(no control)");
-    }
-    TestApp t_;
 };
 
 TEST_F(AppDialogs, PrintReportPrintsTheMenusTitlesThenAsksNewUser) {

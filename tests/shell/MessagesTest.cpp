@@ -4,24 +4,17 @@
 #include "shell/IndexPage.h"
 #include "shell/Messages.h"
 #include "shell/Titles.h"
+#include "support/StartedApp.h"
 #include "support/TestPlatform.h"
 
 namespace tam::test {
 namespace {
 
 // The program up to its menu, with the yes/no box behind it.
-class MessagesTest : public ::testing::Test {
+class MessagesTest : public StartedApp {
   protected:
-    explicit MessagesTest(Settings s = TestApp::defaultSettings()) : t_(true, s) {
-        t_.app().Main();
-        t_.advance(20 + 7590);
-        t_.app().titles().Command1->click();
-        t_.advance(20);
-        t_.takeSounds();
-    }
+    explicit MessagesTest(Settings s = TestApp::defaultSettings()) : StartedApp(s) {}
     Messages& box() { return t_.app().messages(); }
-    IndexPage& menu() { return t_.app().menu(); }
-    TestApp t_;
 };
 
 TEST_F(MessagesTest, YesAndNoLeaveTheAnswerAndHide) {

@@ -10,42 +10,21 @@
 #include "shell/PolishHelpPages.h"
 #include "shell/Titles.h"
 #include "support/QtPrinters.h"
+#include "support/StartedApp.h"
 #include "support/TestPlatform.h"
 
 namespace tam::test {
 namespace {
 
-Settings withLanguage(int language) {
-    Settings s = TestApp::defaultSettings();
-    s.HelpLanguage = language;
-    return s;
-}
-
 // The program started and its menu shown; "Notes" opens the help window over it.
-class Notes : public ::testing::Test {
+class Notes : public StartedApp {
   protected:
-    explicit Notes(Settings s = TestApp::defaultSettings()) : t_(true, s) {
-        t_.app().Main();
-        t_.advance(20 + 7590);
-        t_.app().titles().Command1->click();
-        t_.advance(20);
-        t_.takeSounds();
-    }
-    IndexPage& menu() { return t_.app().menu(); }
+    explicit Notes(Settings s = TestApp::defaultSettings()) : StartedApp(s) {}
     Help& help() { return t_.app().help(); }
     void pressNotes() {
         menu().ButtonsClick(IndexPage::ButtonNotes);
         t_.advance(20);
     }
-    QByteArray settingsLine(int i) {
-        QFile f(t_.settingsFile());
-        return f.open(QIODevice::ReadOnly) ? f.readAll().split('\n').value(i) : QByteArray();
-    }
-    static QString tip(Form& w, const char* control) {
-        auto* c = w.widget()->findChild<QWidget*>(QString::fromLatin1(control));
-        return c ? c->toolTip() : QStringLiteral("(no control)");
-    }
-    TestApp t_;
 };
 
 TEST_F(Notes, OpensTheHelpWindowModalOverTheMenuAtItsFirstPage) {
