@@ -7,6 +7,7 @@
 #include "topics/home/Family.h"
 #include "topics/education/Numbers.h"
 #include "topics/education/Seasons.h"
+#include "topics/outandabout/Farm.h"
 #include "topics/outandabout/Road.h"
 #include "topics/outandabout/Town.h"
 #include "topics/outandabout/Restaurant.h"
@@ -26,6 +27,7 @@ const std::vector<TopicEntry>& entries() {
         {&townDefinition, &makeTownRules},
         {&townUsaDefinition, &makeTownUsaRules},
         {&restaurantDefinition, &makeRestaurantRules},
+        {&farmDefinition, &makeFarmRules},
     };
     return list;
 }

@@ -12,6 +12,11 @@ bool inside(int left, int top, int width, int height) {
     return left >= 0 && top >= 0 && width > 0 && height > 0 && left + width <= 13935 &&
            top + height <= 9999;
 }
+// A hot spot may overhang the scene's side a little (a band laid wider than the picture).
+bool mostlyInside(const HotSpot& h) {
+    return inside(std::max(h.left, 0), h.top, h.width + std::min(h.left, 0), h.height) &&
+           h.left >= -240;
+}
 }  // namespace
 
 // Every topic record the program has, checked as data.
@@ -23,7 +28,7 @@ TEST(TopicData, EveryRecordIsConsistent) {
         std::set<int> spots;
         for (const HotSpot& h : d.HotSpots) {
             EXPECT_TRUE(spots.insert(h.index).second) << "hot spot " << h.index << " twice";
-            EXPECT_TRUE(inside(h.left, h.top, h.width, h.height)) << "hot spot " << h.index;
+            EXPECT_TRUE(mostlyInside(h)) << "hot spot " << h.index;
         }
         // A page seen from several persons has its hot spots once per person: the items above
         // the hot spots are the same places seen from another person, with the same markers.

@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 
 #include "content/SceneArt.h"
+#include "content/FarmShapes.h"
 #include "content/StreetShapes.h"
 #include "platform/twips.h"
 
@@ -371,7 +372,7 @@ void paintShape(QPainter& p, const QRectF& r, const QString& shape, const QColor
         p.drawEllipse(r.adjusted(1, 1, -1, -1));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(r.adjusted(w * 0.15, h * 0.15, -w * 0.15, -h * 0.15));
-    } else if (!paintStreetShape(p, r, shape, c)) {
+    } else if (!paintStreetShape(p, r, shape, c) && !paintFarmShape(p, r, shape, c)) {
         outlineBox(p, r, c);
     }
 }

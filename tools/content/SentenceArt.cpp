@@ -21,6 +21,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder) {
         {QStringLiteral("Road"), roadSentenceArt()},
         {QStringLiteral("Seasons"), seasonsSentenceArt()},
         {QStringLiteral("Town"), townSentenceArt()},
+        {QStringLiteral("Farm"), farmSentenceArt()},
     };
     auto it = art.find(folder);
     return it == art.end() ? nullptr : &it->second;

@@ -43,6 +43,7 @@ TopicSentenceArt numbersSentenceArt();
 TopicSentenceArt roadSentenceArt();
 TopicSentenceArt seasonsSentenceArt();
 TopicSentenceArt townSentenceArt();
+TopicSentenceArt farmSentenceArt();
 
 // The picture at the size of the sentences page's picture boxes (4110 x 2970 twips).
 QImage paintSentencePicture(const SentenceArt& art);

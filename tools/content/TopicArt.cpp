@@ -13,6 +13,7 @@ const SceneArt* sceneArtFor(const QString& pageName) {
         {QStringLiteral("Town"), townArt()},
         {QStringLiteral("Town_USA"), townUsaArt()},
         {QStringLiteral("FoodAndDrink"), restaurantArt()},
+        {QStringLiteral("Farm"), farmArt()},
     };
     auto it = art.find(pageName);
     return it == art.end() ? nullptr : &it->second;

@@ -14,6 +14,7 @@ SceneArt familyArt();
 SceneArt townArt();
 SceneArt townUsaArt();
 SceneArt restaurantArt();
+SceneArt farmArt();
 // The Restaurant's writing scene, the dish frame standing in its middle.
 SceneArt restaurantWritingArt(bool american);
 
