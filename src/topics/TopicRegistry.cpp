@@ -11,6 +11,7 @@
 #include "topics/outandabout/Road.h"
 #include "topics/outandabout/Town.h"
 #include "topics/outandabout/Restaurant.h"
+#include "topics/outandabout/Transport.h"
 
 namespace tam {
 
@@ -28,6 +29,7 @@ const std::vector<TopicEntry>& entries() {
         {&townUsaDefinition, &makeTownUsaRules},
         {&restaurantDefinition, &makeRestaurantRules},
         {&farmDefinition, &makeFarmRules},
+        {&transportDefinition, &makeTransportRules},
     };
     return list;
 }

@@ -36,8 +36,22 @@ TEST(TopicData, EveryRecordIsConsistent) {
                                  ? static_cast<int>(d.HotSpots.size())
                                  : d.ItemCount;
         if (ownItems < d.ItemCount) EXPECT_EQ(d.ItemCount % ownItems, 0);
-        for (int i = 0; i < ownItems; ++i)
-            EXPECT_TRUE(spots.count(i)) << "item " << i << " has no hot spot";
+        // An item number without a hot spot names nothing: no word, no marker, never drawn.
+        auto inPool = [](const ItemPoolDef& p, int i) {
+            return i >= p.first && i < p.first + p.count && !p.isExcluded(i);
+        };
+        for (int i = 0; i < ownItems; ++i) {
+            if (spots.count(i)) continue;
+            const size_t k = static_cast<size_t>(i);
+            EXPECT_TRUE(k < d.WordTable.size() && d.WordTable[k].word.isEmpty() &&
+                        d.WordTable[k].american.isEmpty())
+                << "item " << i << " has no hot spot";
+            EXPECT_TRUE(k >= d.ItemMarkers.size() ||
+                        d.ItemMarkers[k].kind == ItemMarker::Kind::None)
+                << "item " << i << " has a marker but no hot spot";
+            EXPECT_FALSE(inPool(d.QuizPool, i) || inPool(d.WritingPool, i))
+                << "item " << i << " is drawn but has no hot spot";
+        }
         for (const auto& [alias, item] : d.AliasHotSpots) {
             EXPECT_TRUE(spots.count(alias)) << "alias " << alias;
             EXPECT_GE(alias, d.ItemCount) << "alias " << alias;

@@ -22,6 +22,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder) {
         {QStringLiteral("Seasons"), seasonsSentenceArt()},
         {QStringLiteral("Town"), townSentenceArt()},
         {QStringLiteral("Farm"), farmSentenceArt()},
+        {QStringLiteral("Transport"), transportSentenceArt()},
     };
     auto it = art.find(folder);
     return it == art.end() ? nullptr : &it->second;

@@ -44,6 +44,7 @@ TopicSentenceArt roadSentenceArt();
 TopicSentenceArt seasonsSentenceArt();
 TopicSentenceArt townSentenceArt();
 TopicSentenceArt farmSentenceArt();
+TopicSentenceArt transportSentenceArt();
 
 // The picture at the size of the sentences page's picture boxes (4110 x 2970 twips).
 QImage paintSentencePicture(const SentenceArt& art);

@@ -14,6 +14,7 @@ const SceneArt* sceneArtFor(const QString& pageName) {
         {QStringLiteral("Town_USA"), townUsaArt()},
         {QStringLiteral("FoodAndDrink"), restaurantArt()},
         {QStringLiteral("Farm"), farmArt()},
+        {QStringLiteral("Transport"), transportArt()},
     };
     auto it = art.find(pageName);
     return it == art.end() ? nullptr : &it->second;

@@ -15,6 +15,7 @@ SceneArt townArt();
 SceneArt townUsaArt();
 SceneArt restaurantArt();
 SceneArt farmArt();
+SceneArt transportArt();
 // The Restaurant's writing scene, the dish frame standing in its middle.
 SceneArt restaurantWritingArt(bool american);
 
