@@ -122,7 +122,7 @@ void TestActivity::reviewNextQuestion() {
     }
     page_.TimerFlash2->start();
     page_.ReviewItem = a.QuestionOrder[static_cast<size_t>(reviewQuestion_)];
-    page_.showMarker(page_.ReviewItem, true);
+    page_.showMarker(page_.ReviewItem, page_.rules().reviewMarkerShown(page_, page_.ReviewItem));
     page_.rules().reviewItem(page_, page_.ReviewItem);
     reviewShow();
 }

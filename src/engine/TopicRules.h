@@ -90,6 +90,9 @@ class TopicRules {
     virtual void endPressed(TopicPage& page) {}
     // The Quiz's "Next" box is about to show (a question before the last one is settled).
     virtual void beforeNextBox(TopicPage& page) {}
+    // An item's review after a Test starts: whether its marker shows at once (false: the
+    // blink brings it in at its first tick).
+    virtual bool reviewMarkerShown(const TopicPage& page, int item) const { return true; }
     // An item is being reviewed after a Test: called once per wrong item, its marker shown.
     virtual void reviewItem(TopicPage& page, int item) {}
     // What the review of a wrong Test answer speaks for the item.

@@ -4,6 +4,7 @@
 
 #include "engine/Kitchen.h"
 #include "topics/education/Alphabet.h"
+#include "topics/education/Classroom.h"
 #include "topics/home/Family.h"
 #include "topics/education/Numbers.h"
 #include "topics/education/Seasons.h"
@@ -30,6 +31,7 @@ const std::vector<TopicEntry>& entries() {
         {&restaurantDefinition, &makeRestaurantRules},
         {&farmDefinition, &makeFarmRules},
         {&transportDefinition, &makeTransportRules},
+        {&classroomDefinition, &makeClassroomRules},
     };
     return list;
 }

@@ -355,3 +355,19 @@ TEST(TopicData, TheRestaurantsOwnPicturesAndRecordingsAreGenerated) {
                 QFileInfo::exists(nativePath(root + QLatin1String(folder) + QLatin1String(name))))
                 << folder << name;
 }
+
+TEST(TopicData, TheClassroomHasItsSixtyNineHotSpotsAndItemsWithoutAPlace) {
+    const TopicDefinition& d = findTopic(QStringLiteral("School"))->definition();
+    std::set<int> spots;
+    for (const HotSpot& h : d.HotSpots) spots.insert(h.index);
+    EXPECT_EQ(spots.size(), 69u);
+    for (int unused : {11, 12, 20, 36, 37, 38, 50, 51})
+        EXPECT_EQ(spots.count(unused), 0u) << unused;
+    for (int item : {11, 12, 20}) {
+        EXPECT_TRUE(d.WordTable[size_t(item)].word.isEmpty());
+        EXPECT_EQ(d.ItemMarkers[size_t(item)].kind, ItemMarker::Kind::None);
+    }
+    for (int item : {1, 10}) EXPECT_EQ(d.ItemMarkers[size_t(item)].kind, ItemMarker::Kind::None);
+    // Every hot spot speaks its own recording, the aliases included.
+    for (int s : spots) EXPECT_NE(d.wordsOf(s), nullptr) << s;
+}

@@ -372,6 +372,15 @@ void paintShape(QPainter& p, const QRectF& r, const QString& shape, const QColor
         p.drawEllipse(r.adjusted(1, 1, -1, -1));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(r.adjusted(w * 0.15, h * 0.15, -w * 0.15, -h * 0.15));
+    } else if (shape == QLatin1String("whiteboard")) {
+        outlineBox(p, r, QColor(170, 170, 180), 2);
+        p.fillRect(r.adjusted(5, 5, -5, -5), c);
+    } else if (shape == QLatin1String("blind")) {
+        p.setPen(QPen(c.darker(140), 1));
+        p.setBrush(c);
+        const int slats = std::max(4, int(h / 6));
+        for (int i = 0; i < slats; ++i)
+            p.drawRect(QRectF(r.left(), r.top() + h * i / slats, w, h / slats * 0.8));
     } else if (!paintStreetShape(p, r, shape, c) && !paintFarmShape(p, r, shape, c)) {
         outlineBox(p, r, c);
     }

@@ -16,6 +16,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder) {
         {QStringLiteral("Kitchen"), kitchenSentenceArt()},
         {QStringLiteral("FoodAndDrink"), restaurantSentenceArt()},
         {QStringLiteral("Alphabet"), alphabetSentenceArt()},
+        {QStringLiteral("School"), classroomSentenceArt()},
         {QStringLiteral("Family"), familySentenceArt()},
         {QStringLiteral("Numbers"), numbersSentenceArt()},
         {QStringLiteral("Road"), roadSentenceArt()},

@@ -38,6 +38,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder);
 TopicSentenceArt kitchenSentenceArt();
 TopicSentenceArt restaurantSentenceArt();
 TopicSentenceArt alphabetSentenceArt();
+TopicSentenceArt classroomSentenceArt();
 TopicSentenceArt familySentenceArt();
 TopicSentenceArt numbersSentenceArt();
 TopicSentenceArt roadSentenceArt();

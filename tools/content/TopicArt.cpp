@@ -15,6 +15,7 @@ const SceneArt* sceneArtFor(const QString& pageName) {
         {QStringLiteral("FoodAndDrink"), restaurantArt()},
         {QStringLiteral("Farm"), farmArt()},
         {QStringLiteral("Transport"), transportArt()},
+        {QStringLiteral("School"), classroomArt()},
     };
     auto it = art.find(pageName);
     return it == art.end() ? nullptr : &it->second;

@@ -16,6 +16,7 @@ SceneArt townUsaArt();
 SceneArt restaurantArt();
 SceneArt farmArt();
 SceneArt transportArt();
+SceneArt classroomArt();
 // The Restaurant's writing scene, the dish frame standing in its middle.
 SceneArt restaurantWritingArt(bool american);
 
