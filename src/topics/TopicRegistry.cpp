@@ -13,6 +13,7 @@
 #include "topics/outandabout/Town.h"
 #include "topics/outandabout/Restaurant.h"
 #include "topics/outandabout/Transport.h"
+#include "topics/outandabout/Zoo.h"
 
 namespace tam {
 
@@ -32,6 +33,7 @@ const std::vector<TopicEntry>& entries() {
         {&farmDefinition, &makeFarmRules},
         {&transportDefinition, &makeTransportRules},
         {&classroomDefinition, &makeClassroomRules},
+        {&zooDefinition, &makeZooRules},
     };
     return list;
 }

@@ -371,3 +371,29 @@ TEST(TopicData, TheClassroomHasItsSixtyNineHotSpotsAndItemsWithoutAPlace) {
     // Every hot spot speaks its own recording, the aliases included.
     for (int s : spots) EXPECT_NE(d.wordsOf(s), nullptr) << s;
 }
+
+TEST(TopicData, TheZooHasOneHotSpotPerItemEachInsideItsOutline) {
+    const TopicDefinition& d = findTopic(QStringLiteral("Zoo"))->definition();
+    ASSERT_EQ(d.HotSpots.size(), 26u);
+    for (const HotSpot& a : d.HotSpots) {
+        const QRect r(a.left, a.top, a.width, a.height);
+        for (const HotSpot& b : d.HotSpots)
+            if (a.index != b.index)
+                EXPECT_FALSE(r.intersects(QRect(b.left, b.top, b.width, b.height)))
+                    << a.index << " and " << b.index;
+        const ItemMarker& m = d.ItemMarkers[static_cast<size_t>(a.index)];
+        EXPECT_TRUE(QRect(m.left, m.top, m.width, m.height).contains(r)) << a.index;
+    }
+    // The sentence pictures and the topic's second recordings of its sentences.
+    const QString root = QStringLiteral(TAMBERLIN_CONTENT_DIR) + QLatin1Char('/');
+    for (int n = 0; n < 8; ++n)
+        EXPECT_TRUE(QFileInfo::exists(
+            nativePath(root + QStringLiteral("Pictures/Zoo\\Zoo2%1.bmp").arg(n))))
+            << n;
+    for (const char* name : {"Zoo\\Zoo21b.wav", "Zoo\\Zoo20a.wav", "Zoo\\Zoo27a.wav",
+                             "Zoo\\Zoo30a.wav", "Zoo\\Zoo31a.wav", "Zoo\\Zoo20b.wav"})
+        for (const char* folder : {"Sounds/", "Sounds_US/"})
+            EXPECT_TRUE(QFileInfo::exists(nativePath(root + QLatin1String(folder) +
+                                                     QString::fromLatin1(name))))
+                << folder << name;
+}

@@ -24,6 +24,7 @@ const TopicSentenceArt* sentenceArtFor(const QString& folder) {
         {QStringLiteral("Town"), townSentenceArt()},
         {QStringLiteral("Farm"), farmSentenceArt()},
         {QStringLiteral("Transport"), transportSentenceArt()},
+        {QStringLiteral("Zoo"), zooSentenceArt()},
     };
     auto it = art.find(folder);
     return it == art.end() ? nullptr : &it->second;

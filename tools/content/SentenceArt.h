@@ -46,6 +46,7 @@ TopicSentenceArt seasonsSentenceArt();
 TopicSentenceArt townSentenceArt();
 TopicSentenceArt farmSentenceArt();
 TopicSentenceArt transportSentenceArt();
+TopicSentenceArt zooSentenceArt();
 
 // The picture at the size of the sentences page's picture boxes (4110 x 2970 twips).
 QImage paintSentencePicture(const SentenceArt& art);

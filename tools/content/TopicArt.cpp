@@ -16,6 +16,7 @@ const SceneArt* sceneArtFor(const QString& pageName) {
         {QStringLiteral("Farm"), farmArt()},
         {QStringLiteral("Transport"), transportArt()},
         {QStringLiteral("School"), classroomArt()},
+        {QStringLiteral("Zoo"), zooArt()},
     };
     auto it = art.find(pageName);
     return it == art.end() ? nullptr : &it->second;

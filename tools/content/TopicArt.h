@@ -17,6 +17,7 @@ SceneArt restaurantArt();
 SceneArt farmArt();
 SceneArt transportArt();
 SceneArt classroomArt();
+SceneArt zooArt();
 // The Restaurant's writing scene, the dish frame standing in its middle.
 SceneArt restaurantWritingArt(bool american);
 
