@@ -2,18 +2,6 @@
 
 namespace tam::content {
 
-namespace {
-QString g(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-ItemArt glyph(const char* utf8) {
-    return ItemArt{g(utf8), QString(), QColor()};
-}
-ItemArt shape(const char* name, QColor c) {
-    return ItemArt{QString(), QString::fromLatin1(name), c};
-}
-}  // namespace
-
 SceneArt classroomArt() {
     SceneArt a;
     const QColor wood(200, 160, 110), darkWood(150, 100, 55), white(250, 250, 252);

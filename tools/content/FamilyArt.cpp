@@ -4,9 +4,6 @@ namespace tam::content {
 
 namespace {
 
-ItemArt glyph(const char* utf8) {
-    return ItemArt{QString::fromUtf8(utf8), QString(), QColor()};
-}
 
 const QColor kLine(120, 80, 50);
 constexpr int kThick = 60;

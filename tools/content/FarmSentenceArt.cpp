@@ -4,9 +4,6 @@ namespace tam::content {
 
 namespace {
 
-ItemArt glyph(const char* utf8) {
-    return ItemArt{QString::fromUtf8(utf8), QString(), QColor()};
-}
 
 // A mother and her young in the farmyard: the grown animal large, the young one small
 // beside it.

@@ -4,12 +4,6 @@ namespace tam::content {
 
 namespace {
 
-ItemArt glyph(const char* utf8) {
-    return ItemArt{QString::fromUtf8(utf8), QString(), QColor()};
-}
-ItemArt shape(const char* name, QColor c) {
-    return ItemArt{QString(), QString::fromLatin1(name), c};
-}
 
 const QColor kWall(245, 235, 200);
 const QColor kWorktop(150, 150, 155);

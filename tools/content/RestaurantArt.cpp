@@ -3,15 +3,6 @@
 
 namespace tam::content {
 
-namespace {
-ItemArt glyph(const char* utf8) {
-    return ItemArt{QString::fromUtf8(utf8), QString(), QColor()};
-}
-ItemArt shape(const char* name, QColor c) {
-    return ItemArt{QString(), QString::fromLatin1(name), c};
-}
-}  // namespace
-
 // The restaurant: drinks on the shelves at the left, desserts and jars in the cabinet at the
 // right, dinner and breakfast on two tables, snacks on a stand and a front table.
 SceneArt restaurantArt() {

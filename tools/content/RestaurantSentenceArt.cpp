@@ -4,12 +4,6 @@ namespace tam::content {
 
 namespace {
 
-ItemArt glyph(const char* utf8) {
-    return ItemArt{QString::fromUtf8(utf8), QString(), QColor()};
-}
-ItemArt shape(const char* name, QColor c) {
-    return ItemArt{QString(), QString::fromLatin1(name), c};
-}
 
 // Things standing on a restaurant table, in front of the wall.
 std::vector<FieldArt> onTheTable() {

@@ -26,6 +26,12 @@ struct FieldArt {
     QColor colour;
 };
 
+// A thing drawn as its picture glyph, or as a named drawn shape.
+inline ItemArt glyph(const char* utf8) { return ItemArt{QString::fromUtf8(utf8), QString(), QColor()}; }
+inline ItemArt shape(const char* name, QColor c = QColor(180, 180, 180)) {
+    return ItemArt{QString(), QString::fromLatin1(name), c};
+}
+
 // The picture of one topic's scene: fields first, then each item in its hot spots.
 struct SceneArt {
     std::vector<FieldArt> fields;

@@ -10,9 +10,6 @@ const QColor kSnow(245, 248, 252);
 const QColor kWall(245, 235, 210);
 const QColor kNight(30, 35, 80);
 
-ItemArt glyph(const char* utf8) {
-    return ItemArt{QString::fromUtf8(utf8), QString(), QColor()};
-}
 
 // A day of the year: a calendar sheet beside what the day is known for, indoors.
 SentenceArt day(const char* date, const char* things, QColor ground = kWall) {

@@ -4,12 +4,6 @@ namespace tam::content {
 
 namespace {
 
-ItemArt glyph(const char* utf8) {
-    return ItemArt{QString::fromUtf8(utf8), QString(), QColor()};
-}
-ItemArt shape(const char* name, QColor c = QColor(180, 180, 180)) {
-    return ItemArt{QString(), QString::fromLatin1(name), c};
-}
 
 const char* const kGravestone = "\xF0\x9F\xAA\xA6";
 const char* const kWalker = "\xF0\x9F\x9A\xB6";

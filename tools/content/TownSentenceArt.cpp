@@ -4,12 +4,6 @@ namespace tam::content {
 
 namespace {
 
-ItemArt glyph(const char* utf8) {
-    return ItemArt{QString::fromUtf8(utf8), QString(), QColor()};
-}
-ItemArt shape(const char* name, QColor c = QColor(180, 180, 180)) {
-    return ItemArt{QString(), QString::fromLatin1(name), c};
-}
 
 const QColor kSky(170, 210, 240);
 const QColor kPaving(190, 190, 190);

@@ -2,12 +2,6 @@
 
 namespace tam::content {
 
-namespace {
-ItemArt glyph(const char* utf8) {
-    return ItemArt{QString::fromUtf8(utf8), QString(), QColor()};
-}
-}  // namespace
-
 SceneArt transportArt() {
     SceneArt a;
     a.fields = {

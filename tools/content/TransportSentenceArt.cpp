@@ -4,9 +4,6 @@ namespace tam::content {
 
 namespace {
 
-ItemArt glyph(const char* utf8) {
-    return ItemArt{QString::fromUtf8(utf8), QString(), QColor()};
-}
 
 const QColor kSky(150, 200, 245);
 const QColor kGrass(120, 180, 90);

@@ -4,9 +4,6 @@ namespace tam::content {
 
 namespace {
 
-ItemArt glyph(const char* utf8) {
-    return ItemArt{QString::fromUtf8(utf8), QString(), QColor()};
-}
 
 // An animal in its enclosure: sky above the grass.
 std::vector<FieldArt> enclosure() {
