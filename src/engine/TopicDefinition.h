@@ -82,6 +82,14 @@ struct ItemMarker {
     int borderWidth = 3;  // pixels
 };
 
+// Places an outline marker 60 twips around a hot spot, framing it.
+inline void frameHotSpot(ItemMarker& m, const HotSpot& h) {
+    m.left = h.left - 60;
+    m.top = h.top - 60;
+    m.width = h.width + 120;
+    m.height = h.height + 120;
+}
+
 struct ItemPoolDef {
     int first = 0;
     int count = 0;

@@ -26,10 +26,7 @@ ItemMarker arrow(int left, int top) {
 ItemMarker around(const HotSpot& h) {
     ItemMarker m;
     m.kind = ItemMarker::Kind::Shape2;
-    m.left = h.left - 60;
-    m.top = h.top - 60;
-    m.width = h.width + 120;
-    m.height = h.height + 120;
+    frameHotSpot(m, h);
     return m;
 }
 

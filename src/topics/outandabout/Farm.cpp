@@ -31,10 +31,7 @@ ItemMarker around(const HotSpot& h, quint32 colour) {
     ItemMarker m;
     m.kind = ItemMarker::Kind::Shape2;
     m.shape = ItemMarker::ShapeKind::RoundedRectangle;
-    m.left = h.left - 60;
-    m.top = h.top - 60;
-    m.width = h.width + 120;
-    m.height = h.height + 120;
+    frameHotSpot(m, h);
     m.colour = QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     return m;
 }

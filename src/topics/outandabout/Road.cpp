@@ -95,10 +95,7 @@ std::vector<SignPlace> places() {
 ItemMarker outlineAround(const HotSpot& h) {
     ItemMarker m;
     m.kind = ItemMarker::Kind::Shape2;
-    m.left = h.left - 60;
-    m.top = h.top - 60;
-    m.width = h.width + 120;
-    m.height = h.height + 120;
+    frameHotSpot(m, h);
     m.colour = bgr(0x0000FFFF);
     m.borderWidth = 4;
     return m;

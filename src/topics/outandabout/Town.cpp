@@ -25,10 +25,7 @@ ItemMarker arrow(int left, int top, int width = 360, int height = 360) {
 ItemMarker around(const HotSpot& h, quint32 colour = 0x000000FF) {
     ItemMarker m;
     m.kind = ItemMarker::Kind::Shape2;
-    m.left = h.left - 60;
-    m.top = h.top - 60;
-    m.width = h.width + 120;
-    m.height = h.height + 120;
+    frameHotSpot(m, h);
     m.colour = QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     return m;
 }

@@ -13,10 +13,7 @@ ItemMarker around(const HotSpot& h) {
     ItemMarker m;
     m.kind = ItemMarker::Kind::Shape2;
     m.shape = ItemMarker::ShapeKind::RoundedRectangle;
-    m.left = h.left - 60;
-    m.top = h.top - 60;
-    m.width = h.width + 120;
-    m.height = h.height + 120;
+    frameHotSpot(m, h);
     m.colour = QColor(0, 0, 255);
     m.borderWidth = 4;
     return m;
