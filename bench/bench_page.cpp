@@ -2,21 +2,20 @@
 // one click-to-sound step costs in our own code (the delays the page waits are not counted).
 #include <QApplication>
 #include <QElapsedTimer>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/ActivityDialogs.h"
-#include "engine/Kitchen.h"
 #include "engine/TopicPage.h"
 #include "platform/Fonts.h"
 #include "platform/NativePath.h"
+#include "topics/home/kitchen/Kitchen.h"
 
 using namespace tam;
 
 namespace {
 class NoMenu final : public MenuAccess {
-public:
+  public:
     void enableTimerSetup() override {}
     void restartMusic() override {}
     void returnFromPage() override {}
@@ -27,7 +26,8 @@ int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     installFontSubstitutions();
-    const QString content = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QApplication::applicationDirPath();
+    const QString content =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QApplication::applicationDirPath();
 
     Platform p;
     auto* clock = new ManualClock;
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         QElapsedTimer t;
         t.start();
-        page = std::make_unique<TopicPage>(PageContext{p, shared, sound, menu, dialogs}, kitchenDefinition());
+        page = std::make_unique<TopicPage>(PageContext{p, shared, sound, menu, dialogs},
+                                           kitchenDefinition());
         page->show();
         page->widget()->repaint();  // the picture is on the screen
         QCoreApplication::processEvents();

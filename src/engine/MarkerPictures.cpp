@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <map>
 
 #include "platform/twips.h"
 
@@ -17,16 +18,30 @@ QPixmap markerPicture(const ItemMarker& m) {
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing, true);
     if (m.picture.isEmpty()) {
-        // A red arrow pointing down to the thing below it.
+        // A red arrow pointing from where it stands towards its item: drawn pointing down,
+        // then turned.
+        static const std::map<ItemMarker::Points, qreal> turn = {
+            {ItemMarker::Points::Down, 0},    {ItemMarker::Points::DownLeft, 45},
+            {ItemMarker::Points::Left, 90},   {ItemMarker::Points::UpLeft, 135},
+            {ItemMarker::Points::Up, 180},    {ItemMarker::Points::UpRight, 225},
+            {ItemMarker::Points::Right, 270}, {ItemMarker::Points::DownRight, 315}};
+        const qreal angle = turn.at(m.points);
+        const bool diagonal = int(angle) % 90 != 0;
+        // Turned a quarter the arrow spans the box's other side; diagonally it fits a square.
+        qreal aw = int(angle) % 180 == 0 ? w : h, ah = int(angle) % 180 == 0 ? h : w;
+        if (diagonal) aw = ah = std::min(w, h) / 1.2;
+        p.translate(w / 2.0, h / 2.0);
+        p.rotate(angle);
         QPainterPath arrow;
-        const qreal cx = w / 2.0;
-        arrow.moveTo(cx - w * 0.18, 0);
-        arrow.lineTo(cx + w * 0.18, 0);
-        arrow.lineTo(cx + w * 0.18, h * 0.5);
-        arrow.lineTo(w - 1, h * 0.5);
-        arrow.lineTo(cx, h - 1);
-        arrow.lineTo(1, h * 0.5);
-        arrow.lineTo(cx - w * 0.18, h * 0.5);
+        const qreal cx = 0;
+        const qreal top = -ah / 2.0, bottom = ah / 2.0 - 1, mid = 0;
+        arrow.moveTo(cx - aw * 0.18, top);
+        arrow.lineTo(cx + aw * 0.18, top);
+        arrow.lineTo(cx + aw * 0.18, mid);
+        arrow.lineTo(aw / 2.0 - 1, mid);
+        arrow.lineTo(cx, bottom);
+        arrow.lineTo(-aw / 2.0 + 1, mid);
+        arrow.lineTo(cx - aw * 0.18, mid);
         arrow.closeSubpath();
         p.setPen(QPen(QColor(120, 0, 0), 1));
         p.setBrush(QColor(230, 20, 20));

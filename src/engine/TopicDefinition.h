@@ -80,6 +80,9 @@ struct ItemMarker {
     ShapeKind shape = ShapeKind::Rectangle;
     QColor colour = QColor(255, 0, 0);
     int borderWidth = 3;  // pixels
+    // The small arrow: where it points from where it stands, towards its item.
+    enum class Points { Down, Up, Left, Right, DownLeft, DownRight, UpLeft, UpRight };
+    Points points = Points::Down;
 };
 
 // Places an outline marker 60 twips around a hot spot, framing it.
@@ -154,6 +157,8 @@ struct DialogPlacement {
     int writerTop = 9000;  // Writer, Writer2
     int sentencesMaximised = 330;
     int sentencesNormal = 375;
+    // The review box (TestNextForm) of these items stands at its own Top, clear of the item.
+    std::map<int, int> reviewTop;
 };
 
 // Everything that fits the one topic page design to one topic, in the record's order.

@@ -116,6 +116,9 @@ int TopicRules::placement(const TopicPage& page, ActivityDialog dialog, int item
             return p.writerTop;
         case ActivityDialog::SentencePage:
             return page.isMaximised() ? p.sentencesMaximised : p.sentencesNormal;
+        case ActivityDialog::TestNextForm:
+            if (auto it = p.reviewTop.find(item); it != p.reviewTop.end()) return it->second;
+            return p.resultTop;
         default:
             return p.resultTop;
     }

@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "engine/Kitchen.h"
-#include "topics/education/Alphabet.h"
-#include "topics/education/Classroom.h"
-#include "topics/home/Family.h"
-#include "topics/education/Numbers.h"
-#include "topics/education/Seasons.h"
-#include "topics/outandabout/Farm.h"
-#include "topics/outandabout/Road.h"
-#include "topics/outandabout/Town.h"
-#include "topics/outandabout/Restaurant.h"
-#include "topics/outandabout/Transport.h"
-#include "topics/outandabout/Zoo.h"
+#include "topics/education/alphabet/Alphabet.h"
+#include "topics/education/classroom/Classroom.h"
+#include "topics/education/numbers/Numbers.h"
+#include "topics/education/seasons/Seasons.h"
+#include "topics/home/family/Family.h"
+#include "topics/home/kitchen/Kitchen.h"
+#include "topics/outandabout/farm/Farm.h"
+#include "topics/outandabout/restaurant/Restaurant.h"
+#include "topics/outandabout/road/Road.h"
+#include "topics/outandabout/town/Town.h"
+#include "topics/outandabout/transport/Transport.h"
+#include "topics/outandabout/zoo/Zoo.h"
 
 namespace tam {
 

@@ -3,9 +3,10 @@
 #include <QFile>
 
 #include "content/Contributors.h"
+#include "content/TopicArt.h"
 #include "content/WavFile.h"
 #include "support/QtPrinters.h"
-#include "topics/education/Alphabet.h"
+#include "topics/education/alphabet/Alphabet.h"
 
 using namespace tam::content;
 
@@ -14,7 +15,7 @@ namespace {
 const Catalogue& alphabet() {
     static const Catalogue c = [] {
         Catalogue k;
-        addAlphabetSounds(k);
+        tam::content::topicArtFor(QStringLiteral("Alphabet"))->content(k);
         return k;
     }();
     return c;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Contributors.h"
+#include "content/TopicArt.h"
 #include "support/QtPrinters.h"
 
 using namespace tam::content;
@@ -11,7 +12,7 @@ const Catalogue& familyContent() {
     static const Catalogue c = [] {
         Catalogue k;
         addTopicContent(k);
-        addFamilySounds(k);
+        tam::content::topicArtFor(QStringLiteral("Family"))->content(k);
         return k;
     }();
     return c;

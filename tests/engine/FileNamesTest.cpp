@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/FileNames.h"
-#include "engine/Kitchen.h"
+#include "topics/home/kitchen/Kitchen.h"
 
 using namespace tam;
 

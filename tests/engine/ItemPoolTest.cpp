@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/ItemPool.h"
-#include "engine/Kitchen.h"
+#include "topics/home/kitchen/Kitchen.h"
 
 using namespace tam;
 

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "engine/ActivityDialogs.h"
-#include "engine/Kitchen.h"
 #include "engine/TopicPage.h"
 #include "support/TestPlatform.h"
+#include "topics/home/kitchen/Kitchen.h"
 
 namespace tam::test {
 

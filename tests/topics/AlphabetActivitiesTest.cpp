@@ -2,7 +2,7 @@
 
 #include "engine/ActivityFixture.h"
 #include "engine/SentencePage.h"
-#include "topics/education/Alphabet.h"
+#include "topics/education/alphabet/Alphabet.h"
 
 using namespace tam;
 using namespace tam::test;

@@ -1,5 +1,5 @@
 #include "engine/PageFixture.h"
-#include "topics/education/Alphabet.h"
+#include "topics/education/alphabet/Alphabet.h"
 
 using namespace tam;
 using namespace tam::test;

@@ -2,7 +2,7 @@
 
 #include "platform/NativePath.h"
 #include "topics/TopicActivityFixture.h"
-#include "topics/education/Classroom.h"
+#include "topics/education/classroom/Classroom.h"
 
 using namespace tam;
 using namespace tam::test;

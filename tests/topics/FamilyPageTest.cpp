@@ -8,7 +8,7 @@
 #include "engine/WriterBox.h"
 #include "engine/WriterForm.h"
 #include "engine/WritingActivity.h"
-#include "topics/home/Family.h"
+#include "topics/home/family/Family.h"
 
 using namespace tam;
 using namespace tam::test;

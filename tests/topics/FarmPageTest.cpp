@@ -3,7 +3,7 @@
 #include <set>
 
 #include "topics/TopicActivityFixture.h"
-#include "topics/outandabout/Farm.h"
+#include "topics/outandabout/farm/Farm.h"
 
 using namespace tam;
 using namespace tam::test;

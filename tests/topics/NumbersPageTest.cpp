@@ -3,7 +3,7 @@
 #include "engine/FileNames.h"
 #include "engine/SentencePage.h"
 #include "topics/TopicActivityFixture.h"
-#include "topics/education/Numbers.h"
+#include "topics/education/numbers/Numbers.h"
 
 using namespace tam;
 using namespace tam::test;

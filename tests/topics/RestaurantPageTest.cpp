@@ -12,7 +12,7 @@
 #include "engine/WriterForm.h"
 #include "engine/WritingActivity.h"
 #include "platform/Forms.h"
-#include "topics/outandabout/Restaurant.h"
+#include "topics/outandabout/restaurant/Restaurant.h"
 
 using namespace tam;
 using namespace tam::test;

@@ -2,7 +2,7 @@
 
 #include "platform/NativePath.h"
 #include "topics/TopicActivityFixture.h"
-#include "topics/outandabout/Road.h"
+#include "topics/outandabout/road/Road.h"
 
 using namespace tam;
 using namespace tam::test;

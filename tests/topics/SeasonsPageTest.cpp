@@ -3,7 +3,7 @@
 #include "engine/FileNames.h"
 #include "platform/twips.h"
 #include "topics/TopicActivityFixture.h"
-#include "topics/education/Seasons.h"
+#include "topics/education/seasons/Seasons.h"
 
 using namespace tam;
 using namespace tam::test;

@@ -135,7 +135,8 @@ TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
             sound(QStringLiteral("gen004.wav"));
         }
         sound(d.WrongSound);
-        if (d.hasFeature(QStringLiteral("AlphabetSong"))) sound(QStringLiteral("Alphabet_Song.wav"));
+        if (d.hasFeature(QStringLiteral("AlphabetSong")))
+            sound(QStringLiteral("Alphabet_Song.wav"));
         // The writing box's lead sounds, and the answer words where the box speaks them.
         if (d.WritingPool.count > 0) {
             sound(d.DefaultLeadPhrase.sound);
@@ -144,8 +145,9 @@ TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
         if (d.WritingWordSeries == '4')
             for (int i = d.WritingPool.first; i < d.WritingPool.first + d.WritingPool.count; ++i)
                 if (!d.WritingPool.isExcluded(i)) sound(names::AnswerWordSound(d, i));
-        for (const QString& pic : {d.Backgrounds.base, d.Backgrounds.american, d.Backgrounds.withoutChristian,
-                                   d.Backgrounds.americanWithoutChristian})
+        for (const QString& pic :
+             {d.Backgrounds.base, d.Backgrounds.american, d.Backgrounds.withoutChristian,
+              d.Backgrounds.americanWithoutChristian})
             if (!pic.isEmpty() && !d.Backgrounds.none)
                 EXPECT_TRUE(QFileInfo::exists(nativePath(root + QStringLiteral("Pictures/") + pic)))
                     << pic.toStdString();
@@ -153,7 +155,7 @@ TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
     for (const char* fixed : {"Blank.wav", "Music.wav"}) sound(QString::fromLatin1(fixed));
 }
 
-#include "topics/education/Alphabet.h"
+#include "topics/education/alphabet/Alphabet.h"
 
 TEST(TopicData, TheAlphabetBoardHasEveryLetterWithItsOutlineAroundIt) {
     const TopicDefinition& d = alphabetDefinition();
@@ -184,7 +186,7 @@ TEST(TopicData, TheAlphabetBoardHasEveryLetterWithItsOutlineAroundIt) {
     EXPECT_EQ(d.HotSpots[25].top, 6960);
 }
 
-#include "topics/home/Family.h"
+#include "topics/home/family/Family.h"
 
 TEST(TopicData, TheFamilyTreeIsItsFifteenHotSpotsSeenFromThreePersons) {
     const TopicDefinition& d = familyDefinition();
@@ -238,7 +240,7 @@ TEST(TopicData, EveryFamilyItemWithAWordHasItsThreeRecordings) {
     }
 }
 
-#include "topics/outandabout/Town.h"
+#include "topics/outandabout/town/Town.h"
 
 TEST(TopicData, TheTownHasItsHundredAndThreeHotSpotsAndItsMarkers) {
     const TopicDefinition& d = townDefinition();
@@ -309,7 +311,7 @@ TEST(TopicData, TheTwinIsTheSameRecordWithItsOwnNameCaptionAndScenes) {
     EXPECT_TRUE(QFileInfo::exists(nativePath(root + QString::fromLatin1(kTownArrow7))));
 }
 
-#include "topics/outandabout/Restaurant.h"
+#include "topics/outandabout/restaurant/Restaurant.h"
 
 TEST(TopicData, TheRestaurantsAnswerHotSpotsLieOnItsPictureEachInsideItsOutline) {
     const TopicDefinition& d = restaurantDefinition();
@@ -387,13 +389,13 @@ TEST(TopicData, TheZooHasOneHotSpotPerItemEachInsideItsOutline) {
     // The sentence pictures and the topic's second recordings of its sentences.
     const QString root = QStringLiteral(TAMBERLIN_CONTENT_DIR) + QLatin1Char('/');
     for (int n = 0; n < 8; ++n)
-        EXPECT_TRUE(QFileInfo::exists(
-            nativePath(root + QStringLiteral("Pictures/Zoo\\Zoo2%1.bmp").arg(n))))
+        EXPECT_TRUE(
+            QFileInfo::exists(nativePath(root + QStringLiteral("Pictures/Zoo\\Zoo2%1.bmp").arg(n))))
             << n;
     for (const char* name : {"Zoo\\Zoo21b.wav", "Zoo\\Zoo20a.wav", "Zoo\\Zoo27a.wav",
                              "Zoo\\Zoo30a.wav", "Zoo\\Zoo31a.wav", "Zoo\\Zoo20b.wav"})
         for (const char* folder : {"Sounds/", "Sounds_US/"})
-            EXPECT_TRUE(QFileInfo::exists(nativePath(root + QLatin1String(folder) +
-                                                     QString::fromLatin1(name))))
+            EXPECT_TRUE(QFileInfo::exists(
+                nativePath(root + QLatin1String(folder) + QString::fromLatin1(name))))
                 << folder << name;
 }

@@ -9,7 +9,7 @@
 #include "shell/IndexPage.h"
 #include "shell/Titles.h"
 #include "topics/TopicActivityFixture.h"
-#include "topics/outandabout/Town.h"
+#include "topics/outandabout/town/Town.h"
 
 using namespace tam;
 using namespace tam::test;

@@ -4,7 +4,7 @@
 #include "engine/SentencePage.h"
 #include "platform/NativePath.h"
 #include "topics/TopicActivityFixture.h"
-#include "topics/outandabout/Transport.h"
+#include "topics/outandabout/transport/Transport.h"
 
 using namespace tam;
 using namespace tam::test;

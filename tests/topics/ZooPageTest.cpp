@@ -6,7 +6,7 @@
 #include "engine/SentencesActivity.h"
 #include "platform/NativePath.h"
 #include "topics/TopicActivityFixture.h"
-#include "topics/outandabout/Zoo.h"
+#include "topics/outandabout/zoo/Zoo.h"
 
 using namespace tam;
 using namespace tam::test;

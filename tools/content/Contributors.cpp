@@ -1,21 +1,22 @@
 #include "content/Contributors.h"
 
+#include "content/TopicArt.h"
+
 namespace tam::content {
+
+void addTopicPagesContent(Catalogue& catalogue) {
+    for (const TopicArt& t : topicArtTable())
+        if (t.content) t.content(catalogue);
+}
 
 void addAllContent(Catalogue& catalogue) {
     addGeneralSounds(catalogue);
     addMenuMusic(catalogue);
     addTitleSounds(catalogue);
     addTopicContent(catalogue);
-    addFamilySounds(catalogue);
-    addNumbersSounds(catalogue);
-    addRoadSounds(catalogue);
-    addRestaurantContent(catalogue);
-    addSeasonsSounds(catalogue);
+    addTopicPagesContent(catalogue);
     addHelpPages(catalogue);
     addSentenceContent(catalogue);
-    addAlphabetSounds(catalogue);
-    addTownMarkers(catalogue);
 }
 
 }  // namespace tam::content

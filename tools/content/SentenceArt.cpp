@@ -1,5 +1,8 @@
 #include "content/SentenceArt.h"
 
+#include "content/TopicArt.h"
+#include "topics/TopicRegistry.h"
+
 namespace tam::content {
 
 const SentenceArt* TopicSentenceArt::picture(int n, bool variant) const {
@@ -12,20 +15,14 @@ const SentenceArt* TopicSentenceArt::picture(int n, bool variant) const {
 }
 
 const TopicSentenceArt* sentenceArtFor(const QString& folder) {
-    static const std::map<QString, TopicSentenceArt> art = {
-        {QStringLiteral("Kitchen"), kitchenSentenceArt()},
-        {QStringLiteral("FoodAndDrink"), restaurantSentenceArt()},
-        {QStringLiteral("Alphabet"), alphabetSentenceArt()},
-        {QStringLiteral("School"), classroomSentenceArt()},
-        {QStringLiteral("Family"), familySentenceArt()},
-        {QStringLiteral("Numbers"), numbersSentenceArt()},
-        {QStringLiteral("Road"), roadSentenceArt()},
-        {QStringLiteral("Seasons"), seasonsSentenceArt()},
-        {QStringLiteral("Town"), townSentenceArt()},
-        {QStringLiteral("Farm"), farmSentenceArt()},
-        {QStringLiteral("Transport"), transportSentenceArt()},
-        {QStringLiteral("Zoo"), zooSentenceArt()},
-    };
+    static const std::map<QString, TopicSentenceArt> art = [] {
+        std::map<QString, TopicSentenceArt> all;
+        for (const TopicArt& t : topicArtTable()) {
+            const TopicEntry* page = findTopic(t.pageName);
+            if (t.sentences && page) all.emplace(page->definition().Folder, t.sentences());
+        }
+        return all;
+    }();
     auto it = art.find(folder);
     return it == art.end() ? nullptr : &it->second;
 }

@@ -35,19 +35,6 @@ struct TopicSentenceArt {
 // By the topic's Folder; null when the topic has no sentence art yet.
 const TopicSentenceArt* sentenceArtFor(const QString& folder);
 
-TopicSentenceArt kitchenSentenceArt();
-TopicSentenceArt restaurantSentenceArt();
-TopicSentenceArt alphabetSentenceArt();
-TopicSentenceArt classroomSentenceArt();
-TopicSentenceArt familySentenceArt();
-TopicSentenceArt numbersSentenceArt();
-TopicSentenceArt roadSentenceArt();
-TopicSentenceArt seasonsSentenceArt();
-TopicSentenceArt townSentenceArt();
-TopicSentenceArt farmSentenceArt();
-TopicSentenceArt transportSentenceArt();
-TopicSentenceArt zooSentenceArt();
-
 // The picture at the size of the sentences page's picture boxes (4110 x 2970 twips).
 QImage paintSentencePicture(const SentenceArt& art);
 

@@ -24,27 +24,6 @@ void field(QPainter& p, const QRectF& r, const QColor& c) {
     p.fillRect(r, g);
 }
 
-// A toaster with two slices of toast standing in its slots.
-void toaster(QPainter& p, const QRectF& r, const QColor& c) {
-    const qreal w = r.width(), h = r.height();
-    const QColor toast(205, 140, 60);
-    p.setPen(QPen(toast.darker(150), 1.5));
-    p.setBrush(toast);
-    for (int i = 0; i < 2; ++i)
-        p.drawRoundedRect(QRectF(r.left() + w * (0.22 + 0.34 * i), r.top(), w * 0.22, h * 0.5), 4,
-                          4);
-    const QRectF body(r.left(), r.top() + h * 0.3, w, h * 0.7);
-    QLinearGradient g(body.topLeft(), body.bottomRight());
-    g.setColorAt(0, c.lighter(120));
-    g.setColorAt(1, c.darker(115));
-    p.setPen(QPen(c.darker(170), 2));
-    p.setBrush(g);
-    p.drawRoundedRect(body, h * 0.15, h * 0.15);
-    p.setPen(QPen(QColor(60, 60, 60), 3));
-    p.drawLine(QPointF(body.right() - w * 0.02, body.top() + body.height() * 0.35),
-               QPointF(body.right() + w * 0.06, body.top() + body.height() * 0.35));
-}
-
 // Text as the picture itself, as large as fits; a long text (a paragraph) is wrapped on blanks,
 // a short one keeps its own lines. The shape "writing" takes its text from the glyph field.
 void writing(QPainter& p, const QRectF& r, const QString& text, const QColor& ink) {
@@ -72,9 +51,7 @@ QImage paintSentencePicture(const SentenceArt& art) {
     for (const FieldArt& f : art.fields)
         field(p, px(QRect(f.left, f.top, f.width, f.height)), f.colour);
     for (const SentenceThing& t : art.things) {
-        if (t.art.shape == QLatin1String("toaster"))
-            toaster(p, px(t.place), t.art.colour);
-        else if (t.art.shape == QLatin1String("writing"))
+        if (t.art.shape == QLatin1String("writing"))
             writing(p, px(t.place), t.art.glyph, t.art.colour);
         else
             paintItem(p, px(t.place), t.art);

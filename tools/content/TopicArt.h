@@ -1,24 +1,41 @@
 #pragma once
 
+#include <QString>
+#include <vector>
+
+#include "content/Catalogue.h"
 #include "content/SceneArt.h"
+#include "content/SentenceArt.h"
+#include "content/kit/ShapeKit.h"
 
 namespace tam::content {
 
-// The scene art of each topic page, by page name; null when the page draws its own scene.
+// What the generator draws and records for one topic page, beside the recordings every page
+// has (its words, prompts and answer words), all from the page's own folder.
+struct TopicArt {
+    QString pageName;
+    SceneArt (*scene)() = nullptr;  // null: the page shows no scene picture
+    // Null: the page has no sentence pictures, or shares them with the other page of its folder.
+    TopicSentenceArt (*sentences)() = nullptr;
+    // The page's recordings and pictures beyond the usual ones (lead sounds, second
+    // recordings, mixes, marker pictures).
+    void (*content)(Catalogue&) = nullptr;
+    // The shapes only this page draws; they join the kit under their names.
+    ShapeTable (*shapes)() = nullptr;
+};
+
+// Every topic page's art: one entry per page, in TopicArtTable.cpp.
+const std::vector<TopicArt>& topicArtTable();
+const TopicArt* topicArtFor(const QString& pageName);
+
+// The scene art of a page, by page name; null when the page draws no scene.
 const SceneArt* sceneArtFor(const QString& pageName);
 
-SceneArt kitchenArt();
-SceneArt roadArt();
-SceneArt seasonsArt();
-SceneArt familyArt();
-SceneArt townArt();
-SceneArt townUsaArt();
-SceneArt restaurantArt();
-SceneArt farmArt();
-SceneArt transportArt();
-SceneArt classroomArt();
-SceneArt zooArt();
-// The Restaurant's writing scene, the dish frame standing in its middle.
-SceneArt restaurantWritingArt(bool american);
+// What is wrong with the art table: a page of the program without art, art for no page, a
+// shape name neither the kit nor the page knows. Empty when all is well.
+QStringList artProblems();
+// The shape names one scene or set of sentence pictures asks for that nobody can draw.
+QStringList unknownShapes(const SceneArt& art);
+QStringList unknownShapes(const TopicSentenceArt& art);
 
 }  // namespace tam::content

@@ -10,6 +10,7 @@
 #include "content/Contributors.h"
 #include "content/EspeakSpeech.h"
 #include "content/Generator.h"
+#include "content/TopicArt.h"
 #include "platform/Fonts.h"
 
 using namespace tam::content;
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
 
     Catalogue catalogue;
     addAllContent(catalogue);
-    if (const QStringList problems = catalogue.problems(); !problems.isEmpty()) {
+    if (const QStringList problems = catalogue.problems() + artProblems(); !problems.isEmpty()) {
         for (const QString& p : problems)
             std::fprintf(stderr, "tamberlin_content: %s\n", qPrintable(p));
         return 1;

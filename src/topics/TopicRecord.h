@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "engine/TopicDefinition.h"
+
+// Small helpers that topic records share, so a record reads as its table of values.
+namespace tam::record {
+
+// A text of the record, written in the source as UTF-8.
+inline QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// An item's word, its American form and its form without Christian words (empty: the same).
+inline ItemWord word(const char* british, const char* american = "", const char* noChristian = "") {
+    return ItemWord{s(british), s(american), s(noChristian)};
+}
+
+// A sentence statement and its question, the same in both varieties.
+inline SentencePair pair(const char* statement, const char* question) {
+    SentencePair p;
+    p.statement = s(statement);
+    p.question = s(question);
+    return p;
+}
+
+// A colour written as the toolkit's hexadecimal value &H00BBGGRR&.
+inline QColor bgr(quint32 value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+// An outline marker at a rectangle of the scene.
+inline ItemMarker outline(int left, int top, int width, int height, QColor colour,
+                          int borderWidth = 3,
+                          ItemMarker::ShapeKind shape = ItemMarker::ShapeKind::Rectangle) {
+    ItemMarker m;
+    m.kind = ItemMarker::Kind::Shape2;
+    m.shape = shape;
+    m.left = left;
+    m.top = top;
+    m.width = width;
+    m.height = height;
+    m.colour = colour;
+    m.borderWidth = borderWidth;
+    return m;
+}
+
+// An outline marker 60 twips around a hot spot, framing it.
+inline ItemMarker around(const HotSpot& h, QColor colour, int borderWidth = 3,
+                         ItemMarker::ShapeKind shape = ItemMarker::ShapeKind::Rectangle) {
+    ItemMarker m = outline(0, 0, 0, 0, colour, borderWidth, shape);
+    frameHotSpot(m, h);
+    return m;
+}
+
+// The small arrow marker standing at a place and pointing at its item.
+inline ItemMarker arrow(int left, int top, ItemMarker::Points points = ItemMarker::Points::Down,
+                        int width = 360, int height = 360) {
+    ItemMarker m;
+    m.kind = ItemMarker::Kind::Arrow;
+    m.left = left;
+    m.top = top;
+    m.width = width;
+    m.height = height;
+    m.points = points;
+    return m;
+}
+
+}  // namespace tam::record

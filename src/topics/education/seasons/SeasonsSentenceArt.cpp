@@ -1,0 +1,59 @@
+#include "content/SentenceArt.h"
+
+namespace tam::content {
+
+namespace {
+
+const QColor kSky(190, 220, 245);
+const QColor kGrass(130, 190, 100);
+const QColor kSnow(245, 248, 252);
+const QColor kWall(245, 235, 210);
+const QColor kNight(30, 35, 80);
+
+// A day of the year: a calendar sheet beside what the day is known for, indoors.
+SentenceArt day(const char* date, const char* things, QColor ground = kWall) {
+    SentenceArt a;
+    a.fields = {{0, 0, 4110, 2970, ground}};
+    a.things = {{QRect(250, 500, 1500, 1900),
+                 ItemArt{QString(), QStringLiteral("box"), QColor(255, 255, 255)}},
+                {QRect(350, 900, 1300, 1100),
+                 ItemArt{QString(), QStringLiteral("text:") + QString::fromUtf8(date),
+                         QColor(180, 20, 30)}},
+                {QRect(1900, 600, 2000, 1700), glyph(things)}};
+    return a;
+}
+
+// A season outdoors.
+SentenceArt outdoors(QColor ground, const char* things) {
+    SentenceArt a;
+    a.fields = {{0, 0, 4110, 1600, kSky}, {0, 1600, 4110, 1370, ground}};
+    a.things = {{QRect(300, 500, 3500, 2100), glyph(things)}};
+    return a;
+}
+
+}  // namespace
+
+TopicSentenceArt seasonsSentenceArt() {
+    TopicSentenceArt a;
+    a.pictures = {
+        day("25\nXII", "\xF0\x9F\x8E\x84\xF0\x9F\x8E\x81"),                    // Christmas Day
+        day("1\nIV", "\xF0\x9F\x83\x8F\xF0\x9F\xA4\xA1"),                      // April Fool's Day
+        day("5\nXI", "\xF0\x9F\x94\xA5\xF0\x9F\x8E\x86", kNight),              // Guy Fawkes Night
+        day("14\nII", "\xF0\x9F\x92\x98\xF0\x9F\x8C\xB9"),                     // Valentine's Day
+        day("31\nX", "\xF0\x9F\x8E\x83\xF0\x9F\x91\xBB", kNight),              // Halloween
+        outdoors(kGrass, "\xF0\x9F\x8C\xBC\xF0\x9F\x8C\xBC\xF0\x9F\x8C\xBC"),  // daffodils
+        outdoors(QColor(240, 220, 150), "\xE2\x98\x80\xEF\xB8\x8F\xF0\x9F\x8F\x96\xEF\xB8\x8F"),
+        outdoors(QColor(200, 160, 90), "\xF0\x9F\x8C\xB3\xF0\x9F\x8D\x82\xF0\x9F\x8D\x81"),
+        outdoors(kSnow, "\xE2\x9B\x84\xE2\x9D\x84\xEF\xB8\x8F\xF0\x9F\xA5\xB6"),  // the cold
+    };
+    a.variants = {
+        // Without Christian words: New Year's Day.
+        {0, day("1\nI", "\xF0\x9F\x8E\x86\xF0\x9F\xA5\x82", kNight)},
+        // American: Independence Day, and the fall.
+        {2, day("4\nVII", "\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8\xF0\x9F\x8E\x86")},
+        {7, outdoors(QColor(200, 160, 90), "\xF0\x9F\x8D\x81\xF0\x9F\x8C\xB3\xF0\x9F\x8D\x82")},
+    };
+    return a;
+}
+
+}  // namespace tam::content

@@ -1,0 +1,199 @@
+#include "topics/home/kitchen/Kitchen.h"
+
+#include "topics/TopicRecord.h"
+
+namespace tam {
+
+namespace {
+
+using record::s;
+
+ItemMarker arrow(int left, int top, int width = 360, int height = 360, const char* picture = "") {
+    ItemMarker m;
+    m.kind = ItemMarker::Kind::Arrow;
+    m.left = left;
+    m.top = top;
+    m.width = width;
+    m.height = height;
+    m.picture = s(picture);
+    return m;
+}
+
+ItemMarker outline(int left, int top, int width, int height, quint32 colour = 0x000000FF) {
+    ItemMarker m;
+    m.kind = ItemMarker::Kind::Shape2;
+    m.left = left;
+    m.top = top;
+    m.width = width;
+    m.height = height;
+    m.colour = QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return m;
+}
+
+// An outline framing a hot spot of the scene.
+ItemMarker around(const HotSpot& h, quint32 colour = 0x000000FF) {
+    return outline(h.left - 60, h.top - 60, h.width + 120, h.height + 120, colour);
+}
+
+TopicDefinition make() {
+    TopicDefinition d;
+    d.PageName = s("Kitchen");
+    d.TopicIndex = 2;
+    d.WindowCaption = s("Tamberlin - The Kitchen");
+    d.Folder = s("Kitchen");
+    d.SoundStem = s("Kitchen");
+    d.WordSoundRule = WordSoundRule::StemIndex;
+    d.Backgrounds.base = s("Kitchen\\Background.jpg");
+    d.ItemCount = 37;
+
+    d.WordTable = {
+        {s("the wall")},
+        {s("the floor")},
+        {s("the fridge"), s("the refrigerator")},
+        {s("the table")},
+        {s("the cooker"), s("the stove")},
+        {s("cupboards")},
+        {s("the worktop")},
+        {s("a washing machine")},
+        {s("shelves")},
+        {s("a woman")},
+        {s("a chair")},
+        {s("a notice board"), s("a bulletin board")},
+        {s("a microwave")},
+        {s("a teapot")},
+        {s("a kettle")},
+        {s("a girl")},
+        {s("a boy")},
+        {s("a stool")},
+        {s("mugs")},
+        {s("a calendar")},
+        {s("an ironing board")},
+        {s("the sink")},
+        {s("taps"), s("faucets")},
+        {s("a glass")},
+        {s("a jug"), s("a pitcher")},
+        {s("a drawer")},
+        {s("a bin"), s("a trashcan")},
+        {s("a dish towel")},
+        {s("a broom")},
+        {s("a vacuum cleaner")},
+        {s("an orange")},
+        {s("scales")},
+        {s("vegetables")},
+        {s("a bowl")},
+        {s("a saucepan"), s("a cooking pot")},
+        {s("a frying pan"), s("a skillet")},
+        {s("an iron")},
+    };
+
+    // The scene's layout, top of the stack first; the wall and the floor lie lowest.
+    d.HotSpots = {
+        {37, 6000, 1920, 1125, 885},  // the woman's head
+        {23, 9000, 2760, 270, 465},    {22, 7200, 2700, 1065, 465},
+        {18, 3480, 1680, 1455, 375},   {21, 7050, 3225, 1350, 300},
+        {13, 4300, 2700, 600, 525},    {14, 2200, 2600, 550, 625},
+        {24, 3600, 2700, 450, 525},    {31, 8450, 2900, 450, 325},
+        {33, 5000, 2900, 550, 325},    {34, 2950, 2800, 600, 425},
+        {30, 4700, 5350, 350, 350},    {32, 3900, 5300, 700, 450},
+        {62, 8000, 5350, 400, 350},  // vegetables on the table's far end
+        {63, 5200, 5400, 650, 300},  // a saucepan on the table
+        {64, 7680, 6600, 525, 315},  // a frying pan on the table
+        {35, 2700, 1300, 550, 900},    {12, 300, 2400, 1300, 825},
+        {19, 600, 500, 900, 1100},     {11, 6900, 450, 1500, 1000},
+        {44, 1850, 1600, 800, 600},  // the cooker's hood
+        {53, 8700, 4200, 800, 600},  // the boy's head
+        {54, 8300, 5200, 250, 900},    {55, 9650, 5200, 250, 900},
+        {46, 5300, 3300, 340, 1100},  // the woman's arms and feet
+        {47, 7125, 3550, 340, 900},    {48, 5700, 5565, 550, 135},
+        {49, 6450, 5565, 550, 135},    {50, 2300, 5000, 250, 900},  // the chairs' backs
+        {51, 9500, 5000, 250, 900},    {40, 3850, 7785, 200, 900},  // the table's legs
+        {41, 8150, 7785, 200, 900},    {42, 4600, 7785, 180, 700},
+        {43, 7400, 7785, 180, 700},    {56, 12950, 6000, 980, 300},  // the broom's head and handle
+        {57, 13200, 1700, 500, 300},   {58, 13150, 4000, 600, 800},
+        {59, 10900, 6600, 500, 800},  // the vacuum cleaner's hose, nozzle and cable
+        {60, 11000, 7800, 800, 300},   {61, 9400, 7500, 500, 300},
+        {27, 1950, 4050, 500, 600},    {25, 3400, 3600, 1000, 300},
+        {36, 11600, 6000, 1400, 1000}, {15, 2450, 4700, 1100, 2300},
+        {16, 8550, 4800, 1100, 2300},  {26, 12900, 8000, 700, 900},
+        {9, 5640, 2760, 1485, 2805},   {10, 2300, 5900, 1300, 2500},
+        {45, 8450, 5900, 1300, 2500},  // the second chair
+        {17, 900, 7000, 900, 1400},    {7, 300, 3600, 1300, 1300},
+        {4, 1800, 3225, 1300, 1695},   {8, 3300, 1400, 1800, 1000},
+        {28, 13100, 2000, 700, 4300},  {29, 9900, 6500, 1000, 1600},
+        {20, 11100, 6100, 2800, 1300}, {3, 3720, 5700, 4725, 2085},
+        {6, 0, 3225, 9735, 300},       {5, 0, 3525, 9735, 1395},
+        {2, 9735, 1080, 3045, 4725},   {1, 0, 4920, 13905, 4245},
+        {0, 0, 0, 13935, 4935},
+    };
+
+    d.AliasHotSpots = {{37, 9},  {46, 9},  {47, 9},  {48, 9},  {49, 9},  {40, 3},  {41, 3},
+                       {42, 3},  {43, 3},  {44, 4},  {45, 10}, {50, 10}, {51, 10}, {53, 16},
+                       {54, 16}, {55, 16}, {56, 28}, {57, 28}, {58, 28}, {59, 29}, {60, 29},
+                       {61, 29}, {62, 32}, {63, 34}, {64, 35}};
+    d.AcceptedClicks = {{8, {18}}, {21, {22}}};
+
+    auto spot = [&d](int index) {
+        for (const HotSpot& h : d.HotSpots)
+            if (h.index == index) return h;
+        return HotSpot{index, 0, 0, 0, 0};
+    };
+    d.ItemMarkers.assign(37, ItemMarker{});
+    d.ItemMarkers[0] = arrow(5880, 480, 510, 375);
+    d.ItemMarkers[1] = arrow(1500, 8400, 510, 375);
+    d.ItemMarkers[2] = arrow(11000, 650, 510, 375);
+    d.ItemMarkers[3] = arrow(3015, 6855);
+    d.ItemMarkers[4] = arrow(1400, 3700);
+    d.ItemMarkers[5] = arrow(5000, 4000);
+    d.ItemMarkers[6] = arrow(8000, 2850);
+    d.ItemMarkers[9] = arrow(6380, 1500);
+    d.ItemMarkers[10] = arrow(1900, 6500);
+    d.ItemMarkers[11] = arrow(7470, 60);
+    d.ItemMarkers[15] = arrow(2800, 4300);
+    d.ItemMarkers[16] = arrow(9750, 4300);
+    d.ItemMarkers[17] = arrow(1170, 6600);
+    d.ItemMarkers[20] = arrow(11070, 5985, 2865, 1440, "ironing board");
+    d.ItemMarkers[21] = arrow(6650, 2850);
+    d.ItemMarkers[28] = arrow(12960, 1965, 960, 4350, "\xF0\x9F\xA7\xB9");  // broom
+    for (int item : {7, 8, 12, 13, 14, 19, 24, 25, 26, 27, 29, 31, 33, 34, 35})
+        d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item));
+    d.ItemMarkers[23] = outline(8910, 2700, 435, 615, 0x000000FF);
+    d.ItemMarkers[36] = outline(11520, 5940, 1575, 1155, 0x00FF0000);
+    d.ItemMarkers[18] = outline(3420, 1620, 1575, 495, 0x00FFFFFF);
+    d.ItemMarkers[22] = outline(7125, 2640, 1215, 585, 0x00800000);
+
+    d.QuizPool = {0, 37, {30, 32}};
+    d.TestSize = 34;
+    d.WritingPool = {2, 35, {30, 32}};
+    d.PromptTop = 8610;
+    d.PromptStyle = PromptStyle::SpokenPrompt;
+    d.WrongSound = s("gen001.wav");
+    d.SayClicked = {600, '1'};
+    d.WriterLayout = WriterLayout::Narrow;
+    const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
+    for (int item : {5, 8, 18, 22, 31, 32}) d.LeadPhrases[item] = theyre;
+    d.WritingWordSeries = '1';
+
+    d.SentencePairs = {
+        {s("To fry eggs you use a frying pan."), s("What do you use to fry eggs?"),
+         s("To fry eggs you use a skillet.")},
+        {s("To make toast you use a toaster."), s("What do you use to make toast?")},
+        {s("To boil water you use a kettle."), s("What do you use to boil water?")},
+        {s("To wash clothes you use a washing machine."), s("What do you use to wash clothes?")},
+        {s("To weigh things you use scales."), s("What do you use to weigh things?")},
+        {s("To cook vegetables you use a saucepan."), s("What do you use to cook vegetables?"),
+         s("To cook vegetables you use a cooking pot.")},
+        {s("To press clothes you use an iron."), s("What do you use to press clothes?")},
+        {s("To clean the floor you use a vacuum cleaner."),
+         s("What do you use to clean the floor?")},
+    };
+    return d;
+}
+
+}  // namespace
+
+const TopicDefinition& kitchenDefinition() {
+    static const TopicDefinition d = make();
+    return d;
+}
+
+}  // namespace tam

@@ -1,0 +1,67 @@
+#include "content/SentenceArt.h"
+
+namespace tam::content {
+
+namespace {
+
+const QColor kWall(245, 235, 200);
+const QColor kWorktop(150, 150, 155);
+const QColor kCupboard(200, 160, 110);
+const QColor kFloor(190, 150, 110);
+
+// Things standing on the worktop, in front of the kitchen wall.
+std::vector<FieldArt> onTheWorktop() {
+    return {
+        {0, 0, 4110, 2000, kWall}, {0, 2000, 4110, 200, kWorktop}, {0, 2200, 4110, 770, kCupboard}};
+}
+
+// Things standing on the kitchen floor.
+std::vector<FieldArt> onTheFloor() {
+    return {{0, 0, 4110, 2100, kWall}, {0, 2100, 4110, 870, kFloor}};
+}
+
+}  // namespace
+
+TopicSentenceArt kitchenSentenceArt() {
+    TopicSentenceArt a;
+    a.pictures = {
+        // To fry eggs you use a frying pan.
+        {onTheWorktop(),
+         {{QRect(400, 450, 1900, 1650), glyph("\xF0\x9F\x8D\xB3")},
+          {QRect(2500, 1150, 1300, 850), glyph("\xF0\x9F\xA5\x9A\xF0\x9F\xA5\x9A")}}},
+        // To make toast you use a toaster.
+        {onTheWorktop(),
+         {{QRect(900, 750, 1700, 1250), shape("toaster", QColor(200, 60, 50))},
+          {QRect(2900, 1200, 800, 800), glyph("\xF0\x9F\x8D\x9E")}}},
+        // To boil water you use a kettle.
+        {onTheWorktop(),
+         {{QRect(900, 650, 1500, 1350), shape("kettle", QColor(190, 190, 200))},
+          {QRect(1900, 100, 900, 650), glyph("\xF0\x9F\x92\xA8")},
+          {QRect(2900, 1250, 750, 750), glyph("\xF0\x9F\x92\xA7")}}},
+        // To wash clothes you use a washing machine.
+        {onTheFloor(),
+         {{QRect(400, 500, 1700, 2100), shape("washing machine", QColor(240, 240, 245))},
+          {QRect(2300, 1600, 1650, 850),
+           glyph("\xF0\x9F\x91\x95\xF0\x9F\x91\x96\xF0\x9F\xA7\xA6")}}},
+        // To weigh things you use scales.
+        {onTheWorktop(),
+         {{QRect(500, 400, 1800, 1600), glyph("\xE2\x9A\x96\xEF\xB8\x8F")},
+          {QRect(2500, 1200, 1400, 800), glyph("\xF0\x9F\x8D\x8E\xF0\x9F\x8D\x8C")}}},
+        // To cook vegetables you use a saucepan.
+        {onTheWorktop(),
+         {{QRect(400, 450, 1900, 1650), glyph("\xF0\x9F\x8D\xB2")},
+          {QRect(2400, 1200, 1600, 800),
+           glyph("\xF0\x9F\xA5\x95\xF0\x9F\xA5\xA6\xF0\x9F\xA7\x85")}}},
+        // To press clothes you use an iron.
+        {onTheFloor(),
+         {{QRect(200, 1200, 3700, 1650), shape("ironing board", QColor(90, 130, 220))},
+          {QRect(600, 450, 1100, 950), glyph("\xF0\x9F\x91\x94")},
+          {QRect(2200, 650, 1100, 700), shape("iron", QColor(230, 230, 240))}}},
+        // To clean the floor you use a vacuum cleaner.
+        {onTheFloor(),
+         {{QRect(1000, 300, 2000, 2500), shape("vacuum cleaner", QColor(200, 40, 40))}}},
+    };
+    return a;
+}
+
+}  // namespace tam::content

@@ -1,0 +1,90 @@
+#include "content/TopicArt.h"
+
+namespace tam::content {
+
+namespace {
+
+const QColor kSky(160, 205, 245);
+const QColor kGrass(120, 185, 80);
+const QColor kRed(180, 45, 35);
+const QColor kWood(165, 120, 70);
+const QColor kStone(160, 155, 145);
+const QColor kMud(120, 85, 50);
+const QColor kLeaves(60, 130, 50);
+
+const char* const kDuck = "\xF0\x9F\xA6\x86";
+const char* const kGoose = "\xF0\x9F\xAA\xBF";
+const char* const kCow = "\xF0\x9F\x90\x84";
+const char* const kCloud = "\xE2\x98\x81\xEF\xB8\x8F";
+const char* const kCockerel = "\xF0\x9F\x90\x93";
+
+}  // namespace
+
+SceneArt farmArt() {
+    SceneArt a;
+    a.fields = {
+        {0, 0, 13935, 3100, kSky},
+        {0, 3100, 13935, 6899, kGrass},
+    };
+    a.items = {
+        {1, shape("barn", kRed)},
+        {2, shape("windmill", QColor(235, 225, 205))},
+        {3, glyph("\xF0\x9F\x9A\x9C")},
+        {4, glyph("\xF0\x9F\x90\x8E")},
+        {5, shape("gate", kWood)},
+        {6, glyph(kCow)},
+        {7, glyph("\xF0\x9F\xAB\x8F")},
+        {8, glyph("\xF0\x9F\x90\x96")},
+        {9, shape("pond", QColor(80, 140, 210))},
+        {10, glyph(kDuck)},
+        {11, glyph("\xF0\x9F\x90\x94\xF0\x9F\x90\x94\xF0\x9F\x90\x94")},
+        {12, shape("scarecrow", QColor(70, 90, 160))},
+        {13, shape("field", QColor(150, 110, 70))},
+        {14, shape("wall", kStone)},
+        {15, glyph("\xF0\x9F\x90\x90")},
+        {16, glyph(kCockerel)},
+        {17, glyph("\xE2\x98\x80\xEF\xB8\x8F")},
+        {18, glyph(kCloud)},
+        {19, shape("fence", kWood)},
+        {20, glyph("\xF0\x9F\x90\x91\xF0\x9F\x90\x91")},
+        {21, glyph(kGoose)},
+        {22, glyph("\xF0\x9F\xA6\x83")},
+        {23, glyph("\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8C\xBE")},
+        {24, glyph("\xF0\x9F\x8C\xBE")},
+        {25, glyph("\xF0\x9F\x90\xA4\xF0\x9F\x90\xA4")},
+        {26, glyph("\xF0\x9F\x9B\x96\xF0\x9F\x9B\x96\xF0\x9F\x9B\x96")},
+        {27, shape("bush", kLeaves)},
+        {28, shape("mud", kMud)},
+        {29, shape("grass", kGrass)},
+    };
+    a.aliases = {
+        {30, shape("hills", QColor(105, 160, 95))},
+        {31, glyph("\xF0\x9F\x8C\xB3")},
+        {32, shape("mud", QColor(140, 110, 70))},
+        {33, glyph("\xF0\x9F\xAA\xA8")},
+        {40, shape("lean-to", kRed)},
+        {41, shape("barn", kRed.darker(115))},
+        {44, glyph(kDuck)},
+        {45, glyph(kDuck)},
+        {46, shape("wall", kStone)},
+        {47, shape("wall", kStone)},
+        {48, shape("wall", kStone)},
+        {49, shape("wall", kStone)},
+        {50, shape("wall", kStone)},
+        {51, shape("wall", kStone)},
+        {52, shape("wall", kStone)},
+        {53, shape("wall", kStone)},
+        {54, shape("wall", kStone)},
+        {43, shape("gate", kWood)},
+        {55, shape("bush", kLeaves)},
+        {56, shape("fence", kWood)},
+        {57, glyph(kGoose)},
+        {58, glyph(kCockerel)},
+        {60, glyph(kCow)},
+        {61, glyph(kCloud)},
+        {63, shape("mud", kMud)},
+    };
+    return a;
+}
+
+}  // namespace tam::content

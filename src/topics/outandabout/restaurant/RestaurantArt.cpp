@@ -1,0 +1,100 @@
+#include "content/TopicArt.h"
+#include "topics/outandabout/restaurant/Restaurant.h"
+
+namespace tam::content {
+
+// The restaurant: drinks on the shelves at the left, desserts and jars in the cabinet at the
+// right, dinner and breakfast on two tables, snacks on a stand and a front table.
+SceneArt restaurantArt() {
+    SceneArt a;
+    const QColor plank(140, 90, 50);
+    a.fields = {
+        {0, 0, 13935, 5000, QColor(245, 230, 200)},      // the wall
+        {0, 5000, 13935, 4999, QColor(165, 115, 75)},    // the floor
+        {6200, 700, 1400, 2300, QColor(180, 215, 240)},  // a window
+        {0, 3620, 6200, 1380, QColor(120, 70, 40)},      // the bar under the shelves
+        {300, 1900, 5600, 120, plank},                   // the shelves
+        {300, 3500, 5600, 120, plank},
+        {7700, 800, 5800, 2820, QColor(220, 232, 238)},  // the glass cabinet
+        {7700, 1900, 5800, 120, plank},
+        {7700, 3500, 5800, 120, plank},
+        {7700, 3620, 5800, 1380, QColor(150, 100, 60)},   // the cupboard below it
+        {300, 5500, 5100, 2100, QColor(215, 95, 85)},     // the dinner table's cloth
+        {8600, 5500, 5100, 2100, QColor(250, 232, 170)},  // the breakfast table's cloth
+        {5600, 5300, 2700, 1200, QColor(200, 160, 110)},  // the snack stand
+        {5000, 7850, 3900, 900, QColor(110, 160, 200)},   // the front table's cloth
+    };
+    a.items = {
+        {0, glyph("\xF0\x9F\xA5\xA9")},
+        {1, shape("tub", QColor(230, 120, 160))},
+        {2, glyph("\xF0\x9F\x8D\xBA")},
+        {3, glyph("\xF0\x9F\xA5\xAA\xF0\x9F\xA5\xAA")},
+        {4, glyph("\xF0\x9F\x8D\xB7")},
+        {5, glyph("\xF0\x9F\x8D\x9E")},
+        {6, shape("bottle", QColor(150, 200, 235))},
+        {7, glyph("\xF0\x9F\xA7\x80")},
+        {8, glyph("\xF0\x9F\xA7\x88")},
+        {9, glyph("\xF0\x9F\x8D\xB5")},
+        {10, glyph("\xF0\x9F\xA5\xA3")},
+        {11, glyph("\xF0\x9F\x8D\xB0")},
+        {12, shape("sausages", QColor(170, 90, 60))},
+        {13, glyph("\xF0\x9F\x8D\xBE")},
+        {14, shape("roll", QColor(215, 160, 90))},
+        {15, glyph("\xE2\x98\x95")},
+        {16, glyph("\xF0\x9F\x8D\x97")},
+        {17, glyph("\xF0\x9F\x8D\x9F")},
+        {18, glyph("\xF0\x9F\x8D\x9A")},
+        {19, glyph("\xF0\x9F\x8D\x96")},
+        {20, glyph("\xF0\x9F\xA5\xA7")},
+        {21, glyph("\xF0\x9F\xA5\x9B")},
+        {22, glyph("\xF0\x9F\xA5\xA4")},
+        {23, shape("jar", QColor(190, 30, 50))},
+        {24, shape("bottle", QColor(235, 240, 170))},
+        {25, shape("crisps", QColor(230, 60, 50))},
+        {26, shape("egg cup", QColor(240, 200, 60))},
+        {27, shape("glass", QColor(250, 150, 30))},
+        {28, glyph("\xF0\x9F\x8D\xA8")},
+        {29, glyph("\xF0\x9F\xA5\x9A\xF0\x9F\xA5\x9A\xF0\x9F\xA5\x9A")},
+        {30, glyph("\xF0\x9F\x8D\xAA")},
+        {31, shape("toast", QColor(220, 160, 80))},
+        {32, shape("ham", QColor(240, 150, 160))},
+        {33, glyph("\xF0\x9F\x90\x9F")},
+        {34, glyph("\xF0\x9F\x8D\xAF")},
+        {35, glyph("\xF0\x9F\x8D\xB3")},
+    };
+    // American English: mineral water in a plastic bottle, cherry soda for lemonade.
+    a.americanItems = {
+        {6, shape("bottle", QColor(70, 140, 220))},
+        {24, shape("can", QColor(150, 20, 40))},
+    };
+    a.spots = restaurantQuizFrames();
+    return a;
+}
+
+// The writing scene: a waiter and a cook either side of the place where the dish is shown.
+SceneArt restaurantWritingArt(bool american) {
+    SceneArt a;
+    a.fields = {
+        {0, 0, 13935, 6000, american ? QColor(225, 235, 215) : QColor(240, 220, 190)},  // wall
+        {0, 6000, 13935, 3999, QColor(160, 110, 70)},                                   // floor
+        {4700, 5990, 4500, 700, QColor(250, 250, 245)},  // the counter under the dish
+        {4700, 6690, 4500, 1500, QColor(130, 80, 45)},
+    };
+    a.spots = {
+        {0, 1300, 2600, 2800, 5400},   // the waiter
+        {1, 10000, 2600, 2800, 5400},  // the cook
+        {2, 600, 600, 1200, 1200},     // a lamp
+        {3, 12200, 600, 1200, 1200},
+        {4, 5200, 900, 3600, 1900},  // knife, fork and spoon above the dish
+    };
+    a.items = {
+        {0, glyph("\xF0\x9F\xA4\xB5")},
+        {1, glyph("\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8D\xB3")},
+        {2, glyph("\xF0\x9F\x92\xA1")},
+        {3, glyph("\xF0\x9F\x92\xA1")},
+        {4, glyph("\xF0\x9F\x8D\xB4\xF0\x9F\xA5\x84")},
+    };
+    return a;
+}
+
+}  // namespace tam::content

@@ -1,0 +1,57 @@
+#include "content/SentenceArt.h"
+
+namespace tam::content {
+
+namespace {
+
+// Things standing on a restaurant table, in front of the wall.
+std::vector<FieldArt> onTheTable() {
+    return {{0, 0, 4110, 1900, QColor(245, 230, 200)}, {0, 1900, 4110, 1070, QColor(215, 95, 85)}};
+}
+
+SentenceArt can(QColor colour, const char* fruit) {
+    return {onTheTable(),
+            {{QRect(900, 300, 1700, 2300), shape("can", colour)},
+             {QRect(2700, 1500, 900, 900), glyph(fruit)}}};
+}
+
+}  // namespace
+
+TopicSentenceArt restaurantSentenceArt() {
+    TopicSentenceArt a;
+    a.pictures = {
+        // That's a cup of tea.
+        {onTheTable(),
+         {{QRect(500, 800, 1800, 1700), glyph("\xE2\x98\x95")},
+          {QRect(2500, 1000, 1300, 1300), glyph("\xF0\x9F\xAB\x96")}}},
+        // That's a bowl of rice.
+        {onTheTable(),
+         {{QRect(800, 500, 2200, 2000), glyph("\xF0\x9F\x8D\x9A")},
+          {QRect(3000, 1400, 800, 900), glyph("\xF0\x9F\xA5\xA2")}}},
+        // That's a jar of jam.
+        {onTheTable(),
+         {{QRect(1100, 300, 1600, 2300), shape("jar", QColor(190, 30, 50))},
+          {QRect(2800, 1600, 800, 800), glyph("\xF0\x9F\x8D\x93")}}},
+        // That's a box of eggs.
+        {onTheTable(), {{QRect(500, 800, 3100, 1600), shape("egg box", QColor(190, 170, 140))}}},
+        // That's a can of lemonade.
+        can(QColor(200, 230, 120), "\xF0\x9F\x8D\x8B"),
+        // That's a bottle of coke.
+        {onTheTable(), {{QRect(1400, 150, 1300, 2500), shape("bottle", QColor(90, 40, 30))}}},
+        // That's a glass of orange juice.
+        {onTheTable(),
+         {{QRect(1000, 400, 1600, 2200), shape("glass", QColor(250, 150, 30))},
+          {QRect(2700, 1600, 800, 800), glyph("\xF0\x9F\x8D\x8A")}}},
+        // That's a carton of milk.
+        {onTheTable(), {{QRect(1200, 200, 1700, 2400), shape("carton", QColor(245, 245, 250))}}},
+        // That's a tub of yogurt.
+        {onTheTable(),
+         {{QRect(1000, 500, 1900, 2000), shape("tub", QColor(230, 120, 160))},
+          {QRect(2900, 1300, 800, 1000), glyph("\xF0\x9F\xA5\x84")}}},
+    };
+    // American English: a can of cherry soda.
+    a.variants = {{4, can(QColor(150, 20, 40), "\xF0\x9F\x8D\x92")}};
+    return a;
+}
+
+}  // namespace tam::content

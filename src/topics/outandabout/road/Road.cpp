@@ -1,0 +1,210 @@
+#include "topics/outandabout/road/Road.h"
+
+#include "engine/TopicPage.h"
+#include "topics/TopicRecord.h"
+
+namespace tam {
+
+namespace {
+
+using record::pair;
+using record::s;
+
+constexpr int kItems = 42;
+constexpr int kMotorwayJunction = 33;
+constexpr int kSignSize = 1260;
+
+// British word and the American one where it differs.
+const char* const kWords[kItems][2] = {
+    {"Turn left", ""},
+    {"Go straight ahead", ""},
+    {"Turn right", ""},
+    {"No entry", ""},
+    {"School crossing", ""},
+    {"End of speed limit", ""},
+    {"No left turn", ""},
+    {"No U-turns", ""},
+    {"No right turn", ""},
+    {"No overtaking", "No passing"},
+    {"Speed limit", ""},
+    {"No bicycles", ""},
+    {"No waiting", ""},
+    {"No parking", ""},
+    {"Wild animals", ""},
+    {"Bends", ""},
+    {"Crossroads", "Intersection"},
+    {"Steep hill", ""},
+    {"Level crossing", "Railroad crossing"},
+    {"Road works", ""},
+    {"Old people", ""},
+    {"Pedestrian crossing", "Crosswalk"},
+    {"Parking", ""},
+    {"School", ""},
+    {"Traffic lights", ""},
+    {"Falling rocks", ""},
+    {"Tunnel", ""},
+    {"Two-way traffic", ""},
+    {"Roundabout", "Traffic circle"},
+    {"Dead end", ""},
+    {"Service station", ""},
+    {"Speed cameras", ""},
+    {"One-way street", ""},
+    {"Motorway junction", "Freeway junction"},
+    {"Campsite", ""},
+    {"Picnic area", ""},
+    {"End of motorway", ""},
+    {"Stop", ""},
+    {"Give way", "Yield"},
+    {"Picnic area", ""},
+    {"Campground", ""},
+    {"End of freeway", ""},
+};
+
+// The signs of one variety only.
+bool britishOnly(int sign) {
+    return sign == 35 || sign == 36;
+}
+bool americanOnly(int sign) {
+    return sign >= 39 && sign <= 41;
+}
+
+// The scene's signs: each sign's item, Left and Top.
+struct SignPlace {
+    int item, left, top;
+};
+
+std::vector<SignPlace> places() {
+    std::vector<SignPlace> out = {
+        {0, 150, 240},   {1, 1680, 240},   {2, 3210, 240},   {37, 5400, 120},
+        {3, 6900, 240},  {4, 8430, 240},   {5, 9960, 240},   {38, 12240, 240},
+        {33, 150, 6600}, {34, 2400, 6600}, {35, 8280, 6600}, {36, 11400, 6600},
+    };
+    const int rowTops[3] = {1680, 3360, 4920};
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 9; ++k) out.push_back({6 + row * 9 + k, 150 + k * 1530, rowTops[row]});
+    return out;
+}
+
+ItemMarker outlineAround(const HotSpot& h) {
+    ItemMarker m;
+    m.kind = ItemMarker::Kind::Shape2;
+    frameHotSpot(m, h);
+    m.colour = bgr(0x0000FFFF);
+    m.borderWidth = 4;
+    return m;
+}
+
+// British English asks neither Stop and Give way nor the American signs; American English
+// neither those two nor the campsite and the British signs.
+ItemPoolDef pool(bool american) {
+    return american ? ItemPoolDef{0, kItems, {34, 35, 36, 37, 38}}
+                    : ItemPoolDef{0, kItems, {37, 38, 39, 40, 41}};
+}
+
+TopicDefinition make() {
+    TopicDefinition d;
+    d.PageName = s("Road");
+    d.TopicIndex = 30;
+    d.WindowCaption = s("Tamberlin - On the Road");
+    d.Folder = s("Road");
+    d.SoundStem = s("Road");
+    d.WordSoundRule = WordSoundRule::StemIndex;
+    d.Backgrounds.base = s("Road\\Background.bmp");
+    d.Backgrounds.american = s("Road\\BackgroundA.bmp");
+    d.ItemCount = kItems;
+    for (const auto& w : kWords) {
+        ItemWord word;
+        word.word = s(w[0]);
+        word.american = s(w[1]);
+        d.WordTable.push_back(word);
+    }
+
+    // The American signs lie over the place of the British ones: on top of the stack.
+    d.HotSpots = {{39, 8280, 6960, kSignSize, kSignSize},
+                  {40, 9840, 6960, kSignSize, kSignSize},
+                  {41, 11400, 7200, kSignSize, kSignSize}};
+    for (const SignPlace& p : places()) {
+        const int width = p.item == kMotorwayJunction ? 1800 : kSignSize;
+        d.HotSpots.push_back({p.item, p.left, p.top, width, kSignSize});
+    }
+    d.ItemMarkers.resize(kItems);
+    for (const HotSpot& h : d.HotSpots)
+        if (h.index != 37 && h.index != 38)  // Stop and Give way are never asked
+            d.ItemMarkers[static_cast<size_t>(h.index)] = outlineAround(h);
+
+    for (int sign : {35, 36})
+        d.SilentHotSpots.push_back(
+            {sign, SilentHotSpot::Action::NoWordAndIgnore, {Variety::American, {}}});
+    for (int sign : {39, 40, 41})
+        d.SilentHotSpots.push_back(
+            {sign, SilentHotSpot::Action::NoWordAndIgnore, {Variety::British, {}}});
+
+    d.QuizPool = pool(false);
+    d.TestSize = 37;
+    d.WritingPool = pool(false);
+    d.FindPromptPrefix = s("  Find \"");
+    d.FindPromptSuffix = s("\". ");
+    d.PromptTop = 8700;
+    d.PromptStyle = PromptStyle::TwoStepPrompt;
+    d.TwoStepDelay = {500, 700};
+    d.WrongSound = s("gen003.wav");
+    d.SayClicked = {1100, '1'};
+    d.DefaultLeadPhrase = {QString(), s("Road\\Road002.wav"), false};
+    d.PrefixRule = {s("No "), s("Go "), s("End of ")};
+    d.WritingWordSeries = '1';
+    d.DialogPlacement.reviewTop = {{kMotorwayJunction, 4805}};
+    d.SentencePairs = {
+        pair("You must turn left here.", "Where must you turn left?"),
+        pair("You must not turn left here.", "Where must you not turn left?"),
+        pair("You can park here.", "Where can you park?"),
+        pair("You can't park here.", "Where can't you park?"),
+        pair("Cycling is allowed here.", "Where is cycling allowed?"),
+        pair("Cycling is not allowed here.", "Where is cycling not allowed?"),
+        pair("You might see wild animals here.", "Where might you see wild animals?"),
+        pair("You might see old people here.", "Where might you see old people?"),
+    };
+    d.PageFeatures = {s("SignVariety")};
+    return d;
+}
+
+class RoadRules final : public TopicRules {
+  public:
+    // The American signs exist for the pointer only in American English.
+    void load(TopicPage& page) override {
+        const bool american = page.settings().USEnglish;
+        for (int sign = 39; sign <= 41; ++sign)
+            page.ClickFrame[static_cast<size_t>(sign)]->setVisible(american);
+    }
+
+    // A sign of the other variety takes no hover and no click.
+    bool inPlay(const TopicPage& page, int hotSpot) const override {
+        return page.settings().USEnglish ? !britishOnly(hotSpot) : !americanOnly(hotSpot);
+    }
+
+    ItemPoolDef quizPool(const TopicPage& page) const override {
+        return pool(page.settings().USEnglish);
+    }
+    ItemPoolDef writingPool(const TopicPage& page) const override {
+        return pool(page.settings().USEnglish);
+    }
+
+    // The shown start stands alone in the writing box's label, with a blank before it.
+    void writingSplit(const TopicPage& page, int item, QString& prefix,
+                      QString& word) const override {
+        TopicRules::writingSplit(page, item, prefix, word);
+        if (!prefix.isEmpty()) prefix.prepend(QLatin1Char(' '));
+    }
+};
+
+}  // namespace
+
+const TopicDefinition& roadDefinition() {
+    static const TopicDefinition d = make();
+    return d;
+}
+
+std::unique_ptr<TopicRules> makeRoadRules() {
+    return std::make_unique<RoadRules>();
+}
+
+}  // namespace tam

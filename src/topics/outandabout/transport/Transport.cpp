@@ -1,0 +1,121 @@
+#include "topics/outandabout/transport/Transport.h"
+
+#include "topics/TopicRecord.h"
+
+namespace tam {
+
+namespace {
+
+using record::s;
+
+// A rounded blue outline framing a hot spot of the scene.
+ItemMarker around(const HotSpot& h) {
+    ItemMarker m;
+    m.kind = ItemMarker::Kind::Shape2;
+    m.shape = ItemMarker::ShapeKind::RoundedRectangle;
+    frameHotSpot(m, h);
+    m.colour = QColor(0, 0, 255);
+    m.borderWidth = 4;
+    return m;
+}
+
+TopicDefinition make() {
+    TopicDefinition d;
+    d.PageName = s("Transport");
+    d.TopicIndex = 26;
+    d.WindowCaption = s("Tamberlin - Transport");
+    d.Folder = s("Transport");
+    d.SoundStem = s("Transport");
+    d.WordSoundRule = WordSoundRule::StemIndex;
+    d.Backgrounds.base = s("Transport\\Background.bmp");
+    d.Backgrounds.american = s("Transport\\BackgroundA.bmp");
+    d.ItemCount = 23;
+
+    // 12 and 14 name nothing: no word, hot spot or marker.
+    d.WordTable = {
+        {s("a bike"), s("a bicycle")},
+        {s("a tram"), s("a streetcar")},
+        {s("a bus")},
+        {s("a rowing boat")},
+        {s("an underground"), s("a subway train")},
+        {s("a flying saucer")},
+        {s("a taxi"), s("a cab")},
+        {s("a motorbike"), s("a motorcycle")},
+        {s("a caravanette"), s("a motorhome")},
+        {s("a spaceship")},
+        {s("a car")},
+        {s("a coach")},
+        {},
+        {s("on horseback")},
+        {},
+        {s("a moped")},
+        {s("a minibus")},
+        {s("a helicopter")},
+        {s("an aeroplane"), s("an airplane")},
+        {s("a scooter")},
+        {s("a ship")},
+        {s("a train")},
+        {s("on foot")},
+    };
+
+    // The scene, from the sky down: the fields and the river, the road, the tram street, the
+    // underground, and at the bottom the helipad, the railway and the harbour. Nothing
+    // overlaps, so the order is free.
+    d.HotSpots = {
+        {5, 600, 300, 1600, 1100},    {18, 5500, 400, 2600, 1500},  {9, 11800, 200, 1400, 2800},
+        {13, 300, 3350, 1500, 1300},  {22, 2100, 3400, 900, 1250},  {0, 3400, 3500, 1300, 1150},
+        {15, 5200, 3450, 1300, 1200}, {3, 9800, 3450, 1600, 1150},  {2, 150, 4800, 1800, 1100},
+        {11, 2110, 4800, 1800, 1100}, {6, 4070, 4800, 1800, 1100},  {7, 6030, 4800, 1800, 1100},
+        {8, 7990, 4800, 1800, 1100},  {10, 9950, 4800, 1800, 1100}, {16, 11910, 4800, 1800, 1100},
+        {1, 3000, 6000, 1800, 880},   {4, 5000, 6950, 3600, 900},   {17, 300, 8050, 1800, 1700},
+        {19, 2500, 8300, 1300, 1400}, {21, 4400, 8300, 5000, 1300}, {20, 10000, 8000, 3700, 1900},
+    };
+
+    d.ItemMarkers.assign(23, ItemMarker{});
+    for (const HotSpot& h : d.HotSpots) d.ItemMarkers[static_cast<size_t>(h.index)] = around(h);
+
+    d.QuizPool = {0, 23, {12, 14}};
+    d.TestSize = 21;
+    d.WritingPool = {0, 23, {12, 14}};
+    d.PromptTop = 8610;
+    d.PromptStyle = PromptStyle::SpokenPrompt;
+    d.WrongSound = s("gen001.wav");
+    d.SayClicked = {600, '1'};
+    d.WriterLayout = WriterLayout::Narrow;
+    // "on horseback" and "on foot" keep their "on " as the shown start.
+    d.PrefixRule = {s("on "), s("an "), s("a ")};
+    d.WritingWordSeries = '1';
+    d.DialogPlacement.reviewTop = {{17, 4305}, {19, 4305}, {20, 4305}, {21, 4305}};
+
+    d.SentencePairs = {
+        {s("He goes to school by bike."), s("Who goes to school by bike?"),
+         s("He goes to school by bicycle."), s("Who goes to school by bicycle?")},
+        {s("She goes to school by car."), s("Who goes to school by car?")},
+        {s("He goes to school on foot."), s("Who goes to school on foot?")},
+        {s("They go to school by bus."), s("Who goes to school by bus?")},
+        {s("They're travelling by plane."), s("Who's travelling by plane?"),
+         s("The subway train's in the station."), s("What's in the station?")},
+        {s("They're travelling by train."), s("Who's travelling by train?"),
+         s("The spaceship's in space."), s("What's in space?")},
+        {s("She's travelling by taxi."), s("Who's travelling by taxi?"),
+         s("The cabs are in New York."), s("What's in New York?")},
+    };
+    return d;
+}
+
+class TransportRules final : public TopicRules {
+  public:
+};
+
+}  // namespace
+
+const TopicDefinition& transportDefinition() {
+    static const TopicDefinition d = make();
+    return d;
+}
+
+std::unique_ptr<TopicRules> makeTransportRules() {
+    return std::make_unique<TransportRules>();
+}
+
+}  // namespace tam

@@ -1,0 +1,129 @@
+#include <map>
+
+#include "content/TopicArt.h"
+#include "topics/TopicRegistry.h"
+
+namespace tam::content {
+
+// Each topic folder's art functions, and below one entry per page.
+SceneArt kitchenArt();
+TopicSentenceArt kitchenSentenceArt();
+SceneArt familyArt();
+TopicSentenceArt familySentenceArt();
+void addFamilySounds(Catalogue&);
+TopicSentenceArt alphabetSentenceArt();
+void addAlphabetSounds(Catalogue&);
+SceneArt classroomArt();
+TopicSentenceArt classroomSentenceArt();
+TopicSentenceArt numbersSentenceArt();
+void addNumbersSounds(Catalogue&);
+SceneArt seasonsArt();
+TopicSentenceArt seasonsSentenceArt();
+void addSeasonsSounds(Catalogue&);
+SceneArt farmArt();
+TopicSentenceArt farmSentenceArt();
+ShapeTable farmShapes();
+SceneArt restaurantArt();
+TopicSentenceArt restaurantSentenceArt();
+void addRestaurantPictures(Catalogue&);
+SceneArt roadArt();
+TopicSentenceArt roadSentenceArt();
+void addRoadSounds(Catalogue&);
+SceneArt townArt();
+SceneArt townUsaArt();
+TopicSentenceArt townSentenceArt();
+void addTownPictures(Catalogue&);
+SceneArt transportArt();
+TopicSentenceArt transportSentenceArt();
+SceneArt zooArt();
+TopicSentenceArt zooSentenceArt();
+ShapeTable zooShapes();
+
+const std::vector<TopicArt>& topicArtTable() {
+    static const std::vector<TopicArt> table = {
+        {QStringLiteral("Kitchen"), &kitchenArt, &kitchenSentenceArt, nullptr, nullptr},
+        {QStringLiteral("Family"), &familyArt, &familySentenceArt, &addFamilySounds, nullptr},
+        {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
+        {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, nullptr},
+        {QStringLiteral("Numbers"), nullptr, &numbersSentenceArt, &addNumbersSounds, nullptr},
+        {QStringLiteral("Seasons"), &seasonsArt, &seasonsSentenceArt, &addSeasonsSounds, nullptr},
+        {QStringLiteral("Farm"), &farmArt, &farmSentenceArt, nullptr, &farmShapes},
+        {QStringLiteral("FoodAndDrink"), &restaurantArt, &restaurantSentenceArt,
+         &addRestaurantPictures, nullptr},
+        {QStringLiteral("Road"), &roadArt, &roadSentenceArt, &addRoadSounds, nullptr},
+        {QStringLiteral("Town"), &townArt, &townSentenceArt, &addTownPictures, nullptr},
+        {QStringLiteral("Town_USA"), &townUsaArt, nullptr, nullptr, nullptr},
+        {QStringLiteral("Transport"), &transportArt, &transportSentenceArt, nullptr, nullptr},
+        {QStringLiteral("Zoo"), &zooArt, &zooSentenceArt, nullptr, &zooShapes},
+    };
+    return table;
+}
+
+const TopicArt* topicArtFor(const QString& pageName) {
+    for (const TopicArt& t : topicArtTable())
+        if (t.pageName == pageName) return &t;
+    return nullptr;
+}
+
+const SceneArt* sceneArtFor(const QString& pageName) {
+    static const std::map<QString, SceneArt> scenes = [] {
+        std::map<QString, SceneArt> all;
+        for (const TopicArt& t : topicArtTable())
+            if (t.scene) all.emplace(t.pageName, t.scene());
+        return all;
+    }();
+    auto it = scenes.find(pageName);
+    return it == scenes.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+void checkShape(const ItemArt& a, QStringList& unknown) {
+    if (!a.shape.isEmpty() && !isKitShape(a.shape) && !unknown.contains(a.shape))
+        unknown << a.shape;
+}
+
+}  // namespace
+
+QStringList unknownShapes(const SceneArt& art) {
+    QStringList unknown;
+    for (const auto* table : {&art.items, &art.aliases, &art.withoutChristian, &art.americanItems})
+        for (const auto& [spot, a] : *table) checkShape(a, unknown);
+    for (const auto& [place, a] : art.decor) checkShape(a, unknown);
+    return unknown;
+}
+
+QStringList unknownShapes(const TopicSentenceArt& art) {
+    QStringList unknown;
+    auto check = [&unknown](const SentenceArt& s) {
+        // "writing" is the sentence painter's own: lines of handwriting taken from the glyph.
+        for (const SentenceThing& t : s.things)
+            if (t.art.shape != QLatin1String("writing")) checkShape(t.art, unknown);
+    };
+    for (const SentenceArt& s : art.pictures) check(s);
+    for (const auto& [n, s] : art.variants) check(s);
+    return unknown;
+}
+
+QStringList artProblems() {
+    QStringList problems;
+    for (const TopicEntry* e : allTopics()) {
+        const QString page = e->definition().PageName;
+        if (!topicArtFor(page))
+            problems << QStringLiteral("the page %1 has no art entry").arg(page);
+    }
+    for (const TopicArt& t : topicArtTable()) {
+        if (!findTopic(t.pageName)) {
+            problems << QStringLiteral("art for %1, which the program has not got").arg(t.pageName);
+            continue;
+        }
+        QStringList unknown;
+        if (const SceneArt* scene = sceneArtFor(t.pageName)) unknown << unknownShapes(*scene);
+        if (t.sentences) unknown << unknownShapes(t.sentences());
+        for (const QString& name : unknown)
+            problems << QStringLiteral("%1 draws the unknown shape \"%2\"").arg(t.pageName, name);
+    }
+    return problems;
+}
+
+}  // namespace tam::content

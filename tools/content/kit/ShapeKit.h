@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+namespace tam::content {
+
+// A drawn shape fills its rectangle in the colour it is given.
+using ShapePainter = std::function<void(QPainter&, const QRectF&, const QColor&)>;
+using ShapeTable = std::map<QString, ShapePainter>;
+
+// A family of shapes told by a spec after its name ("sign:blue:left", "person:woman:...",
+// "text:2+3"): the painter gets what follows the first ":".
+using ShapeFamilyPainter =
+    std::function<void(QPainter&, const QRectF&, const QString& spec, const QColor&)>;
+
+// The kit's themes. A shape only one topic uses lives in that topic's folder and reaches the
+// kit through the topic's art entry.
+ShapeTable roomShapes();    // furniture, fittings, household things
+ShapeTable foodShapes();    // food and drink, packets, tableware
+ShapeTable streetShapes();  // buildings, vehicles, street furniture
+ShapeTable peopleShapes();  // people in common poses (see People.h for the spec form)
+
+// Draws a named shape or a family member; false (and nothing drawn) when the name is unknown.
+bool paintKitShape(QPainter& p, const QRectF& r, const QString& name, const QColor& c);
+bool isKitShape(const QString& name);
+// Every name the kit knows, for the checks (families as "name:").
+QStringList kitShapeNames();
+
+// Drawing helpers the themes share.
+void shaded(QPainter& p, const QRectF& r, const QColor& c);
+void outlineBox(QPainter& p, const QRectF& r, const QColor& fill, qreal radius = 4);
+void knob(QPainter& p, QPointF c, qreal r);
+
+}  // namespace tam::content
