@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "content/ToneSequence.h"
@@ -68,4 +71,59 @@ TEST(WavFile, TellsWhatIsWrongWithAFile) {
     EXPECT_FALSE(WavFile::inspect(good.left(100)).error.isEmpty());  // data cut short
     EXPECT_FALSE(WavFile::inspect(QByteArray("RIFF....AVI LIST")).error.isEmpty());
     EXPECT_FALSE(WavFile::inspect(QByteArray()).error.isEmpty());
+}
+
+TEST(WavFile, AHeaderWithoutSamplesIsAnEmptyRecording) {
+    const QByteArray file = WavFile::encode({});
+    EXPECT_EQ(file.size(), 44);
+    const WavFile::Info info = WavFile::inspect(file);
+    EXPECT_TRUE(info.isContentFormat()) << info.error.toStdString();
+    EXPECT_EQ(info.dataBytes, 0);
+    EXPECT_TRUE(WavFile::samples(file).empty());
+}
+
+// Sound files the library reads that are not the content format: only little-endian RIFF
+// WAVE is a WAV file at all, and of those only plain 16-bit PCM has the content's layout.
+TEST(WavFile, OtherSoundFilesAreToldApart) {
+    struct Case {
+        const char* what;
+        int format;
+        bool readable;  // a WAV file whose header `inspect` reports without an error
+        int formatTag;
+        int bits;
+    };
+    const Case cases[] = {
+        {"8-bit PCM", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, true, 1, 8},
+        {"32-bit float", SF_FORMAT_WAV | SF_FORMAT_FLOAT, true, 3, 32},
+        {"extensible header", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, true, 0xfffe, 16},
+        {"big-endian RIFX", SF_FORMAT_WAV | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG, false, 0, 0},
+        {"AIFF", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, false, 0, 0},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Case& k : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(k.what));
+        SF_INFO sf{};
+        sf.samplerate = WavFile::kSampleRate;
+        sf.channels = 1;
+        sf.format = k.format;
+        SNDFILE* out = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &sf);
+        ASSERT_NE(out, nullptr) << k.what;
+        const std::vector<short> samples(50, 1000);
+        ASSERT_EQ(sf_write_short(out, samples.data(), 50), 50) << k.what;
+        sf_close(out);
+
+        const WavFile::Info info = WavFile::inspect(path);
+        EXPECT_FALSE(info.isContentFormat()) << k.what;
+        EXPECT_EQ(info.error.isEmpty(), k.readable) << k.what << ": " << info.error.toStdString();
+        if (k.readable) {
+            EXPECT_EQ(info.format, k.formatTag) << k.what;
+            EXPECT_EQ(info.bitsPerSample, k.bits) << k.what;
+            EXPECT_EQ(info.channels, 1) << k.what;
+            EXPECT_EQ(info.dataBytes, 50 * k.bits / 8) << k.what;
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(WavFile::samples(f.readAll()).empty()) << k.what;
+    }
 }

@@ -5,8 +5,8 @@
 
 namespace tam::content {
 
-// Qt reads GIF but cannot write it; the help pages are GIF files, so we write our own:
-// one GIF89a frame, a global palette of at most 256 colours, LZW-compressed.
+// Qt reads GIF but cannot write it; the help pages are GIF files, so giflib writes them:
+// one GIF89a frame with a global palette of at most 256 colours.
 class GifWriter {
   public:
     // An image with more than 256 colours is reduced by Qt's own palette conversion;

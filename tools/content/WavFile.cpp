@@ -1,94 +1,170 @@
 #include "content/WavFile.h"
 
+#include <sndfile.h>
+
 #include <QFile>
+#include <QMutex>
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace tam::content {
 
 namespace {
 
-void put32(QByteArray& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xff));
-}
-void put16(QByteArray& b, uint16_t v) {
-    b.append(char(v & 0xff));
-    b.append(char(v >> 8));
-}
-uint32_t get32(const QByteArray& b, qsizetype at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | uint8_t(b[at + i]);
-    return v;
-}
-uint16_t get16(const QByteArray& b, qsizetype at) {
-    return uint16_t(uint8_t(b[at]) | (uint8_t(b[at + 1]) << 8));
-}
-
-// Where the data chunk starts and how long it is, walking the chunks after "WAVE".
-struct Layout {
-    WavFile::Info info;
-    qsizetype dataOffset = -1;
+// libsndfile reads and writes through these callbacks, so a whole file lives in a QByteArray.
+struct Buffer {
+    QByteArray bytes;
+    sf_count_t at = 0;
 };
 
-Layout layoutOf(const QByteArray& file) {
-    Layout l;
-    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE") {
-        l.info.error = QStringLiteral("not a RIFF WAVE file");
-        return l;
+sf_count_t lengthOf(void* user) {
+    return static_cast<Buffer*>(user)->bytes.size();
+}
+sf_count_t seekTo(sf_count_t offset, int whence, void* user) {
+    auto* b = static_cast<Buffer*>(user);
+    const sf_count_t base = whence == SEEK_CUR ? b->at : whence == SEEK_END ? b->bytes.size() : 0;
+    if (base + offset < 0) return -1;
+    b->at = base + offset;
+    return b->at;
+}
+sf_count_t readFrom(void* to, sf_count_t count, void* user) {
+    auto* b = static_cast<Buffer*>(user);
+    const sf_count_t n = std::clamp<sf_count_t>(b->bytes.size() - b->at, 0, count);
+    std::memcpy(to, b->bytes.constData() + b->at, size_t(n));
+    b->at += n;
+    return n;
+}
+sf_count_t writeTo(const void* from, sf_count_t count, void* user) {
+    auto* b = static_cast<Buffer*>(user);
+    if (b->at + count > b->bytes.size()) b->bytes.resize(qsizetype(b->at + count));
+    std::memcpy(b->bytes.data() + b->at, from, size_t(count));
+    b->at += count;
+    return count;
+}
+sf_count_t tellOf(void* user) {
+    return static_cast<Buffer*>(user)->at;
+}
+SF_VIRTUAL_IO inMemory{lengthOf, seekTo, readFrom, writeTo, tellOf};
+
+struct Closer {
+    void operator()(SNDFILE* f) const { sf_close(f); }
+};
+using Sound = std::unique_ptr<SNDFILE, Closer>;
+
+// The format tag the file's "fmt " chunk holds, and the bits of one sample, for the encodings
+// a WAV file can hold with samples of a fixed width; 0 bits for the compressed ones.
+struct Encoding {
+    int format;
+    int bits;
+};
+Encoding subtypeOf(int sfFormat) {
+    switch (sfFormat & SF_FORMAT_SUBMASK) {
+        case SF_FORMAT_PCM_U8:
+            return {1, 8};
+        case SF_FORMAT_PCM_16:
+            return {1, 16};
+        case SF_FORMAT_PCM_24:
+            return {1, 24};
+        case SF_FORMAT_PCM_32:
+            return {1, 32};
+        case SF_FORMAT_FLOAT:
+            return {3, 32};
+        case SF_FORMAT_DOUBLE:
+            return {3, 64};
+        case SF_FORMAT_ALAW:
+            return {6, 8};
+        case SF_FORMAT_ULAW:
+            return {7, 8};
+        default:
+            return {0, 0};
     }
-    bool haveFormat = false;
-    qsizetype at = 12;
-    while (at + 8 <= file.size()) {
-        const QByteArray id = file.mid(at, 4);
-        const qint64 size = get32(file, at + 4);
-        const qsizetype body = at + 8;
-        if (id == "fmt ") {
-            if (size < 16 || body + 16 > file.size()) break;
-            l.info.format = get16(file, body);
-            l.info.channels = get16(file, body + 2);
-            l.info.sampleRate = int(get32(file, body + 4));
-            l.info.bitsPerSample = get16(file, body + 14);
-            haveFormat = true;
-        } else if (id == "data") {
-            if (!haveFormat) break;
-            if (body + size > file.size()) {
-                l.info.error = QStringLiteral("the data chunk runs past the end of the file");
-                return l;
-            }
-            l.info.dataBytes = size;
-            l.dataOffset = body;
-            return l;
+}
+
+Encoding encodingOf(int sfFormat) {
+    Encoding e = subtypeOf(sfFormat);
+    if ((sfFormat & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAVEX) e.format = 0xfffe;  // "extensible"
+    return e;
+}
+
+// An open file and what its header says, with `info.error` set when it is none we read.
+struct Opened {
+    Buffer buffer;
+    Sound sound;
+    WavFile::Info info;
+};
+
+std::unique_ptr<Opened> openWav(const QByteArray& file) {
+    auto o = std::make_unique<Opened>();
+    o->buffer.bytes = file;
+    SF_INFO sf{};
+    {
+        // A file that fails to open leaves its reason in the library's one global error,
+        // and the generator reads recordings on several threads.
+        static QMutex opening;
+        QMutexLocker lock(&opening);
+        o->sound.reset(sf_open_virtual(&inMemory, SFM_READ, &sf, &o->buffer));
+        if (!o->sound) {
+            o->info.error = sf_error(nullptr) == SF_ERR_UNRECOGNISED_FORMAT
+                                ? QStringLiteral("not a RIFF WAVE file")
+                                : QStringLiteral("not a readable WAVE file (%1)")
+                                      .arg(QString::fromUtf8(sf_strerror(nullptr)));
+            return o;
         }
-        at = body + size + (size & 1);  // chunks are padded to an even length
     }
-    l.info.error = QStringLiteral("no format and data chunks");
-    return l;
+    // Only little-endian RIFF files: the program's sound library and its timing by file size
+    // take nothing else.
+    const int container = sf.format & SF_FORMAT_TYPEMASK;
+    if ((container != SF_FORMAT_WAV && container != SF_FORMAT_WAVEX) ||
+        (sf.format & SF_FORMAT_ENDMASK) == SF_ENDIAN_BIG) {
+        o->info.error = QStringLiteral("not a RIFF WAVE file");
+        o->sound.reset();
+        return o;
+    }
+    const Encoding e = encodingOf(sf.format);
+    o->info.format = e.format;
+    o->info.channels = sf.channels;
+    o->info.sampleRate = sf.samplerate;
+    o->info.bitsPerSample = e.bits;
+
+    // The library reads a file cut short as far as it goes; the data chunk's own length tells.
+    SF_CHUNK_INFO wanted{};
+    std::strcpy(wanted.id, "data");
+    wanted.id_size = 4;
+    SF_CHUNK_INFO data{};
+    SF_CHUNK_ITERATOR* chunk = sf_get_chunk_iterator(o->sound.get(), &wanted);
+    const qint64 frameBytes = qint64(sf.channels) * e.bits / 8;
+    const qint64 present = sf.frames * frameBytes;
+    if (chunk && sf_get_chunk_size(chunk, &data) == SF_ERR_NO_ERROR) {
+        o->info.dataBytes = data.datalen;
+        if (frameBytes > 0 && o->info.dataBytes >= present + frameBytes)
+            o->info.error = QStringLiteral("the data chunk runs past the end of the file");
+    } else {
+        o->info.dataBytes = present;
+    }
+    return o;
 }
 
 }  // namespace
 
 QByteArray WavFile::encode(const std::vector<int16_t>& samples) {
-    const uint32_t dataBytes = uint32_t(samples.size() * sizeof(int16_t));
-    QByteArray b;
-    b.reserve(44 + dataBytes);
-    b.append("RIFF");
-    put32(b, 36 + dataBytes);
-    b.append("WAVE");
-    b.append("fmt ");
-    put32(b, 16);
-    put16(b, 1);
-    put16(b, kChannels);
-    put32(b, kSampleRate);
-    put32(b, kSampleRate * kChannels * kBitsPerSample / 8);
-    put16(b, kChannels * kBitsPerSample / 8);
-    put16(b, kBitsPerSample);
-    b.append("data");
-    put32(b, dataBytes);
-    for (int16_t s : samples) put16(b, uint16_t(s));
-    return b;
+    Buffer out;
+    SF_INFO sf{};
+    sf.samplerate = kSampleRate;
+    sf.channels = kChannels;
+    sf.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    {
+        Sound sound(sf_open_virtual(&inMemory, SFM_WRITE, &sf, &out));
+        if (!sound) return {};
+        if (sf_write_short(sound.get(), samples.data(), sf_count_t(samples.size())) !=
+            sf_count_t(samples.size()))
+            return {};
+    }  // closing writes the final lengths into the header
+    return out.bytes;
 }
 
 WavFile::Info WavFile::inspect(const QByteArray& file) {
-    return layoutOf(file).info;
+    return openWav(file)->info;
 }
 
 WavFile::Info WavFile::inspect(const QString& path) {
@@ -102,10 +178,11 @@ WavFile::Info WavFile::inspect(const QString& path) {
 }
 
 std::vector<int16_t> WavFile::samples(const QByteArray& file) {
-    const Layout l = layoutOf(file);
-    if (!l.info.isContentFormat()) return {};
-    std::vector<int16_t> out(size_t(l.info.dataBytes / 2));
-    for (size_t i = 0; i < out.size(); ++i) out[i] = int16_t(get16(file, l.dataOffset + 2 * i));
+    const std::unique_ptr<Opened> o = openWav(file);
+    if (!o->info.isContentFormat()) return {};
+    std::vector<int16_t> out(size_t(o->info.dataBytes / 2));
+    const sf_count_t read = sf_read_short(o->sound.get(), out.data(), sf_count_t(out.size()));
+    if (read != sf_count_t(out.size())) return {};
     return out;
 }
 

@@ -7,11 +7,11 @@
 // separated by tabs. Each is answered on standard output with "ok" or "error <why>". The
 // output is espeak-ng's own 22050 Hz 16-bit mono PCM WAV, untrimmed.
 #include <espeak-ng/speak_lib.h>
+#include <sndfile.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,27 +25,16 @@ int collect(short* wav, int count, espeak_EVENT*) {
     return 0;  // go on
 }
 
-void put(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(char((value >> (8 * i)) & 0xff));
-}
-
 bool writeWav(const std::string& file, int sampleRate) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const uint32_t dataBytes = uint32_t(samples.size() * 2);
-    out.write("RIFF", 4);
-    put(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    put(out, 16, 4);
-    put(out, 1, 2);  // PCM
-    put(out, 1, 2);  // mono
-    put(out, uint32_t(sampleRate), 4);
-    put(out, uint32_t(sampleRate * 2), 4);
-    put(out, 2, 2);
-    put(out, 16, 2);
-    out.write("data", 4);
-    put(out, dataBytes, 4);
-    for (short s : samples) put(out, uint16_t(s), 2);
-    return bool(out.flush());
+    SF_INFO info{};
+    info.samplerate = sampleRate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+    if (!out) return false;
+    const sf_count_t count = sf_count_t(samples.size());
+    const bool written = sf_write_short(out, samples.data(), count) == count;
+    return sf_close(out) == 0 && written;
 }
 
 void answer(const std::string& reply) {
