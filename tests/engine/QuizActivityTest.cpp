@@ -1,7 +1,7 @@
 #include <set>
 #include <string>
 
-#include "engine/ActivityFixture.h"
+#include "support/ActivityFixture.h"
 
 using namespace tam;
 using namespace tam::test;
@@ -11,17 +11,6 @@ namespace {
 class KitchenQuiz : public ActivityFixture {
   protected:
     void SetUp() override { open(); }
-
-    // A whole game of first-attempt answers; returns the items asked.
-    std::vector<int> playRightGame() {
-        std::vector<int> items;
-        for (int q = 0; q < 10; ++q) {
-            items.push_back(asked());
-            answerQuizRight();
-            if (q < 9) press(quizBox().Command1);  // "Next"
-        }
-        return items;
-    }
 };
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "engine/ContinueBox.h"
-#include "engine/PageFixture.h"
 #include "engine/SentencePage.h"
 #include "engine/SentencesActivity.h"
 #include "platform/NativePath.h"
+#include "support/PageFixture.h"
 
 using namespace tam;
 using namespace tam::test;

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "engine/ActivityFixture.h"
 #include "engine/FileNames.h"
+#include "support/ActivityFixture.h"
 
 using namespace tam;
 using namespace tam::test;

@@ -1,5 +1,5 @@
-#include "engine/PageFixture.h"
 #include "platform/twips.h"
+#include "support/PageFixture.h"
 
 using namespace tam;
 using namespace tam::test;
@@ -185,7 +185,8 @@ TEST_F(KitchenPage, MaximisedTheSceneIsCentredAndRestoringBringsBackTheNormalWin
     EXPECT_EQ(page().Picture1->left(), (page().windowWidth() - 14020) / 2);
     EXPECT_EQ(page().Picture1->top(), (page().windowHeight() - 10510) / 2);
     // The activity boxes stand over the scene where the maximised window really is.
-    EXPECT_EQ(page().dialogTop(ActivityDialog::QuizForm, 0), page().windowTop() + page().Picture1->top() + 7905);
+    EXPECT_EQ(page().dialogTop(ActivityDialog::QuizForm, 0),
+              page().windowTop() + page().Picture1->top() + 7905);
     EXPECT_NE(page().windowTop(), 150);
     page().setWindowState(WindowState::Normal);
     QCoreApplication::processEvents();

@@ -2,11 +2,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "engine/PageFixture.h"
 #include "engine/WriterBox.h"
 #include "engine/WriterForm.h"
 #include "engine/WritingActivity.h"
 #include "shell/LanguageTips.h"
+#include "support/PageFixture.h"
 
 using namespace tam;
 using namespace tam::test;

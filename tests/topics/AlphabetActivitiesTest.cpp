@@ -1,7 +1,7 @@
 #include <set>
 
-#include "engine/ActivityFixture.h"
 #include "engine/SentencePage.h"
+#include "support/ActivityFixture.h"
 #include "topics/education/alphabet/Alphabet.h"
 
 using namespace tam;

@@ -1,4 +1,4 @@
-#include "engine/PageFixture.h"
+#include "support/PageFixture.h"
 #include "topics/education/alphabet/Alphabet.h"
 
 using namespace tam;

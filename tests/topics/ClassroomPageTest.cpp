@@ -1,7 +1,7 @@
 #include <set>
 
 #include "platform/NativePath.h"
-#include "topics/TopicActivityFixture.h"
+#include "support/TopicActivityFixture.h"
 #include "topics/education/classroom/Classroom.h"
 
 using namespace tam;
@@ -252,7 +252,7 @@ TEST_F(ClassroomPage, AWholeWritingGameNeverAsksTheChairAndLeadsWithThatsOrTheyr
 
 namespace {
 
-struct WritingCase {
+struct ClassroomWritingCase {
     bool american;
     int item;
     const char* label;
@@ -260,7 +260,8 @@ struct WritingCase {
     const char* lead;
 };
 
-class ClassroomWriting : public ClassroomPage, public ::testing::WithParamInterface<WritingCase> {
+class ClassroomWriting : public ClassroomPage,
+                         public ::testing::WithParamInterface<ClassroomWritingCase> {
   protected:
     ClassroomWriting() : ClassroomPage(GetParam().american) {}
 };
@@ -268,7 +269,7 @@ class ClassroomWriting : public ClassroomPage, public ::testing::WithParamInterf
 }  // namespace
 
 TEST_P(ClassroomWriting, TheArticleIsShownAfterTheLeadPhrase) {
-    const WritingCase& c = GetParam();
+    const ClassroomWritingCase& c = GetParam();
     nextWordIs(c.item);
     startWriting();
     ASSERT_EQ(asked(), c.item);
@@ -283,13 +284,13 @@ TEST_P(ClassroomWriting, TheArticleIsShownAfterTheLeadPhrase) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothVarieties, ClassroomWriting,
-    ::testing::Values(WritingCase{false, 17, "That's the ", "teacher", "gen201.wav"},
-                      WritingCase{false, 14, "They're ", "coloured pencils", "gen202.wav"},
-                      WritingCase{false, 15, "They're ", "scissors", "gen202.wav"},
-                      WritingCase{false, 18, "That's an ", "exercise book", "gen201.wav"},
-                      WritingCase{true, 27, "That's an ", "eraser", "US:gen201a.wav"},
-                      WritingCase{true, 21, "That's a ", "student", "US:gen201a.wav"},
-                      WritingCase{true, 6, "They're ", "books", "US:gen202a.wav"}),
+    ::testing::Values(ClassroomWritingCase{false, 17, "That's the ", "teacher", "gen201.wav"},
+                      ClassroomWritingCase{false, 14, "They're ", "coloured pencils", "gen202.wav"},
+                      ClassroomWritingCase{false, 15, "They're ", "scissors", "gen202.wav"},
+                      ClassroomWritingCase{false, 18, "That's an ", "exercise book", "gen201.wav"},
+                      ClassroomWritingCase{true, 27, "That's an ", "eraser", "US:gen201a.wav"},
+                      ClassroomWritingCase{true, 21, "That's a ", "student", "US:gen201a.wav"},
+                      ClassroomWritingCase{true, 6, "They're ", "books", "US:gen202a.wav"}),
     [](const auto& info) {
         return std::string(info.param.american ? "American" : "British") +
                std::to_string(info.param.item);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/ActivityFixture.h"
 #include "engine/SentencePage.h"
 #include "engine/WriterBox.h"
 #include "engine/WriterForm.h"
 #include "engine/WritingActivity.h"
+#include "support/ActivityFixture.h"
 #include "topics/home/family/Family.h"
 
 using namespace tam;

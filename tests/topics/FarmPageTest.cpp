@@ -2,7 +2,7 @@
 #include <map>
 #include <set>
 
-#include "topics/TopicActivityFixture.h"
+#include "support/TopicActivityFixture.h"
 #include "topics/outandabout/farm/Farm.h"
 
 using namespace tam;

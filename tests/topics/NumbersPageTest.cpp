@@ -2,7 +2,7 @@
 
 #include "engine/FileNames.h"
 #include "engine/SentencePage.h"
-#include "topics/TopicActivityFixture.h"
+#include "support/TopicActivityFixture.h"
 #include "topics/education/numbers/Numbers.h"
 
 using namespace tam;

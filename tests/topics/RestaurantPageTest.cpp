@@ -3,7 +3,6 @@
 #include <QTest>
 #include <set>
 
-#include "engine/PageFixture.h"
 #include "engine/QuizForm.h"
 #include "engine/SentencePage.h"
 #include "engine/TestForm.h"
@@ -12,6 +11,7 @@
 #include "engine/WriterForm.h"
 #include "engine/WritingActivity.h"
 #include "platform/Forms.h"
+#include "support/PageFixture.h"
 #include "topics/outandabout/restaurant/Restaurant.h"
 
 using namespace tam;

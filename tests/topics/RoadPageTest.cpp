@@ -1,7 +1,7 @@
 #include <set>
 
 #include "platform/NativePath.h"
-#include "topics/TopicActivityFixture.h"
+#include "support/TopicActivityFixture.h"
 #include "topics/outandabout/road/Road.h"
 
 using namespace tam;
@@ -302,17 +302,7 @@ TEST_F(RoadPage, StopAndGiveWayHaveNoMarker) {
 
 namespace {
 
-struct WritingCase {
-    bool american;
-    int item;
-    const char* label;
-    const char* word;
-};
-
-class RoadWriting : public RoadPage, public ::testing::WithParamInterface<WritingCase> {
-  protected:
-    RoadWriting() : RoadPage(GetParam().american) {}
-};
+using RoadWriting = WritingCases<RoadPage>;
 
 }  // namespace
 

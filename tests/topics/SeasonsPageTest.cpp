@@ -2,7 +2,7 @@
 
 #include "engine/FileNames.h"
 #include "platform/twips.h"
-#include "topics/TopicActivityFixture.h"
+#include "support/TopicActivityFixture.h"
 #include "topics/education/seasons/Seasons.h"
 
 using namespace tam;
@@ -236,7 +236,7 @@ TEST_F(SeasonsPage, TheTestGivesNoHintAndReviewsWithTheSecondRecording) {
 
 namespace {
 
-struct WritingCase {
+struct SeasonsWritingCase {
     bool american;
     int item;
     const char* label;
@@ -244,7 +244,8 @@ struct WritingCase {
     int lead;  // the group's TopicSound
 };
 
-class SeasonsWriting : public SeasonsPage, public ::testing::WithParamInterface<WritingCase> {
+class SeasonsWriting : public SeasonsPage,
+                       public ::testing::WithParamInterface<SeasonsWritingCase> {
   protected:
     SeasonsWriting() : SeasonsPage(GetParam().american) {}
 };
@@ -252,7 +253,7 @@ class SeasonsWriting : public SeasonsPage, public ::testing::WithParamInterface<
 }  // namespace
 
 TEST_P(SeasonsWriting, TheWholeWordIsWrittenAfterTheGroupsLead) {
-    const WritingCase& c = GetParam();
+    const SeasonsWritingCase& c = GetParam();
     nextWordIs(c.item);
     startWriting();
     EXPECT_EQ(sounds(), QStringList{group(c.lead)});
@@ -268,11 +269,11 @@ TEST_P(SeasonsWriting, TheWholeWordIsWrittenAfterTheGroupsLead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, SeasonsWriting,
-                         ::testing::Values(WritingCase{false, 23, "That's the ", "first", 5},
-                                           WritingCase{false, 2, "That's ", "autumn", 2},
-                                           WritingCase{true, 2, "That's ", "the fall", 2},
-                                           WritingCase{false, 12, "That's ", "September", 3},
-                                           WritingCase{true, 20, "That's ", "Friday", 4}),
+                         ::testing::Values(SeasonsWritingCase{false, 23, "That's the ", "first", 5},
+                                           SeasonsWritingCase{false, 2, "That's ", "autumn", 2},
+                                           SeasonsWritingCase{true, 2, "That's ", "the fall", 2},
+                                           SeasonsWritingCase{false, 12, "That's ", "September", 3},
+                                           SeasonsWritingCase{true, 20, "That's ", "Friday", 4}),
                          [](const auto& info) {
                              return std::string(info.param.american ? "American" : "British") +
                                     std::to_string(info.param.item);

@@ -8,7 +8,7 @@
 #include "platform/NativePath.h"
 #include "shell/IndexPage.h"
 #include "shell/Titles.h"
-#include "topics/TopicActivityFixture.h"
+#include "support/TopicActivityFixture.h"
 #include "topics/outandabout/town/Town.h"
 
 using namespace tam;
@@ -44,18 +44,8 @@ class TownFixture : public TopicActivityFixture {
     }
     QString town(int hotSpot) { return wordSound(hotSpot); }
 
-    // A whole Quiz game answered right at the first attempt; the items asked.
-    std::vector<int> playRightGame() {
-        std::vector<int> items;
-        for (int q = 0; q < 10; ++q) {
-            items.push_back(asked());
-            answerQuizRight();
-            if (q < 9) press(quizBox().Command1);  // "Next"
-        }
-        return items;
-    }
     // A whole Test; the questions in `wrong` are answered wrong. The items asked.
-    std::vector<int> playTest(const std::set<int>& wrong) {
+    std::vector<int> playTestWrongAt(const std::set<int>& wrong) {
         std::vector<int> items;
         const int length = shared().progress.TestLength[24];
         for (int q = 0; q < length; ++q) {
@@ -273,7 +263,7 @@ TEST_F(BritishTown, WithoutChristianWordsTheTestAsksTwentySixItemsNeverTheChurch
     openTown(false);
     press(TopicPage::ButtonTest);
     EXPECT_EQ(shared().progress.TestLength[24], 26);
-    const std::vector<int> items = playTest({});
+    const std::vector<int> items = playTestWrongAt({});
     const std::set<int> distinct(items.begin(), items.end());
     EXPECT_EQ(distinct.size(), 26u);
     EXPECT_EQ(distinct.count(24), 0u);
@@ -289,7 +279,7 @@ TEST_F(BritishTown, WithChristianWordsTheTestAsksAllTwentySevenAndReviewsTheFire
     auto& order = activity().QuestionOrder;
     std::iter_swap(order.begin(), std::find(order.begin(), order.end(), 12));
     std::iter_swap(order.begin() + 1, std::find(order.begin(), order.end(), 11));
-    const std::vector<int> items = playTest({0, 1});
+    const std::vector<int> items = playTestWrongAt({0, 1});
     EXPECT_EQ(std::set<int>(items.begin(), items.end()).size(), 27u);
     ASSERT_TRUE(testBox().visible());
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 25 out of 27."));

@@ -3,7 +3,7 @@
 
 #include "engine/SentencePage.h"
 #include "platform/NativePath.h"
-#include "topics/TopicActivityFixture.h"
+#include "support/TopicActivityFixture.h"
 #include "topics/outandabout/transport/Transport.h"
 
 using namespace tam;
@@ -196,18 +196,7 @@ TEST_F(TransportPage, OnFootIsAskedInTheQuizAndAnsweredOnlyByItsOwnHotSpot) {
 
 namespace {
 
-struct WritingCase {
-    bool american;
-    int item;
-    const char* label;
-    const char* word;
-    const char* mask;
-};
-
-class TransportWriting : public TransportPage, public ::testing::WithParamInterface<WritingCase> {
-  protected:
-    TransportWriting() : TransportPage(GetParam().american) {}
-};
+using TransportWriting = WritingCases<TransportPage>;
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include "engine/SentencePage.h"
 #include "engine/SentencesActivity.h"
 #include "platform/NativePath.h"
-#include "topics/TopicActivityFixture.h"
+#include "support/TopicActivityFixture.h"
 #include "topics/outandabout/zoo/Zoo.h"
 
 using namespace tam;
@@ -31,19 +31,6 @@ class ZooPage : public TopicActivityFixture {
         for (int k = 0; k < 26; ++k)
             if (k != item) m.used[static_cast<size_t>(k)] = true;
         m.count = 25;
-    }
-    // A whole Test; the items in `wrong` are answered wrong. The items asked.
-    std::vector<int> playTest(const std::set<int>& wrong) {
-        std::vector<int> items;
-        for (int q = 0; q < shared().progress.TestLength[kTopic]; ++q) {
-            const int item = asked();
-            items.push_back(item);
-            advance(520);
-            sounds();
-            clickOn(wrong.count(item) ? wrongSpot(item) : item);
-            advance(400);
-        }
-        return items;
     }
     // Answers the word asked right, then goes on as the learner would; the item asked.
     int writeRightAndGoOn() {
@@ -206,17 +193,7 @@ TEST_F(ZooPage, AWholeTestRightIsTwentySixOutOfTwentySix) {
 
 namespace {
 
-struct WritingCase {
-    bool american;
-    int item;
-    const char* label;
-    const char* word;
-};
-
-class ZooWriting : public ZooPage, public ::testing::WithParamInterface<WritingCase> {
-  protected:
-    ZooWriting() : ZooPage(GetParam().american) {}
-};
+using ZooWriting = WritingCases<ZooPage>;
 
 }  // namespace
 

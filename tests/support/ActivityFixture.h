@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <set>
+#include <vector>
 
-#include "engine/PageFixture.h"
 #include "engine/QuizForm.h"
 #include "engine/TestForm.h"
 #include "engine/TestNextForm.h"
 #include "platform/twips.h"
+#include "support/PageFixture.h"
 
 namespace tam::test {
 
@@ -82,6 +84,32 @@ class ActivityFixture : public PageFixture {
         advance(100);
     }
     void answerQuizRight() { answerQuiz(rightSpots(asked()).front()); }
+
+    // A whole Quiz game answered right at the first attempt; the items asked.
+    std::vector<int> playRightGame() {
+        std::vector<int> items;
+        for (int q = 0; q < 10; ++q) {
+            items.push_back(asked());
+            answerQuizRight();
+            if (q < 9) press(quizBox().Command1);  // "Next"
+        }
+        return items;
+    }
+    // A whole Test; the items in `wrong` are answered wrong, the others at their first right
+    // hot spot. The items asked.
+    std::vector<int> playTest(const std::set<int>& wrong) {
+        std::vector<int> items;
+        const int length = shared().progress.TestLength[shared().run.CurrentTopic];
+        for (int q = 0; q < length; ++q) {
+            const int item = asked();
+            items.push_back(item);
+            advance(520);
+            sounds();
+            clickOn(wrong.count(item) ? wrongSpot(item) : rightSpots(item).front());
+            advance(400);
+        }
+        return items;
+    }
 };
 
 }  // namespace tam::test

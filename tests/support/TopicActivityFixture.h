@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-#include "engine/ActivityFixture.h"
 #include "engine/WriterBox.h"
 #include "engine/WriterForm.h"
 #include "engine/WritingActivity.h"
+#include "support/ActivityFixture.h"
 
 namespace tam::test {
 
@@ -52,6 +52,23 @@ class TopicActivityFixture : public ActivityFixture {
             if (c.isLetter()) c = c == QLatin1Char('q') ? QLatin1Char('z') : QLatin1Char('q');
         return out;
     }
+};
+
+// A Writing word as a page should show it: the variety, the item, the box's label, the word to
+// type and, where a case checks it, the field's mask.
+struct WritingCase {
+    bool american;
+    int item;
+    const char* label;
+    const char* word;
+    const char* mask = nullptr;
+};
+
+// A page's fixture run once per WritingCase, in the case's variety.
+template <class Page>
+class WritingCases : public Page, public ::testing::WithParamInterface<WritingCase> {
+  protected:
+    WritingCases() : Page(this->GetParam().american) {}
 };
 
 }  // namespace tam::test
