@@ -196,6 +196,8 @@ struct TopicDefinition {
     tam::WriterLayout WriterLayout = tam::WriterLayout::Narrow;
     LeadPhrase DefaultLeadPhrase;
     std::map<int, LeadPhrase> LeadPhrases;  // by item, where it differs from the default
+    // By item, in American English, where it differs from the British one.
+    std::map<int, LeadPhrase> AmericanLeadPhrases;
     std::vector<QString> PrefixRule = {QStringLiteral("the "), QStringLiteral("a "),
                                        QStringLiteral("an ")};
     std::map<int, QString> ShownParts;  // by item: letters shown unmasked
@@ -210,7 +212,10 @@ struct TopicDefinition {
             if (f == name) return true;
         return false;
     }
-    const LeadPhrase& leadPhrase(int item) const {
+    const LeadPhrase& leadPhrase(int item, bool usEnglish = false) const {
+        if (usEnglish)
+            if (auto us = AmericanLeadPhrases.find(item); us != AmericanLeadPhrases.end())
+                return us->second;
         auto it = LeadPhrases.find(item);
         return it == LeadPhrases.end() ? DefaultLeadPhrase : it->second;
     }

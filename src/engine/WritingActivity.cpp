@@ -92,7 +92,7 @@ void WritingActivity::ask(int index) {
     rules.writingSplit(page_, item, page_.WritingPrefix, word);
     a.WritingWord = word;
 
-    const LeadPhrase& lead = d.leadPhrase(item);
+    const LeadPhrase& lead = d.leadPhrase(item, s.USEnglish);
     page_.PlaySound(s.USEnglish && lead.americanRecording ? americanSound(lead.sound) : lead.sound);
 
     WriterBox& b = box();

@@ -9,6 +9,7 @@
 #include "topics/home/family/Family.h"
 #include "topics/home/kitchen/Kitchen.h"
 #include "topics/outandabout/farm/Farm.h"
+#include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/restaurant/Restaurant.h"
 #include "topics/outandabout/road/Road.h"
 #include "topics/outandabout/town/Town.h"
@@ -34,6 +35,7 @@ const std::vector<TopicEntry>& entries() {
         {&transportDefinition, &makeTransportRules},
         {&classroomDefinition, &makeClassroomRules},
         {&zooDefinition, &makeZooRules},
+        {&fruitAndVegDefinition, nullptr},
     };
     return list;
 }

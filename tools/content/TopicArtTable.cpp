@@ -38,6 +38,9 @@ TopicSentenceArt transportSentenceArt();
 SceneArt zooArt();
 TopicSentenceArt zooSentenceArt();
 ShapeTable zooShapes();
+SceneArt fruitAndVegArt();
+TopicSentenceArt fruitAndVegSentenceArt();
+ShapeTable fruitAndVegShapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -55,6 +58,8 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Town_USA"), &townUsaArt, nullptr, nullptr, nullptr},
         {QStringLiteral("Transport"), &transportArt, &transportSentenceArt, nullptr, nullptr},
         {QStringLiteral("Zoo"), &zooArt, &zooSentenceArt, nullptr, &zooShapes},
+        {QStringLiteral("FruitAndVeg"), &fruitAndVegArt, &fruitAndVegSentenceArt, nullptr,
+         &fruitAndVegShapes},
     };
     return table;
 }

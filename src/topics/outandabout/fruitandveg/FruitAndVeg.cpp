@@ -1,0 +1,156 @@
+#include "topics/outandabout/fruitandveg/FruitAndVeg.h"
+
+#include "topics/TopicRecord.h"
+
+namespace tam {
+
+namespace {
+
+using record::pair;
+using record::s;
+using record::word;
+
+constexpr int kItems = 31;
+
+TopicDefinition make() {
+    TopicDefinition d;
+    d.PageName = s("FruitAndVeg");
+    d.TopicIndex = 28;
+    d.WindowCaption = s("Tamberlin - Fruit and Vegetables");
+    d.Folder = s("FruitAndVeg");
+    d.SoundStem = s("FruitAndVeg");
+    d.WordSoundRule = WordSoundRule::StemIndex;
+    d.Backgrounds.base = s("FruitAndVeg\\Background.bmp");
+    d.Backgrounds.american = s("FruitAndVeg\\BackgroundA.bmp");
+    d.ItemCount = kItems;
+
+    d.WordTable = {
+        word("an apple"),
+        word("a pear"),
+        word("a peach"),
+        word("bananas"),
+        word("a lemon"),
+        word("an orange"),
+        word("raspberries"),
+        word("cherries"),
+        word("a plum"),
+        word("strawberries"),
+        word("a pineapple"),
+        word("grapes"),
+        word("a melon"),
+        word("a cucumber"),
+        word("a tomato"),
+        word("peas"),
+        word("potatoes"),
+        word("carrots"),
+        word("a grapefruit", "raisins"),
+        word("a lettuce"),
+        word("a beetroot", "a beet"),
+        word("garlic"),
+        word("a cauliflower"),
+        word("a cabbage"),
+        word("peppers", "bell peppers"),
+        word("beans"),
+        word("onions"),
+        word("celery"),
+        word("broccoli"),
+        word("leeks"),
+        word("mushrooms"),
+    };
+
+    // The fruit on the shelves above, the vegetables in the crates below. The aliases lie
+    // where they were set: the carrots' leafy tops, the celery's leaves and the bananas' stalk.
+    d.HotSpots = {
+        {43, 12600, 720, 600, 960},
+        {40, 9960, 3840, 1400, 720},
+        {42, 5040, 5760, 1500, 960},
+        // Fruit.
+        {0, 300, 300, 1500, 1300},
+        {1, 2000, 300, 1500, 1300},
+        {2, 3700, 300, 1500, 1300},
+        {4, 5400, 300, 1500, 1300},
+        {5, 7100, 300, 1500, 1300},
+        {8, 8800, 300, 1300, 1300},
+        {10, 10300, 200, 1300, 1400},
+        {3, 11880, 1680, 1800, 1300},
+        {6, 300, 1900, 1500, 1300},
+        {7, 2000, 1900, 1500, 1300},
+        {9, 3700, 1900, 1500, 1300},
+        {11, 5400, 1900, 1500, 1300},
+        {12, 7100, 1900, 1900, 1300},
+        {18, 9300, 1900, 1500, 1300},
+        // Vegetables.
+        {13, 300, 3400, 2000, 1300},
+        {14, 2500, 3400, 1200, 1300},
+        {15, 3900, 3400, 1500, 1300},
+        {16, 5600, 3400, 1700, 1300},
+        {19, 7500, 3400, 1700, 1300},
+        {24, 11700, 3300, 1900, 1400},
+        {20, 300, 5000, 1400, 1300},
+        {21, 1900, 5000, 1200, 1300},
+        {22, 3300, 5000, 1600, 1300},
+        {23, 6700, 5000, 1700, 1400},
+        {17, 9600, 4560, 1900, 1300},
+        {25, 11700, 4900, 1900, 1400},
+        {26, 300, 6900, 1600, 1000},
+        {28, 2100, 6700, 1600, 1500},
+        {29, 3900, 6500, 1500, 2200},
+        {27, 5640, 6720, 1200, 2100},
+        {30, 7100, 6900, 1600, 1300},
+    };
+    d.AliasHotSpots = {{40, 17}, {42, 27}, {43, 3}};
+
+    // Every item's rounded outline around its own hot spot.
+    d.ItemMarkers.assign(kItems, ItemMarker{});
+    for (const HotSpot& h : d.HotSpots)
+        if (h.index < kItems)
+            d.ItemMarkers[static_cast<size_t>(h.index)] =
+                record::around(h, QColor(230, 0, 0), 3, ItemMarker::ShapeKind::RoundedRectangle);
+
+    // The bananas, the carrots and the celery are framed with the part on their alias.
+    auto spot = [&d](int index) {
+        for (const HotSpot& h : d.HotSpots)
+            if (h.index == index) return h;
+        return HotSpot{};
+    };
+    for (const auto& [alias, item] : d.AliasHotSpots) {
+        const HotSpot a = spot(alias), b = spot(item);
+        const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+        const HotSpot both{item, left, top, std::max(a.left + a.width, b.left + b.width) - left,
+                           std::max(a.top + a.height, b.top + b.height) - top};
+        d.ItemMarkers[static_cast<size_t>(item)] =
+            record::around(both, QColor(230, 0, 0), 3, ItemMarker::ShapeKind::RoundedRectangle);
+    }
+
+    d.QuizPool = {0, kItems, {}};
+    d.TestSize = kItems;
+    d.WritingPool = {0, kItems, {}};
+
+    const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
+    for (int item : {3, 6, 7, 9, 11, 15, 16, 17, 24, 25, 26, 29, 30}) d.LeadPhrases[item] = theyre;
+    // Raisins are plural where a grapefruit is one.
+    d.AmericanLeadPhrases[18] = theyre;
+
+    // Celery and broccoli lie low: their review box stands higher.
+    d.DialogPlacement.reviewTop = {{27, 4005}, {28, 4005}};
+
+    d.SentencePairs = {
+        pair("Apples grow on trees.", "What grows on a tree?"),
+        pair("Raspberries grow on bushes.", "What grows on a bush?"),
+        pair("Grapes grow on vines.", "What grows on a vine?"),
+        pair("Tomatoes grow on plants.", "What grows on a plant?"),
+        pair("Lettuces grow on the ground.", "What grows on the ground?"),
+        pair("Potatoes grow under the ground.", "What grows under the ground?"),
+        pair("Peas grow in pods.", "What grows in a pod?"),
+    };
+    return d;
+}
+
+}  // namespace
+
+const TopicDefinition& fruitAndVegDefinition() {
+    static const TopicDefinition d = make();
+    return d;
+}
+
+}  // namespace tam
