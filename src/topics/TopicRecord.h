@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QString>
+#include <algorithm>
+#include <initializer_list>
 
 #include "engine/TopicDefinition.h"
 
@@ -53,6 +55,26 @@ inline ItemMarker around(const HotSpot& h, QColor colour, int borderWidth = 3,
     ItemMarker m = outline(0, 0, 0, 0, colour, borderWidth, shape);
     frameHotSpot(m, h);
     return m;
+}
+
+// The rectangle that holds all of these hot spots of a record (an item with its alias, for an
+// outline that frames the whole thing).
+inline HotSpot spanOf(const TopicDefinition& d, std::initializer_list<int> hotSpots) {
+    HotSpot out{-1, 0, 0, 0, 0};
+    for (const HotSpot& h : d.HotSpots) {
+        if (std::find(hotSpots.begin(), hotSpots.end(), h.index) == hotSpots.end()) continue;
+        if (out.index < 0) {
+            out = h;
+            continue;
+        }
+        const int right = std::max(out.left + out.width, h.left + h.width);
+        const int bottom = std::max(out.top + out.height, h.top + h.height);
+        out.left = std::min(out.left, h.left);
+        out.top = std::min(out.top, h.top);
+        out.width = right - out.left;
+        out.height = bottom - out.top;
+    }
+    return out;
 }
 
 // The small arrow marker standing at a place and pointing at its item.

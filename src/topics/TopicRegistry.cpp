@@ -10,6 +10,7 @@
 #include "topics/home/kitchen/Kitchen.h"
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
+#include "topics/outandabout/station/Station.h"
 #include "topics/outandabout/restaurant/Restaurant.h"
 #include "topics/outandabout/road/Road.h"
 #include "topics/outandabout/town/Town.h"
@@ -36,6 +37,7 @@ const std::vector<TopicEntry>& entries() {
         {&classroomDefinition, &makeClassroomRules},
         {&zooDefinition, &makeZooRules},
         {&fruitAndVegDefinition, nullptr},
+        {&stationDefinition, nullptr},
     };
     return list;
 }

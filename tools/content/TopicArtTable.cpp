@@ -41,6 +41,9 @@ ShapeTable zooShapes();
 SceneArt fruitAndVegArt();
 TopicSentenceArt fruitAndVegSentenceArt();
 ShapeTable fruitAndVegShapes();
+SceneArt stationArt();
+TopicSentenceArt stationSentenceArt();
+ShapeTable stationShapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -60,6 +63,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Zoo"), &zooArt, &zooSentenceArt, nullptr, &zooShapes},
         {QStringLiteral("FruitAndVeg"), &fruitAndVegArt, &fruitAndVegSentenceArt, nullptr,
          &fruitAndVegShapes},
+        {QStringLiteral("Station"), &stationArt, &stationSentenceArt, nullptr, &stationShapes},
     };
     return table;
 }

@@ -108,19 +108,10 @@ TopicDefinition make() {
                 record::around(h, QColor(230, 0, 0), 3, ItemMarker::ShapeKind::RoundedRectangle);
 
     // The bananas, the carrots and the celery are framed with the part on their alias.
-    auto spot = [&d](int index) {
-        for (const HotSpot& h : d.HotSpots)
-            if (h.index == index) return h;
-        return HotSpot{};
-    };
-    for (const auto& [alias, item] : d.AliasHotSpots) {
-        const HotSpot a = spot(alias), b = spot(item);
-        const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
-        const HotSpot both{item, left, top, std::max(a.left + a.width, b.left + b.width) - left,
-                           std::max(a.top + a.height, b.top + b.height) - top};
+    for (const auto& [alias, item] : d.AliasHotSpots)
         d.ItemMarkers[static_cast<size_t>(item)] =
-            record::around(both, QColor(230, 0, 0), 3, ItemMarker::ShapeKind::RoundedRectangle);
-    }
+            record::around(record::spanOf(d, {alias, item}), QColor(230, 0, 0), 3,
+                           ItemMarker::ShapeKind::RoundedRectangle);
 
     d.QuizPool = {0, kItems, {}};
     d.TestSize = kItems;
