@@ -49,11 +49,16 @@ inline ItemMarker outline(int left, int top, int width, int height, QColor colou
     return m;
 }
 
-// An outline marker 60 twips around a hot spot, framing it.
+// An outline marker 60 twips around a hot spot, framing it, kept inside the scene.
 inline ItemMarker around(const HotSpot& h, QColor colour, int borderWidth = 3,
                          ItemMarker::ShapeKind shape = ItemMarker::ShapeKind::Rectangle) {
     ItemMarker m = outline(0, 0, 0, 0, colour, borderWidth, shape);
     frameHotSpot(m, h);
+    const int right = std::min(m.left + m.width, 13935), bottom = std::min(m.top + m.height, 9999);
+    m.left = std::max(m.left, 0);
+    m.top = std::max(m.top, 0);
+    m.width = right - m.left;
+    m.height = bottom - m.top;
     return m;
 }
 
