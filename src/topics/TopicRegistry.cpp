@@ -8,6 +8,7 @@
 #include "topics/education/seasons/Seasons.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/kitchen/Kitchen.h"
+#include "topics/home/jobs1/Jobs1.h"
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/restaurant/Restaurant.h"
@@ -36,6 +37,7 @@ const std::vector<TopicEntry>& entries() {
         {&classroomDefinition, &makeClassroomRules},
         {&zooDefinition, &makeZooRules},
         {&fruitAndVegDefinition, nullptr},
+        {&jobs1Definition, nullptr},
     };
     return list;
 }

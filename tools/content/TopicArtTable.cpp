@@ -41,6 +41,9 @@ ShapeTable zooShapes();
 SceneArt fruitAndVegArt();
 TopicSentenceArt fruitAndVegSentenceArt();
 ShapeTable fruitAndVegShapes();
+SceneArt jobs1Art();
+TopicSentenceArt jobs1SentenceArt();
+ShapeTable jobs1Shapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -60,6 +63,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Zoo"), &zooArt, &zooSentenceArt, nullptr, &zooShapes},
         {QStringLiteral("FruitAndVeg"), &fruitAndVegArt, &fruitAndVegSentenceArt, nullptr,
          &fruitAndVegShapes},
+        {QStringLiteral("Jobs1"), &jobs1Art, &jobs1SentenceArt, nullptr, &jobs1Shapes},
     };
     return table;
 }
