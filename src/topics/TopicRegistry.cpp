@@ -9,6 +9,7 @@
 #include "topics/home/family/Family.h"
 #include "topics/home/kitchen/Kitchen.h"
 #include "topics/home/jobs1/Jobs1.h"
+#include "topics/home/jobs2/Jobs2.h"
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/restaurant/Restaurant.h"
@@ -38,6 +39,7 @@ const std::vector<TopicEntry>& entries() {
         {&zooDefinition, &makeZooRules},
         {&fruitAndVegDefinition, nullptr},
         {&jobs1Definition, nullptr},
+        {&jobs2Definition, nullptr},
     };
     return list;
 }

@@ -5,6 +5,7 @@
 #include "platform/NativePath.h"
 #include "support/TopicActivityFixture.h"
 #include "topics/home/jobs1/Jobs1.h"
+#include "topics/home/jobs2/Jobs2.h"
 
 using namespace tam;
 using namespace tam::test;
@@ -64,7 +65,7 @@ struct LeadCase {
     bool american;
     int item;
     const char* label;  // the lead phrase and the shown start
-    int letters;        // "?" in the field
+    const char* mask;   // the field
     const char* lead;   // the sound played as the word is shown
 };
 
@@ -81,21 +82,32 @@ TEST_P(JobsLeads, TheWritingBoxCallsThePersonSheOrHe) {
     nextWordIs(c.item);
     startWriting();
     EXPECT_EQ(writer().Label1->caption(), QString::fromUtf8(c.label));
-    EXPECT_EQ(field(), QString(c.letters, QLatin1Char('?')));
+    EXPECT_EQ(field(), QString::fromLatin1(c.mask));
     EXPECT_EQ(sounds(), QStringList{soundPrefix() + QString::fromLatin1(c.lead)});
     EXPECT_TRUE(page().markerVisible(c.item));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPage, JobsLeads,
-    ::testing::Values(LeadCase{&jobs1Definition, false, 1, "He's an ", 9, "gen205.wav"},
-                      LeadCase{&jobs1Definition, false, 12, "She's a ", 10, "gen206.wav"},
-                      LeadCase{&jobs1Definition, false, 5, "She's a ", 9, "gen206.wav"},
-                      LeadCase{&jobs1Definition, false, 11, "She's a ", 9, "gen206.wav"},
-                      LeadCase{&jobs1Definition, false, 17, "She's a ", 6, "gen206.wav"},
-                      LeadCase{&jobs1Definition, false, 18, "He's a ", 6, "gen205.wav"},
-                      LeadCase{&jobs1Definition, true, 3, "He's a ", 7, "gen205a.wav"},
-                      LeadCase{&jobs1Definition, true, 12, "She's a ", 10, "gen206a.wav"}),
+    ::testing::Values(
+        LeadCase{&jobs1Definition, false, 1, "He's an ", "?????????", "gen205.wav"},
+        LeadCase{&jobs1Definition, false, 12, "She's a ", "??????????", "gen206.wav"},
+        LeadCase{&jobs1Definition, false, 5, "She's a ", "?????????", "gen206.wav"},
+        LeadCase{&jobs1Definition, false, 11, "She's a ", "?????????", "gen206.wav"},
+        LeadCase{&jobs1Definition, false, 17, "She's a ", "??????", "gen206.wav"},
+        LeadCase{&jobs1Definition, false, 18, "He's a ", "??????", "gen205.wav"},
+        LeadCase{&jobs1Definition, true, 3, "He's a ", "???????", "gen205a.wav"},
+        LeadCase{&jobs1Definition, true, 12, "She's a ", "??????????", "gen206a.wav"},
+        LeadCase{&jobs2Definition, false, 0, "She's an ", "????????", "gen206.wav"},
+        LeadCase{&jobs2Definition, false, 13, "He's a ", "????", "gen205.wav"},
+        LeadCase{&jobs2Definition, false, 1, "She's a ", "???? ?????????", "gen206.wav"},
+        LeadCase{&jobs2Definition, false, 6, "She's a ", "??????????", "gen206.wav"},
+        LeadCase{&jobs2Definition, false, 7, "She's a ", "?????", "gen206.wav"},
+        LeadCase{&jobs2Definition, false, 16, "She's a ", "??????", "gen206.wav"},
+        LeadCase{&jobs2Definition, false, 17, "She's a ", "???????", "gen206.wav"},
+        LeadCase{&jobs2Definition, false, 11, "He's an ", "??????", "gen205.wav"},
+        LeadCase{&jobs2Definition, true, 14, "She's a ", "????????????", "gen206a.wav"},
+        LeadCase{&jobs2Definition, true, 9, "He's a ", "??????", "gen205a.wav"}),
     [](const auto& info) {
         return info.param.page().PageName.toStdString() +
                (info.param.american ? "American" : "British") + std::to_string(info.param.item);
@@ -267,4 +279,44 @@ TEST_F(BritishJobs, Jobs1SentencesInBritishEnglish) {
     EXPECT_EQ(t.SentenceStatements[0], QStringLiteral("A Stewardess works on an aeroplane."));
     EXPECT_EQ(t.SentenceStatements[6], QStringLiteral("A postman delivers letters."));
     EXPECT_EQ(t.SentenceStatements[8], QStringLiteral("A farmer drives a tractor."));
+}
+
+TEST_F(BritishJobs, Jobs2HasEighteenPeopleAndNumberFifteenIsNobody) {
+    openJobs(jobs2Definition());
+    EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Occupations (2)"));
+    EXPECT_TRUE(showsGenerated(QStringLiteral("Jobs2\\Background.bmp")));
+    EXPECT_EQ(def().HotSpots.size(), 18u);
+    EXPECT_EQ(page().ClickFrame[15], nullptr);
+    EXPECT_EQ(page().Shape2[15], nullptr);
+    for (const HotSpot& h : def().HotSpots)
+        EXPECT_EQ(rightSpots(h.index), std::vector<int>{h.index});
+    moveTo(1);
+    advance(300);
+    EXPECT_EQ(page().Label->caption(), QStringLiteral(" a shop assistant "));
+    press(TopicPage::ButtonTest);
+    EXPECT_EQ(shared().progress.TestLength[9], 18);
+    const std::vector<int> items = playTest();
+    EXPECT_EQ(std::set<int>(items.begin(), items.end()).count(15), 0u);
+    EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 18 out of 18."));
+}
+
+TEST_F(AmericanJobs, Jobs2ShowsTheAmericanSceneWordsAndSentences) {
+    openJobs(jobs2Definition());
+    EXPECT_TRUE(showsGenerated(QStringLiteral("Jobs2\\BackgroundA.bmp")));
+    for (const auto& [spot, label] : {std::pair{1, " a sales clerk "}, {14, " a veterinarian "}}) {
+        moveTo(spot);
+        advance(300);
+        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(label));
+        moveToBackground();
+    }
+    press(TopicPage::ButtonSentences);
+    const SentenceTable& t = shared().sentences;
+    EXPECT_EQ(t.SentenceCount, 9);
+    EXPECT_EQ(t.SentenceStatements[0], QStringLiteral("A veterinarian works with animals."));
+    EXPECT_EQ(t.SentenceQuestions[0], QStringLiteral("Who works with animals?"));
+    EXPECT_EQ(t.SentenceStatements[2], QStringLiteral("A sales clerk works in a store."));
+    EXPECT_EQ(t.SentenceQuestions[2], QStringLiteral("Who works in a store?"));
+    EXPECT_EQ(t.SentenceStatements[4], QStringLiteral("A driver drives a truck."));
+    EXPECT_EQ(t.SentenceQuestions[4], QStringLiteral("Who drives a truck?"));
+    EXPECT_EQ(t.SentenceStatements[8], QStringLiteral("An artist paints pictures."));
 }

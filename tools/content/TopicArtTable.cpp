@@ -44,6 +44,9 @@ ShapeTable fruitAndVegShapes();
 SceneArt jobs1Art();
 TopicSentenceArt jobs1SentenceArt();
 ShapeTable jobs1Shapes();
+SceneArt jobs2Art();
+TopicSentenceArt jobs2SentenceArt();
+ShapeTable jobs2Shapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -64,6 +67,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("FruitAndVeg"), &fruitAndVegArt, &fruitAndVegSentenceArt, nullptr,
          &fruitAndVegShapes},
         {QStringLiteral("Jobs1"), &jobs1Art, &jobs1SentenceArt, nullptr, &jobs1Shapes},
+        {QStringLiteral("Jobs2"), &jobs2Art, &jobs2SentenceArt, nullptr, &jobs2Shapes},
     };
     return table;
 }
