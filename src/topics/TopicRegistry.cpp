@@ -10,6 +10,7 @@
 #include "topics/home/kitchen/Kitchen.h"
 #include "topics/home/jobs1/Jobs1.h"
 #include "topics/home/jobs2/Jobs2.h"
+#include "topics/home/jobs3/Jobs3.h"
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/restaurant/Restaurant.h"
@@ -40,6 +41,7 @@ const std::vector<TopicEntry>& entries() {
         {&fruitAndVegDefinition, nullptr},
         {&jobs1Definition, nullptr},
         {&jobs2Definition, nullptr},
+        {&jobs3Definition, nullptr},
     };
     return list;
 }

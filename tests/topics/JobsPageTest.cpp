@@ -6,6 +6,7 @@
 #include "support/TopicActivityFixture.h"
 #include "topics/home/jobs1/Jobs1.h"
 #include "topics/home/jobs2/Jobs2.h"
+#include "topics/home/jobs3/Jobs3.h"
 
 using namespace tam;
 using namespace tam::test;
@@ -107,7 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
         LeadCase{&jobs2Definition, false, 17, "She's a ", "???????", "gen206.wav"},
         LeadCase{&jobs2Definition, false, 11, "He's an ", "??????", "gen205.wav"},
         LeadCase{&jobs2Definition, true, 14, "She's a ", "????????????", "gen206a.wav"},
-        LeadCase{&jobs2Definition, true, 9, "He's a ", "??????", "gen205a.wav"}),
+        LeadCase{&jobs2Definition, true, 9, "He's a ", "??????", "gen205a.wav"},
+        LeadCase{&jobs3Definition, false, 9, "He's an ", "????????", "gen205.wav"},
+        LeadCase{&jobs3Definition, false, 10, "She's a ", "????????", "gen206.wav"},
+        LeadCase{&jobs3Definition, false, 0, "She's an ", "???????", "gen206.wav"},
+        LeadCase{&jobs3Definition, false, 1, "She's a ", "?????", "gen206.wav"},
+        LeadCase{&jobs3Definition, false, 2, "She's a ", "????????", "gen206.wav"},
+        LeadCase{&jobs3Definition, false, 3, "She's a ", "?????????", "gen206.wav"},
+        LeadCase{&jobs3Definition, false, 4, "She's a ", "????????", "gen206.wav"},
+        LeadCase{&jobs3Definition, false, 5, "She's a ", "???????", "gen206.wav"},
+        LeadCase{&jobs3Definition, false, 14, "He's a ", "???????", "gen205.wav"},
+        LeadCase{&jobs3Definition, true, 16, "He's a ", "?????? ???????", "gen205a.wav"},
+        LeadCase{&jobs3Definition, true, 8, "He's a ", "???????????", "gen205a.wav"}),
     [](const auto& info) {
         return info.param.page().PageName.toStdString() +
                (info.param.american ? "American" : "British") + std::to_string(info.param.item);
@@ -319,4 +331,44 @@ TEST_F(AmericanJobs, Jobs2ShowsTheAmericanSceneWordsAndSentences) {
     EXPECT_EQ(t.SentenceStatements[4], QStringLiteral("A driver drives a truck."));
     EXPECT_EQ(t.SentenceQuestions[4], QStringLiteral("Who drives a truck?"));
     EXPECT_EQ(t.SentenceStatements[8], QStringLiteral("An artist paints pictures."));
+}
+
+TEST_F(BritishJobs, Jobs3HasEighteenPeopleAndNumberSevenIsNobody) {
+    openJobs(jobs3Definition());
+    EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Occupations (3)"));
+    EXPECT_TRUE(showsGenerated(QStringLiteral("Jobs3\\Background.bmp")));
+    EXPECT_EQ(def().HotSpots.size(), 18u);
+    EXPECT_EQ(page().ClickFrame[7], nullptr);
+    EXPECT_EQ(page().Shape2[7], nullptr);
+    moveTo(16);
+    advance(300);
+    EXPECT_EQ(page().Label->caption(), QStringLiteral(" a policeman "));
+    press(TopicPage::ButtonTest);
+    EXPECT_EQ(shared().progress.TestLength[10], 18);
+    const std::vector<int> items = playTest();
+    EXPECT_EQ(std::set<int>(items.begin(), items.end()).count(7), 0u);
+    EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 18 out of 18."));
+}
+
+TEST_F(AmericanJobs, Jobs3ShowsTheAmericanSceneWordsAndSentences) {
+    openJobs(jobs3Definition());
+    EXPECT_TRUE(showsGenerated(QStringLiteral("Jobs3\\BackgroundA.bmp")));
+    for (const auto& [spot, label] :
+         {std::pair{8, " a firefighter "}, {16, " a police officer "}}) {
+        moveTo(spot);
+        advance(300);
+        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(label));
+        moveToBackground();
+    }
+    press(TopicPage::ButtonSentences);
+    const SentenceTable& t = shared().sentences;
+    EXPECT_EQ(t.SentenceCount, 8);
+    EXPECT_EQ(t.SentenceStatements[0], QStringLiteral("A waitress works in a coffee shop."));
+    EXPECT_EQ(t.SentenceQuestions[0], QStringLiteral("Who works in a coffee shop?"));
+    EXPECT_EQ(t.SentenceStatements[1], QStringLiteral("A pilot works on an airplane."));
+    EXPECT_EQ(t.SentenceQuestions[1], QStringLiteral("Who works on an airplane?"));
+    EXPECT_EQ(t.SentenceStatements[5], QStringLiteral("An actress works in a theater."));
+    EXPECT_EQ(t.SentenceQuestions[5], QStringLiteral("Who works in a theater?"));
+    EXPECT_EQ(t.SentenceStatements[7], QStringLiteral("A firefighter puts out fires."));
+    EXPECT_EQ(t.SentenceQuestions[7], QStringLiteral("Who puts out fires?"));
 }

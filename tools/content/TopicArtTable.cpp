@@ -47,6 +47,9 @@ ShapeTable jobs1Shapes();
 SceneArt jobs2Art();
 TopicSentenceArt jobs2SentenceArt();
 ShapeTable jobs2Shapes();
+SceneArt jobs3Art();
+TopicSentenceArt jobs3SentenceArt();
+ShapeTable jobs3Shapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -68,6 +71,7 @@ const std::vector<TopicArt>& topicArtTable() {
          &fruitAndVegShapes},
         {QStringLiteral("Jobs1"), &jobs1Art, &jobs1SentenceArt, nullptr, &jobs1Shapes},
         {QStringLiteral("Jobs2"), &jobs2Art, &jobs2SentenceArt, nullptr, &jobs2Shapes},
+        {QStringLiteral("Jobs3"), &jobs3Art, &jobs3SentenceArt, nullptr, &jobs3Shapes},
     };
     return table;
 }
