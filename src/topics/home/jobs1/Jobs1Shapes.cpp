@@ -510,8 +510,8 @@ ShapeTable jobs1Shapes() {
     };
     t[QStringLiteral("job hairdresser")] = [](QPainter& p, const QRectF& r, const QColor&) {
         glyphIn(p,
-                QRectF(r.left() + r.width() * 0.76, r.top() + r.height() * 0.3, r.width() * 0.22,
-                       r.height() * 0.4),
+                QRectF(r.left() + r.width() * 0.7, r.top() + r.height() * 0.3, r.width() * 0.3,
+                       r.height() * 0.45),
                 "\xF0\x9F\x92\x88");  // the barber's pole
         PersonLook l = man(QColor(40, 150, 150), QColor(40, 40, 45));
         l.pose = Pose::Wave;
