@@ -85,6 +85,13 @@ QString WithSuffix(const QString& name, const QString& suffix) {
     return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
 }
 
+QString ItemRecording(const TopicDefinition& d, int hotSpotOrItem, const QString& name,
+                      bool usEnglish, bool christianWords) {
+    if (d.VariantRecordings.empty() || name.isEmpty()) return name;
+    const QString suffix = d.recordingSuffix(d.itemOf(hotSpotOrItem), usEnglish, christianWords);
+    return suffix.isEmpty() ? name : WithSuffix(name, suffix);
+}
+
 QString BackgroundPicture(const TopicDefinition& d, bool usEnglish, bool christianWords) {
     const Backgrounds& b = d.Backgrounds;
     if (b.none) return QString();

@@ -34,6 +34,10 @@ QString SentencePictureJpg(const QString& bmpName);
 QString ItemPicture(const QString& folder, const QString& stem, int item, bool american);
 // A name with a suffix put before its extension ("x.wav" with "a" gives "xa.wav").
 QString WithSuffix(const QString& name, const QString& suffix);
+// A recording of an item (or of a hot spot of it), with the item's variant suffix where its
+// condition holds for the settings.
+QString ItemRecording(const TopicDefinition& d, int hotSpotOrItem, const QString& name,
+                      bool usEnglish, bool christianWords);
 // The scene picture for the settings; empty when the page draws its own scene.
 QString BackgroundPicture(const TopicDefinition& d, bool usEnglish, bool christianWords);
 

@@ -116,7 +116,10 @@ void QuizActivity::SoundTimer7Timer() {
     page_.SoundTimer7->stop();
     const int item = page_.askedItem();
     if (item < 0) return;
-    page_.PlaySound(names::WordSound(page_.definition(), item));
+    const Settings& s = page_.settings();
+    page_.PlaySound(names::ItemRecording(page_.definition(), item,
+                                         names::WordSound(page_.definition(), item), s.USEnglish,
+                                         s.ChristianWords));
     if (page_.PageMode == TopicPage::QuizMode) page_.PauseTimer1->start();
 }
 

@@ -152,6 +152,15 @@ enum class ActivityDialog {
     QuizScore
 };
 
+// A second recording of an item's word, used while its condition holds: the suffix goes
+// before ".wav" of every recording the page plays for the item (its hot spots' words on a
+// click, after a wrong click and in the review, its prompt, its answer word).
+struct VariantRecording {
+    int item;
+    Condition when;
+    QString suffix;
+};
+
 struct DialogPlacement {
     int resultTop = 7905;  // QuizForm, WriterForm, TestForm, TestNextForm
     int writerTop = 9000;  // Writer, Writer2
@@ -206,6 +215,8 @@ struct TopicDefinition {
     // Sentence variants are kept with the sentences page, by Folder.
     tam::DialogPlacement DialogPlacement;
     std::vector<QString> PageFeatures;
+    // Items whose recordings have a variant under a condition; none by default.
+    std::vector<VariantRecording> VariantRecordings;
 
     bool hasFeature(const QString& name) const {
         for (const auto& f : PageFeatures)
@@ -226,6 +237,12 @@ struct TopicDefinition {
         const int item = itemOf(hotSpot);
         if (item < 0 || item >= static_cast<int>(WordTable.size())) return nullptr;
         return &WordTable[static_cast<size_t>(item)];
+    }
+    // The suffix of an item's recordings for the settings; empty when none applies.
+    QString recordingSuffix(int item, bool usEnglish, bool christian) const {
+        for (const VariantRecording& v : VariantRecordings)
+            if (v.item == item && v.when.holds(usEnglish, christian)) return v.suffix;
+        return QString();
     }
     // The item a hot spot stands for: itself below ItemCount, its alias's item, else -1.
     int itemOf(int hotSpot) const {

@@ -340,7 +340,8 @@ void TopicPage::ClickFrameClick(int index) {
     const int spot = rules_->click(*this, index);
     if (spot < 0) return;
     if (PageMode == Words) {
-        a.SoundName = names::WordSound(def_, spot);
+        a.SoundName = names::ItemRecording(def_, spot, names::WordSound(def_, spot),
+                                           settings().USEnglish, settings().ChristianWords);
         SoundTimer1->setInterval(rules_->wordSoundDelay(*this));
         ctx_.shared.progress.ListenedWords[static_cast<size_t>(ctx_.shared.run.CurrentTopic)] =
             true;

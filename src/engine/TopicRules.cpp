@@ -6,6 +6,15 @@
 
 namespace tam {
 
+namespace {
+// A recording of an item's word, in its variant where the item has one for the settings.
+QString said(const TopicPage& page, int hotSpotOrItem, const QString& name) {
+    const Settings& s = page.settings();
+    return names::ItemRecording(page.definition(), hotSpotOrItem, name, s.USEnglish,
+                                s.ChristianWords);
+}
+}  // namespace
+
 std::optional<QString> TopicRules::word(const TopicPage& page, int index) const {
     return page.standardWord(index);
 }
@@ -37,7 +46,7 @@ QString TopicRules::prompt(const TopicPage& page, int item) const {
 QString TopicRules::promptSound(const TopicPage& page, int item) const {
     const TopicDefinition& d = page.definition();
     if (d.PromptStyle == PromptStyle::TwoStepPrompt) return QStringLiteral("gen004.wav");
-    return names::PromptSound(d, item);
+    return said(page, item, names::PromptSound(d, item));
 }
 
 QString TopicRules::wrongSound(const TopicPage& page, int asked, int clicked) const {
@@ -49,9 +58,9 @@ QString TopicRules::sayClicked(const TopicPage& page, int asked, int clicked) co
     if (d.SayClicked.delay <= 0) return QString();
     if (d.SayClicked.series == '4') {
         const int item = d.itemOf(clicked);
-        return item < 0 ? QString() : names::AnswerWordSound(d, item);
+        return item < 0 ? QString() : said(page, item, names::AnswerWordSound(d, item));
     }
-    return names::WordSound(d, clicked);
+    return said(page, clicked, names::WordSound(d, clicked));
 }
 
 bool TopicRules::accepts(const TopicPage& page, int asked, int clicked) const {
@@ -89,7 +98,7 @@ void TopicRules::writingSplit(const TopicPage& page, int item, QString& prefix,
 }
 
 QString TopicRules::reviewSound(const TopicPage& page, int item) const {
-    return names::WordSound(page.definition(), item);
+    return said(page, item, names::WordSound(page.definition(), item));
 }
 
 void TopicRules::writingMask(const TopicPage& page, int item, const QString& word, QString& mask,

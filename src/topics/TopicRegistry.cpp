@@ -8,6 +8,9 @@
 #include "topics/education/seasons/Seasons.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/kitchen/Kitchen.h"
+#include "topics/home/jobs1/Jobs1.h"
+#include "topics/home/jobs2/Jobs2.h"
+#include "topics/home/jobs3/Jobs3.h"
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/station/Station.h"
@@ -38,6 +41,9 @@ const std::vector<TopicEntry>& entries() {
         {&zooDefinition, &makeZooRules},
         {&fruitAndVegDefinition, nullptr},
         {&stationDefinition, nullptr},
+        {&jobs1Definition, nullptr},
+        {&jobs2Definition, nullptr},
+        {&jobs3Definition, nullptr},
     };
     return list;
 }

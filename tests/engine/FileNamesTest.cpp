@@ -71,3 +71,22 @@ TEST(FileNames, BackgroundsByEnglishAndChristianWords) {
     d.Backgrounds.none = true;
     EXPECT_TRUE(names::BackgroundPicture(d, false, true).isEmpty());
 }
+
+TEST(FileNames, AnItemsVariantRecordingWhileItsConditionHolds) {
+    TopicDefinition d = kitchenDefinition();
+    Condition americanWithoutChristian{Variety::American, false};
+    d.VariantRecordings = {{9, americanWithoutChristian, QStringLiteral("b")}};
+    const QString word = names::WordSound(d, 37);  // an alias of item 9
+    const QString prompt = names::PromptSound(d, 9);
+    EXPECT_EQ(names::ItemRecording(d, 37, word, true, false),
+              QStringLiteral("Kitchen\\Kitchen137b.wav"));
+    EXPECT_EQ(names::ItemRecording(d, 9, prompt, true, false),
+              QStringLiteral("Kitchen\\Kitchen309b.wav"));
+    // Another setting, or another item: the plain recording.
+    EXPECT_EQ(names::ItemRecording(d, 37, word, true, true), word);
+    EXPECT_EQ(names::ItemRecording(d, 37, word, false, false), word);
+    EXPECT_EQ(names::ItemRecording(d, 3, names::PromptSound(d, 3), true, false),
+              QStringLiteral("Kitchen\\Kitchen303.wav"));
+    // No hot spot or no name: nothing to vary.
+    EXPECT_TRUE(names::ItemRecording(d, 9, QString(), true, false).isEmpty());
+}

@@ -135,6 +135,13 @@ TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
             sound(QStringLiteral("gen004.wav"));
         }
         sound(d.WrongSound);
+        // The second recordings of items with a variant, as every path asks for them.
+        for (const VariantRecording& v : d.VariantRecordings) {
+            for (const HotSpot& h : d.HotSpots)
+                if (d.itemOf(h.index) == v.item)
+                    sound(names::WithSuffix(names::WordSound(d, h.index), v.suffix));
+            sound(names::WithSuffix(names::PromptSound(d, v.item), v.suffix));
+        }
         if (d.hasFeature(QStringLiteral("AlphabetSong")))
             sound(QStringLiteral("Alphabet_Song.wav"));
         // The writing box's lead sounds, and the answer words where the box speaks them.

@@ -44,6 +44,15 @@ ShapeTable fruitAndVegShapes();
 SceneArt stationArt();
 TopicSentenceArt stationSentenceArt();
 ShapeTable stationShapes();
+SceneArt jobs1Art();
+TopicSentenceArt jobs1SentenceArt();
+ShapeTable jobs1Shapes();
+SceneArt jobs2Art();
+TopicSentenceArt jobs2SentenceArt();
+ShapeTable jobs2Shapes();
+SceneArt jobs3Art();
+TopicSentenceArt jobs3SentenceArt();
+ShapeTable jobs3Shapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -64,6 +73,9 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("FruitAndVeg"), &fruitAndVegArt, &fruitAndVegSentenceArt, nullptr,
          &fruitAndVegShapes},
         {QStringLiteral("Station"), &stationArt, &stationSentenceArt, nullptr, &stationShapes},
+        {QStringLiteral("Jobs1"), &jobs1Art, &jobs1SentenceArt, nullptr, &jobs1Shapes},
+        {QStringLiteral("Jobs2"), &jobs2Art, &jobs2SentenceArt, nullptr, &jobs2Shapes},
+        {QStringLiteral("Jobs3"), &jobs3Art, &jobs3SentenceArt, nullptr, &jobs3Shapes},
     };
     return table;
 }

@@ -1,5 +1,4 @@
 #include "content/Contributors.h"
-
 #include "content/TopicArt.h"
 #include "engine/FileNames.h"
 #include "topics/TopicRegistry.h"
@@ -13,6 +12,35 @@ QString wordOf(const TopicDefinition& d, int hotSpot, bool american) {
     const ItemWord* w = d.wordsOf(hotSpot);
     if (!w) return QString();
     return american && !w->american.isEmpty() ? w->american : w->word;
+}
+
+// The word of an item for the settings, as the page's WordList gives it.
+QString wordFor(const ItemWord& w, bool american, bool christian) {
+    QString word = w.word;
+    if (!christian && !w.noChristian.isEmpty()) word = w.noChristian;
+    if (american && !w.american.isEmpty()) word = w.american;
+    return word;
+}
+
+// The second recordings of items with a variant: the word as the page shows it while the
+// variant's condition holds, in each accent.
+void addVariantRecordings(Catalogue& c, const TopicDefinition& d) {
+    for (const VariantRecording& v : d.VariantRecordings) {
+        if (v.item < 0 || v.item >= static_cast<int>(d.WordTable.size())) continue;
+        const ItemWord& w = d.WordTable[static_cast<size_t>(v.item)];
+        const bool christian = v.when.christianWords.value_or(true);
+        const QString uk = wordFor(w, v.when.variety == Variety::American, christian);
+        const QString us = wordFor(w, v.when.variety != Variety::British, christian);
+        if (uk.isEmpty()) continue;
+        auto add = [&](const QString& name, const QString& british, const QString& american) {
+            c.addSpeech(names::WithSuffix(name, v.suffix), british, american);
+        };
+        for (const HotSpot& h : d.HotSpots)
+            if (d.itemOf(h.index) == v.item) add(names::WordSound(d, h.index), uk, us);
+        add(names::PromptSound(d, v.item), QStringLiteral("Find ") + uk + QLatin1Char('.'),
+            QStringLiteral("Find ") + us + QLatin1Char('.'));
+        add(names::AnswerWordSound(d, v.item), uk, us);
+    }
 }
 
 void addRecordings(Catalogue& c, const TopicDefinition& d) {
@@ -34,6 +62,7 @@ void addRecordings(Catalogue& c, const TopicDefinition& d) {
                     QStringLiteral("Find ") + us + QLatin1Char('.'));
         c.addSpeech(names::AnswerWordSound(d, item), uk, us);
     }
+    addVariantRecordings(c, d);
 }
 
 void addScenes(Catalogue& c, const TopicDefinition& d) {

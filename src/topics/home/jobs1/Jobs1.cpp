@@ -1,0 +1,94 @@
+#include "topics/home/jobs1/Jobs1.h"
+
+#include "topics/TopicRecord.h"
+#include "topics/home/jobs/JobsRecord.h"
+
+namespace tam {
+
+namespace {
+
+using record::pair;
+using record::s;
+using record::word;
+
+constexpr int kPriest = 16;
+
+TopicDefinition make() {
+    jobs::JobsPage p;
+    p.PageName = s("Jobs1");
+    p.TopicIndex = 8;
+    p.WindowCaption = s("Tamberlin - Occupations (1)");
+    p.Folder = s("Jobs1");
+    p.Backgrounds.base = s("Jobs1\\Background.bmp");
+    p.Backgrounds.withoutChristian = s("Jobs1\\BackgroundA.bmp");
+    p.ItemCount = 20;
+    p.unusedItem = 10;
+    p.words = {
+        word("a butcher"),
+        word("an astronaut"),
+        word("a soldier"),
+        word("a postman", "a mailman"),
+        word("a sailor"),
+        word("a librarian"),
+        word("a miner"),
+        word("a scientist"),
+        word("a fisherman"),
+        word("a farmer"),
+        word(""),
+        word("a secretary"),
+        word("a stewardess"),
+        word("a carpenter"),
+        word("a welder"),
+        word("a waiter"),
+        word("a priest", "", "a judge"),
+        word("a singer"),
+        word("a doctor"),
+        word("a hairdresser"),
+    };
+    // Three rows of people; the librarian and the secretary sit at their desks.
+    p.people = {
+        {1, 240, 120, 1700, 2415},     {2, 2200, 120, 1700, 2415},   {3, 4200, 120, 1900, 2415},
+        {16, 6360, 120, 1455, 2415},   {4, 8050, 120, 1700, 2415},   {7, 9950, 120, 1900, 2415},
+        {18, 12050, 120, 1700, 2415},  {0, 240, 2900, 1900, 2600},   {11, 2400, 3120, 1900, 1815},
+        {5, 4560, 3120, 1815, 1815},   {6, 6700, 2900, 1700, 2600},  {12, 8700, 2900, 1800, 2600},
+        {13, 10800, 2900, 2700, 2600}, {8, 240, 6500, 2000, 2155},   {14, 2500, 6500, 1900, 2155},
+        {15, 4650, 6500, 1500, 2155},  {17, 6400, 6500, 1700, 2155}, {19, 8500, 6500, 1700, 2155},
+        {9, 10920, 6600, 2655, 2055},
+    };
+    p.outlines[kPriest] = record::outline(6240, 120, 1695, 2565, QColor(0, 0, 0), 4,
+                                          ItemMarker::ShapeKind::RoundedRectangle);
+    p.women = {5, 11, 12, 17};
+
+    SentencePair plane = pair("A Stewardess works on an aeroplane.", "Who works on an aeroplane?");
+    plane.statementUS = s("A Stewardess works on an airplane.");
+    plane.questionUS = s("Who works on an airplane?");
+    SentencePair letters = pair("A postman delivers letters.", "Who delivers letters?");
+    letters.statementUS = s("A mailman delivers letters.");
+    p.sentences = {
+        plane,
+        pair("A librarian issues books.", "Who issues books?"),
+        pair("A carpenter works with wood.", "Who works with wood?"),
+        pair("A fisherman catches fish.", "Who catches fish?"),
+        pair("A waiter works in a restaurant.", "Who works in a restaurant?"),
+        pair("A secretary works in an office.", "Who works in an office?"),
+        letters,
+        pair("A hairdresser cuts hair.", "Who cuts hair?"),
+        pair("A farmer drives a tractor.", "Who drives a tractor?"),
+    };
+
+    TopicDefinition d = jobs::jobsDefinition(p);
+    // Without Christian words the priest is a judge, with recordings of his own.
+    Condition noChristian;
+    noChristian.christianWords = false;
+    d.VariantRecordings = {{kPriest, noChristian, s("a")}};
+    return d;
+}
+
+}  // namespace
+
+const TopicDefinition& jobs1Definition() {
+    static const TopicDefinition d = make();
+    return d;
+}
+
+}  // namespace tam

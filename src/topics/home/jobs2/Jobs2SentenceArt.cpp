@@ -1,0 +1,59 @@
+#include "topics/home/jobs/JobsSentenceArt.h"
+
+namespace tam::content {
+
+namespace {
+
+using jobs::jobPicture;
+
+SentenceThing g(int left, int top, int width, int height, const char* utf8) {
+    return jobs::glyphThing(left, top, width, height, utf8);
+}
+
+}  // namespace
+
+TopicSentenceArt jobs2SentenceArt() {
+    TopicSentenceArt a;
+    a.pictures = {
+        // A vet works with animals.
+        jobPicture("job vet",
+                   {g(2000, 1300, 1000, 1000, "\xF0\x9F\x90\x88"),
+                    g(3000, 1200, 1000, 1100, "\xF0\x9F\x90\x87")},
+                   QColor(215, 235, 235)),
+        // A gardener works with plants.
+        jobPicture("job gardener",
+                   {g(1900, 1100, 2100, 1500, "\xF0\x9F\x8C\xBB\xF0\x9F\x8C\xB7\xF0\x9F\x8C\xB1")},
+                   QColor(175, 215, 245), QColor(120, 180, 90)),
+        // A shop assistant works in a shop.
+        jobPicture("job shop assistant", {g(2100, 500, 1800, 1800, "\xF0\x9F\x8F\xAA")},
+                   QColor(240, 230, 205)),
+        // A surgeon works in a hospital.
+        jobPicture("job surgeon", {g(2100, 500, 1800, 1800, "\xF0\x9F\x8F\xA5")},
+                   QColor(225, 240, 235)),
+        // A driver drives a lorry.
+        jobPicture("job lorry driver", {}, QColor(175, 215, 245), QColor(120, 120, 125)),
+        // An optician prescribes glasses.
+        jobPicture("job optician", {g(2100, 900, 1700, 1200, "\xF0\x9F\x91\x93")},
+                   QColor(225, 235, 245)),
+        // A teacher works in a school.
+        jobPicture("job teacher", {g(2600, 600, 1400, 1700, "\xF0\x9F\x8F\xAB")},
+                   QColor(230, 225, 240)),
+        // A cook works in a kitchen.
+        jobPicture("job cook",
+                   {g(2000, 1000, 900, 900, "\xF0\x9F\x8D\xB3"),
+                    g(2900, 900, 1100, 1300, "\xF0\x9F\xA5\x98")},
+                   QColor(240, 235, 220)),
+        // An artist paints pictures.
+        jobPicture("job artist", {g(2600, 700, 1400, 1300, "\xF0\x9F\x96\xBC\xEF\xB8\x8F")},
+                   QColor(240, 230, 215)),
+    };
+    // The driver stands by his vehicle across the picture: a lorry, in American English a
+    // truck.
+    a.pictures[4].things[0].place = QRect(150, 200, 3800, 2650);
+    SentenceArt truck = a.pictures[4];
+    truck.things[0].art = shape("job truck driver");
+    a.variants[4] = truck;
+    return a;
+}
+
+}  // namespace tam::content
