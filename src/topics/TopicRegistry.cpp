@@ -11,6 +11,7 @@
 #include "topics/home/jobs1/Jobs1.h"
 #include "topics/home/jobs2/Jobs2.h"
 #include "topics/home/jobs3/Jobs3.h"
+#include "topics/home/pets/Pets.h"
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/station/Station.h"
@@ -44,6 +45,7 @@ const std::vector<TopicEntry>& entries() {
         {&jobs1Definition, nullptr},
         {&jobs2Definition, nullptr},
         {&jobs3Definition, nullptr},
+        {&petsDefinition, nullptr},
     };
     return list;
 }
