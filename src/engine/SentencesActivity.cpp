@@ -30,14 +30,22 @@ QString SentencesActivity::questionText(const SentencePair& p, bool usEnglish,
     return pick(p.question, p.questionUS, p.questionNoChristian, usEnglish, christianWords);
 }
 
+std::vector<const SentencePair*> SentencesActivity::shownPairs(const TopicDefinition& d,
+                                                               bool christianWords) {
+    std::vector<const SentencePair*> shown;
+    for (const SentencePair& p : d.SentencePairs)
+        if ((christianWords || !p.christianOnly) && shown.size() < 9) shown.push_back(&p);
+    return shown;
+}
+
 void SentencesActivity::LoadSentences() {
     SentenceTable& t = page_.shared().sentences;
     const Settings& s = page_.settings();
-    const std::vector<SentencePair>& pairs = page_.definition().SentencePairs;
-    const int count = std::min(static_cast<int>(pairs.size()), 9);
+    const std::vector<const SentencePair*> pairs = shownPairs(page_.definition(), s.ChristianWords);
+    const int count = static_cast<int>(pairs.size());
     t.SentenceCount = count;
     for (int n = 0; n < count; ++n) {
-        const SentencePair& p = pairs[static_cast<size_t>(n)];
+        const SentencePair& p = *pairs[static_cast<size_t>(n)];
         t.SentenceStatements[static_cast<size_t>(n)] =
             statementText(p, s.USEnglish, s.ChristianWords);
         t.SentenceQuestions[static_cast<size_t>(n)] =

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace tam {
 
 class TopicPage;
 struct SentencePair;
+struct TopicDefinition;
 
 // The Sentences activity of a topic page: fills the sentence table and opens the
 // sentences page over the topic page.
@@ -25,6 +27,10 @@ class SentencesActivity {
     // where USEnglish asks for it, else the text without Christian words where asked.
     static QString statementText(const SentencePair& pair, bool usEnglish, bool christianWords);
     static QString questionText(const SentencePair& pair, bool usEnglish, bool christianWords);
+    // The topic's pairs that the sentences page shows, in order: those kept only with
+    // Christian words left out when they are, at most nine.
+    static std::vector<const SentencePair*> shownPairs(const TopicDefinition& d,
+                                                       bool christianWords);
 
   private:
     TopicPage& page_;

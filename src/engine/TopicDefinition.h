@@ -139,6 +139,8 @@ struct SentencePair {
     QString questionUS;            // empty: as British
     QString statementNoChristian;  // empty: as with Christian words
     QString questionNoChristian;
+    // The pair is left out, and the later ones move up, when ChristianWords is 0.
+    bool christianOnly = false;
 };
 
 // QuizForm in its step layout, QuizScore the same box in its score layout.

@@ -37,3 +37,48 @@ TEST(TopicArt, TheKitKnowsItsThemesAndThePagesOwnShapes) {
         EXPECT_TRUE(isKitShape(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(isKitShape(QStringLiteral("nothing:at all")));
 }
+
+#include <QImage>
+#include <QPainter>
+
+#include "content/kit/ShapeKit.h"
+
+namespace {
+
+// The rectangle of the pixels a painter drew on a clear image.
+QRect inkOf(const QImage& img) {
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QRect fitted(const QRectF& r, qreal stretch) {
+    QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    fittedGlyph(p, r, QString::fromUtf8("\xF0\x9F\x90\x8E"), stretch);  // a horse
+    p.end();
+    return inkOf(img);
+}
+
+}  // namespace
+
+TEST(TopicArt, AFittedGlyphFillsItsRectangleStandingOnItsBottom) {
+    // A wide rectangle: the glyph stretched as far as allowed, as tall as the rectangle.
+    const QRect wide = fitted(QRectF(10, 50, 180, 80), 1.2);
+    EXPECT_TRUE(QRect(10, 50, 180, 80).adjusted(-1, -1, 1, 1).contains(wide));
+    EXPECT_GE(wide.height(), 78);
+    EXPECT_NEAR(wide.bottom(), 129, 1);
+    EXPECT_NEAR(wide.center().x(), 100, 2);
+    EXPECT_LT(wide.width(), 180);
+    // Unbounded stretch fills it whole.
+    const QRect whole = fitted(QRectF(10, 50, 180, 80), 10);
+    EXPECT_GE(whole.width(), 178);
+    EXPECT_GE(whole.height(), 78);
+    // A tall one: as wide as the rectangle, on its bottom edge.
+    const QRect tall = fitted(QRectF(60, 10, 60, 180), 1.2);
+    EXPECT_GE(tall.width(), 58);
+    EXPECT_NEAR(tall.bottom(), 189, 1);
+}

@@ -24,20 +24,21 @@ void heard(std::map<QString, Spoken>& spoken, const QString& name, const QString
 }
 
 void addTopicSentences(Catalogue& c, const TopicDefinition& d) {
-    const int count = std::min(static_cast<int>(d.SentencePairs.size()), 9);
     std::map<QString, Spoken> spoken;
     std::map<QString, std::pair<int, bool>> pictures;  // name -> sentence, "a" picture
     for (bool christian : {true, false}) {
+        const std::vector<const SentencePair*> pairs = SentencesActivity::shownPairs(d, christian);
+        const int count = static_cast<int>(pairs.size());
         for (bool us : {false, true}) {
             const SentenceVariants v(d.Folder, us, christian);
             auto statement = [&](int n) {
-                return SentencesActivity::statementText(d.SentencePairs[size_t(n)], us, christian);
+                return SentencesActivity::statementText(*pairs[size_t(n)], us, christian);
             };
             for (int n = 0; n < count; ++n) {
                 pictures.emplace(v.pictureFile(n), std::make_pair(n, v.pictureVariant(n)));
                 heard(spoken, v.statementSound(n), statement(n), us);
                 const QString question =
-                    SentencesActivity::questionText(d.SentencePairs[size_t(n)], us, christian);
+                    SentencesActivity::questionText(*pairs[size_t(n)], us, christian);
                 // -1: the first question of a game; n itself: asked again after a wrong pick.
                 for (int p = -1; p < count; ++p) heard(spoken, v.questionSound(n, p), question, us);
                 for (int k = 0; k < count; ++k) {

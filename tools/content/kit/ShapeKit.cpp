@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLinearGradient>
 
 #include "content/TopicArt.h"
@@ -97,6 +98,44 @@ void outlineBox(QPainter& p, const QRectF& r, const QColor& fill, qreal radius) 
     g.setColorAt(1, fill.darker(108));
     p.setBrush(g);
     p.drawRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
+}
+
+void fittedGlyph(QPainter& p, const QRectF& r, const QString& text, qreal stretch) {
+    if (r.width() < 2 || r.height() < 2) return;
+    const int em = std::clamp(int(std::max(r.width(), r.height()) * 1.4), 24, 900);
+    QImage layer(em * 2, em * 2, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter g(&layer);
+        g.setRenderHint(QPainter::TextAntialiasing, true);
+        QFont f(QStringLiteral("Noto Color Emoji"));
+        f.setPixelSize(em);
+        g.setFont(f);
+        g.drawText(QRectF(0, 0, em * 2, em * 2), Qt::AlignCenter, text);
+    }
+    int x0 = layer.width(), y0 = layer.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < layer.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        for (int x = 0; x < layer.width(); ++x)
+            if (qAlpha(row[x]) > 0) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    }
+    if (x1 < x0) return;
+    const QRectF ink(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    qreal sx = r.width() / ink.width(), sy = r.height() / ink.height();
+    if (sx > sy * stretch) sx = sy * stretch;
+    if (sy > sx * stretch) sy = sx * stretch;
+    const QSizeF size(ink.width() * sx, ink.height() * sy);
+    const QRectF to(r.center().x() - size.width() / 2, r.bottom() - size.height(), size.width(),
+                    size.height());
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(to, layer, ink);
+    p.restore();
 }
 
 void knob(QPainter& p, QPointF c, qreal r) {

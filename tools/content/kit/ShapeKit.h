@@ -36,5 +36,9 @@ QStringList kitShapeNames();
 void shaded(QPainter& p, const QRectF& r, const QColor& c);
 void outlineBox(QPainter& p, const QRectF& r, const QColor& fill, qreal radius = 4);
 void knob(QPainter& p, QPointF c, qreal r);
+// A picture glyph drawn as large as its rectangle allows: its ink (not its em box) fitted into
+// the rectangle, stretched at most `stretch` times in one direction, standing on the
+// rectangle's bottom edge, so that a thing's hot spot is mostly the thing.
+void fittedGlyph(QPainter& p, const QRectF& r, const QString& text, qreal stretch = 1.2);
 
 }  // namespace tam::content

@@ -1,5 +1,3 @@
-#include <QFont>
-#include <QImage>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -12,47 +10,6 @@ namespace {
 
 QString u8(const char* text) {
     return QString::fromUtf8(text);
-}
-
-// A picture glyph drawn as large as its rectangle allows: its ink (not its em box) is fitted
-// into the rectangle, stretched at most `stretch` times in one direction, standing on the
-// rectangle's bottom edge, so a small animal's hot spot is mostly the animal.
-void fittedGlyph(QPainter& p, const QRectF& r, const QString& text, qreal stretch = 1.2) {
-    if (r.width() < 2 || r.height() < 2) return;
-    const int em = std::clamp(int(std::max(r.width(), r.height()) * 1.4), 24, 900);
-    QImage layer(em * 2, em * 2, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    {
-        QPainter g(&layer);
-        g.setRenderHint(QPainter::TextAntialiasing, true);
-        QFont f(QStringLiteral("Noto Color Emoji"));
-        f.setPixelSize(em);
-        g.setFont(f);
-        g.drawText(QRectF(0, 0, em * 2, em * 2), Qt::AlignCenter, text);
-    }
-    int x0 = layer.width(), y0 = layer.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < layer.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        for (int x = 0; x < layer.width(); ++x)
-            if (qAlpha(row[x]) > 0) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-    }
-    if (x1 < x0) return;
-    const QRectF ink(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
-    qreal sx = r.width() / ink.width(), sy = r.height() / ink.height();
-    if (sx > sy * stretch) sx = sy * stretch;
-    if (sy > sx * stretch) sy = sx * stretch;
-    const QSizeF size(ink.width() * sx, ink.height() * sy);
-    const QRectF to(r.center().x() - size.width() / 2, r.bottom() - size.height(), size.width(),
-                    size.height());
-    p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(to, layer, ink);
-    p.restore();
 }
 
 void eye(QPainter& p, QPointF c, qreal r) {
