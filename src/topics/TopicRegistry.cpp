@@ -7,6 +7,7 @@
 #include "topics/education/numbers/Numbers.h"
 #include "topics/education/seasons/Seasons.h"
 #include "topics/home/family/Family.h"
+#include "topics/home/house/House.h"
 #include "topics/home/kitchen/Kitchen.h"
 #include "topics/home/jobs1/Jobs1.h"
 #include "topics/home/jobs2/Jobs2.h"
@@ -46,6 +47,7 @@ const std::vector<TopicEntry>& entries() {
         {&jobs2Definition, nullptr},
         {&jobs3Definition, nullptr},
         {&petsDefinition, nullptr},
+        {&houseDefinition, &makeHouseRules},
     };
     return list;
 }

@@ -56,6 +56,9 @@ ShapeTable jobs3Shapes();
 SceneArt petsArt();
 TopicSentenceArt petsSentenceArt();
 ShapeTable petsShapes();
+SceneArt houseArt();
+TopicSentenceArt houseSentenceArt();
+ShapeTable houseShapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -80,6 +83,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Jobs2"), &jobs2Art, &jobs2SentenceArt, nullptr, &jobs2Shapes},
         {QStringLiteral("Jobs3"), &jobs3Art, &jobs3SentenceArt, nullptr, &jobs3Shapes},
         {QStringLiteral("Pets"), &petsArt, &petsSentenceArt, nullptr, &petsShapes},
+        {QStringLiteral("House"), &houseArt, &houseSentenceArt, nullptr, &houseShapes},
     };
     return table;
 }
