@@ -16,6 +16,7 @@
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/station/Station.h"
+#include "topics/outandabout/directions/Directions.h"
 #include "topics/outandabout/restaurant/Restaurant.h"
 #include "topics/outandabout/road/Road.h"
 #include "topics/outandabout/town/Town.h"
@@ -43,6 +44,7 @@ const std::vector<TopicEntry>& entries() {
         {&zooDefinition, &makeZooRules},
         {&fruitAndVegDefinition, nullptr},
         {&stationDefinition, nullptr},
+        {&directionsDefinition, &makeDirectionsRules},
         {&jobs1Definition, nullptr},
         {&jobs2Definition, nullptr},
         {&jobs3Definition, nullptr},

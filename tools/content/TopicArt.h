@@ -22,6 +22,8 @@ struct TopicArt {
     void (*content)(Catalogue&) = nullptr;
     // The shapes only this page draws; they join the kit under their names.
     ShapeTable (*shapes)() = nullptr;
+    // What the page's prompt recordings say, where it is not "Find " + the word + ".".
+    QString (*spokenPrompt)(const TopicDefinition& d, int item, bool american) = nullptr;
 };
 
 // Every topic page's art: one entry per page, in TopicArtTable.cpp.

@@ -44,6 +44,11 @@ ShapeTable fruitAndVegShapes();
 SceneArt stationArt();
 TopicSentenceArt stationSentenceArt();
 ShapeTable stationShapes();
+SceneArt directionsArt();
+TopicSentenceArt directionsSentenceArt();
+ShapeTable directionsShapes();
+void addDirectionsSounds(Catalogue&);
+QString directionsSpokenPrompt(const TopicDefinition&, int, bool);
 SceneArt jobs1Art();
 TopicSentenceArt jobs1SentenceArt();
 ShapeTable jobs1Shapes();
@@ -79,6 +84,8 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("FruitAndVeg"), &fruitAndVegArt, &fruitAndVegSentenceArt, nullptr,
          &fruitAndVegShapes},
         {QStringLiteral("Station"), &stationArt, &stationSentenceArt, nullptr, &stationShapes},
+        {QStringLiteral("Going"), &directionsArt, &directionsSentenceArt, &addDirectionsSounds,
+         &directionsShapes, &directionsSpokenPrompt},
         {QStringLiteral("Jobs1"), &jobs1Art, &jobs1SentenceArt, nullptr, &jobs1Shapes},
         {QStringLiteral("Jobs2"), &jobs2Art, &jobs2SentenceArt, nullptr, &jobs2Shapes},
         {QStringLiteral("Jobs3"), &jobs3Art, &jobs3SentenceArt, nullptr, &jobs3Shapes},

@@ -58,8 +58,14 @@ void addRecordings(Catalogue& c, const TopicDefinition& d) {
         const QString uk = wordOf(d, item, false);
         if (uk.isEmpty()) continue;
         const QString us = wordOf(d, item, true);
-        c.addSpeech(names::PromptSound(d, item), QStringLiteral("Find ") + uk + QLatin1Char('.'),
-                    QStringLiteral("Find ") + us + QLatin1Char('.'));
+        const TopicArt* art = topicArtFor(d.PageName);
+        if (art && art->spokenPrompt)
+            c.addSpeech(names::PromptSound(d, item), art->spokenPrompt(d, item, false),
+                        art->spokenPrompt(d, item, true));
+        else
+            c.addSpeech(names::PromptSound(d, item),
+                        QStringLiteral("Find ") + uk + QLatin1Char('.'),
+                        QStringLiteral("Find ") + us + QLatin1Char('.'));
         c.addSpeech(names::AnswerWordSound(d, item), uk, us);
     }
     addVariantRecordings(c, d);
