@@ -430,6 +430,50 @@ TEST_F(KitchenWriting, ATenthWordIsScoredOnlyOnce) {
     EXPECT_EQ(shared().progress.BestWritingScore[2], 30);
 }
 
+// After nine words the learner's habit is a second Enter (for "Next"), and the pointer may
+// be on "End": on the tenth word neither may end the game before its word and its score.
+TEST_F(KitchenWriting, NothingPressedBeforeTheTenthWordIsSpokenEndsTheGameWithoutItsScore) {
+    const struct {
+        const char* name;
+        bool enter;  // a second Enter where the focus is; else a click on "End"
+    } cases[] = {{"second Enter", true}, {"End clicked", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWriting();
+        for (int i = 0; i < 9; ++i) writeRightAndGoOn();
+        sounds();
+        write(activity().WritingWord);
+        const int item = page().askedItem();
+        if (c.enter) {
+            // The key goes where the box's focus rests (the box itself when no control has it).
+            QWidget* focused = box().widget()->focusWidget();
+            QTest::keyClick(focused ? focused : box().widget(), Qt::Key_Return);
+        } else {
+            press(box().Command2);
+        }
+        advance(0);
+        EXPECT_EQ(activity().ActivityScore, 30);
+        advance(600);
+        EXPECT_EQ(
+            sounds(),
+            (QStringList{
+                QStringLiteral("gen002.wav"),
+                QStringLiteral("Kitchen\\Kitchen1%1.wav").arg(item, 2, 10, QLatin1Char('0'))}));
+        EXPECT_FALSE(box().visible());
+        ASSERT_TRUE(scoreBox().visible());
+        EXPECT_EQ(scoreBox().Label1->caption(), QStringLiteral("You scored 30 out of 30."));
+        advance(20);
+        press(scoreBox().ComOK);
+        EXPECT_EQ(page().PageMode, TopicPage::Idle);
+        // The next game's box takes keys and "End" again.
+        startWriting();
+        EXPECT_TRUE(box().Text1->enabled());
+        EXPECT_TRUE(box().Command2->enabled());
+        press(box().Command2);
+        EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    }
+}
+
 TEST_F(KitchenWriting, AGameNeverAsksTheWallTheFloorOrTheUnaskedItems) {
     for (int game = 0; game < 4; ++game) {
         startWriting();
