@@ -86,6 +86,13 @@ TEST(SentenceContent, EverySentenceRecordingIsSpokenInBothAccents) {
         EXPECT_EQ(textOf(QString::fromLatin1(t.name), Accent::American),
                   QString::fromLatin1(t.american));
     }
+    // A learner copies what is heard: the teaching texts are spelt right.
+    const QString teacher =
+        SentenceVariants(QStringLiteral("School"), false, true).statementSound(7);
+    EXPECT_EQ(textOf(teacher, Accent::British),
+              QStringLiteral("The teacher's pointing at the map."));
+    EXPECT_EQ(textOf(teacher, Accent::American),
+              QStringLiteral("The teacher's pointing at the map."));
 }
 
 TEST(SentenceContent, EverySentencePictureIsDrawnAtThePicturesSize) {
