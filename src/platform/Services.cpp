@@ -98,8 +98,9 @@ bool RecordingSoundPlayer::play(const QString& path) {
 }
 
 std::optional<QImage> QtPictureLoader::load(const QString& path) {
+    // Only a regular file: opening a named pipe or a device could block for ever.
     const QFileInfo info(path);
-    if (info.size() > kLargestContentFile) return std::nullopt;
+    if (!info.isFile() || info.size() > kLargestContentFile) return std::nullopt;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     // Nor does a header that declares a picture far above any real one get its memory.

@@ -60,7 +60,8 @@ public:
 class PictureLoader {
 public:
     virtual ~PictureLoader() = default;
-    // Loads a BMP, JPEG or GIF picture from a native path; nothing when it cannot.
+    // Loads a BMP, JPEG or GIF picture from a native path; nothing when it cannot (also for
+    // anything but a regular file of at most kLargestContentFile).
     virtual std::optional<QImage> load(const QString& path) = 0;
 };
 

@@ -40,6 +40,8 @@ bool parseLine(const QByteArray& line, int& value) {
 }  // namespace
 
 bool readSettingsFile(const QString& path, Settings& s) {
+    // Only a regular file: the opening of a named pipe or a device could block for ever.
+    if (!QFileInfo(path).isFile()) return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
     // The program writes a few bytes; a hand-edited file is read no further than this.

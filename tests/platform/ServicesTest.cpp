@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/Services.h"
+#include "support/FifoFeeder.h"
 
 using namespace tam;
 
@@ -95,4 +96,20 @@ TEST(ContentFiles, ARecordingOrPictureFarAboveAnyRealOneCountsAsMissing) {
     EXPECT_TRUE(loader.load(writeFile(dir, "Fine.bmp", bmp())).has_value());
     EXPECT_TRUE(loader.load(writeFile(dir, "Limit.bmp", bmp(), kLargestContentFile)).has_value());
     EXPECT_FALSE(loader.load(writeFile(dir, "Big.bmp", bmp(), 60 * kMB)).has_value());
+}
+
+// A named pipe (or a device) named like a picture or a recording would block its reader in
+// the opening: only regular files are opened.
+TEST(ContentFiles, OnlyRegularFilesAreOpened) {
+    QTemporaryDir dir;
+    test::FifoFeeder picture(dir.filePath(QStringLiteral("Background.bmp")), bmp());
+    test::FifoFeeder recording(dir.filePath(QStringLiteral("Kitchen101.wav")), wav(2000));
+    ASSERT_TRUE(picture.made() && recording.made());
+    EXPECT_FALSE(QtPictureLoader().load(dir.filePath(QStringLiteral("Background.bmp"))));
+    EXPECT_FALSE(picture.opened());
+    EXPECT_FALSE(isPlayableRecording(dir.filePath(QStringLiteral("Kitchen101.wav"))));
+    EXPECT_FALSE(SdlSoundPlayer().play(dir.filePath(QStringLiteral("Kitchen101.wav"))));
+    EXPECT_FALSE(recording.opened());
+    EXPECT_FALSE(QtPictureLoader().load(QStringLiteral("/dev/zero")));
+    EXPECT_FALSE(isPlayableRecording(QStringLiteral("/dev/zero")));
 }
