@@ -319,10 +319,10 @@ void WriterBox::CheckWrittenAnswer() {
     }
     settle();
     SoundTimer1->start();
-    if (Command1->caption() == kHelpMe) {
+    if (a.QuestionIndex == 9) {
         // The tenth word closes its box by itself, with its word and then the score: its
-        // "Help me" has nothing left to do, and neither a second Enter nor "End" may cut
-        // that short, so the focus rests on the box, where keys do nothing.
+        // "Help me" or "Next" has nothing left to do, and neither a second Enter nor "End"
+        // may cut that short, so the focus rests on the box, where keys do nothing.
         Command1->setEnabled(false);
         Command2->setEnabled(false);
         setFocus();
