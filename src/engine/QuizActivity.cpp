@@ -131,6 +131,9 @@ void QuizActivity::PauseTimer1Timer() {
 void QuizActivity::CheckAnswer() {
     ActivityState& a = state();
     page_.Label->hide();
+    // The Test takes clicks before its prompt is over: what is still pending of the answered
+    // question's prompt would show or speak over the next question.
+    for (Timer* t : {page_.LabelTimer3, page_.SoundTimer3, page_.SoundTimer7}) t->stop();
     a.AnswersAccepted = false;
     page_.AnswerRight = false;
     const int asked = page_.askedItem();

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ActivityDialogs.h"
@@ -212,7 +213,8 @@ int SentencePage::askedQuestion() const {
 int SentencePage::recordingWait(const QString& name, int divisor) const {
     const qint64 bytes = sound_.FileSize(name);
     if (bytes <= kWavHeaderBytes) return kFloorWait;
-    return static_cast<int>(std::llround(static_cast<double>(bytes) / divisor));
+    const long long wait = std::llround(static_cast<double>(bytes) / divisor);
+    return static_cast<int>(std::min<long long>(wait, kLongestWait));
 }
 
 void SentencePage::setSentencePicture(PictureBox& box, int n) {

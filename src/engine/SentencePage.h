@@ -38,10 +38,13 @@ class SentencePage final : public Form {
     void CheckPictureChoice();
 
     // The wait after a recording: its file size / divisor ms, at the rate the content is
-    // recorded at (44,100 bytes a second) so the wait follows the recording's length. A
-    // missing or empty recording (the alert sound plays instead) waits kFloorWait.
+    // recorded at (44,100 bytes a second) so the wait follows the recording's length, but
+    // never above kLongestWait. A missing or empty recording, or one the player refuses (the
+    // alert sound plays instead), waits kFloorWait.
     int recordingWait(const QString& name, int divisor) const;
     static constexpr int kFloorWait = 500;
+    // A few times the longest real sentence recording (under 4 s of speech).
+    static constexpr int kLongestWait = 20000;
 
     // The rules of the topic now on the page, for the settings now in force.
     SentenceVariants variants() const;

@@ -42,7 +42,7 @@ int highlightLeft(int index) {
 
 TopicPage::TopicPage(PageContext context, const TopicDefinition& definition,
                      std::unique_ptr<TopicRules> rules)
-    : Form(*context.platform.clock, definition.PageName, FormStyle::Sizable),
+    : Form(*context.platform.clock, definition.PageName, FormStyle::FixedSingle),
       ctx_(context),
       def_(definition),
       rules_(rules ? std::move(rules) : std::make_unique<TopicRules>()) {

@@ -319,9 +319,13 @@ void WriterBox::CheckWrittenAnswer() {
     }
     settle();
     SoundTimer1->start();
-    if (Command1->caption() == kHelpMe) {
-        // The tenth word closes its box by itself; its "Help me" has nothing left to do.
+    if (a.QuestionIndex == 9) {
+        // The tenth word closes its box by itself, with its word and then the score: its
+        // "Help me" or "Next" has nothing left to do, and neither a second Enter nor "End"
+        // may cut that short, so the focus rests on the box, where keys do nothing.
         Command1->setEnabled(false);
+        Command2->setEnabled(false);
+        setFocus();
         return;
     }
     Command1->setEnabled(true);
@@ -354,6 +358,7 @@ void WriterBox::resetAndHide(bool helpAlways) {
     setHelpCaption();
     Command1->setEnabled(helpAlways || shared_.activity.HintCount < AnswerField::kGameHints);
     ComOK->setEnabled(true);
+    Command2->setEnabled(true);
     hide();
 }
 

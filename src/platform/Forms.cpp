@@ -544,7 +544,9 @@ QWidget* makeTopLevel(FormStyle style) {
 }  // namespace
 
 Form::Form(Clock& clock, const QString& name, FormStyle style)
-    : Control(makeTopLevel(style), nullptr), clock_(clock) {
+    : Control(makeTopLevel(style), nullptr),
+      clock_(clock),
+      fixedSize_(style == FormStyle::FixedSingle) {
     form_ = this;
     widget_->setObjectName(name);
     widget_->hide();
@@ -609,7 +611,11 @@ void Form::applyGeometry() {
     const int fh = clientSized_ ? 0 : std::max(0, frame.height() - client.height());
     if (windowState() != WindowState::Normal) return;
     widget_->move(toPixels(left_), toPixels(top_));
-    widget_->resize(std::max(1, toPixels(width_) - fw), std::max(1, toPixels(height_) - fh));
+    const QSize size(std::max(1, toPixels(width_) - fw), std::max(1, toPixels(height_) - fh));
+    if (fixedSize_)
+        widget_->setFixedSize(size);  // the window manager learns it as min = max size
+    else
+        widget_->resize(size);
 }
 
 int Form::clientWidth() const { return toTwips(widget_->width()); }
@@ -631,6 +637,11 @@ void Form::setWindowState(WindowState s) {
     if (s == WindowState::Maximised) q = Qt::WindowMaximized;
     if (s == WindowState::Minimised) q = Qt::WindowMinimized;
     if (widget_->windowState() == q) return;
+    // A fixed normal size would hold the maximised window to it.
+    if (fixedSize_ && s == WindowState::Maximised) {
+        widget_->setMinimumSize(0, 0);
+        widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     widget_->setWindowState(q);
     if (s == WindowState::Normal) applyGeometry();
 }
@@ -687,6 +698,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
                 if (onResize) onResize();
                 return false;
             case QEvent::WindowStateChange:
+                // Restored by the window manager: fixed at the normal size again.
+                if (fixedSize_ && windowState() == WindowState::Normal) applyGeometry();
                 if (onResize) onResize();
                 return false;
             case QEvent::Close: {

@@ -367,6 +367,8 @@ private:
     QMenuBar* menuBar_ = nullptr;
     bool clientSized_ = false;
     bool hiding_ = false;
+    // A fixed border: the window manager may not size the normal window (maximising stays).
+    bool fixedSize_ = false;
 };
 
 // The screen, in twips.

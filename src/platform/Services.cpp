@@ -5,14 +5,51 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStandardPaths>
+
+#include <cstring>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace tam {
+
+namespace {
+
+quint32 little32(const char* p) {
+    return quint32(uchar(p[0])) | quint32(uchar(p[1])) << 8 | quint32(uchar(p[2])) << 16 |
+           quint32(uchar(p[3])) << 24;
+}
+
+// Whether the RIFF header and the chunk headers up to the sound's own ("data", where the
+// player stops looking) declare at most `limit` bytes. Other formats are left to the player.
+bool riffDeclaresAtMost(QFile& f, qint64 limit) {
+    char header[12];
+    if (f.read(header, 12) != 12 || std::memcmp(header, "RIFF", 4) != 0) return true;
+    if (little32(header + 4) > limit) return false;
+    qint64 at = 12;
+    for (int chunks = 0; chunks < 64 && at + 8 <= f.size(); ++chunks) {
+        char chunk[8];
+        if (!f.seek(at) || f.read(chunk, 8) != 8) break;
+        const qint64 length = little32(chunk + 4);
+        if (length > limit) return false;
+        if (std::memcmp(chunk, "data", 4) == 0) break;
+        at += 8 + length + (length & 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isPlayableRecording(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kLargestContentFile) return false;
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && riffDeclaresAtMost(f, kLargestContentFile);
+}
 
 SdlSoundPlayer::SdlSoundPlayer() {
     // Qt owns the process's signals.
@@ -36,7 +73,7 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 }
 
 bool SdlSoundPlayer::play(const QString& path) {
-    if (!QFileInfo(path).isFile()) return false;
+    if (!isPlayableRecording(path)) return false;
     if (!open_) return true;  // no device: silence, and no error
     Mix_HaltChannel(-1);
     if (chunk_) {
@@ -55,14 +92,19 @@ void SdlSoundPlayer::stop() {
 }
 
 bool RecordingSoundPlayer::play(const QString& path) {
-    if (checkFiles && !QFileInfo(path).isFile()) return false;
+    if (checkFiles && !isPlayableRecording(path)) return false;
     played.push_back(path);
     return true;
 }
 
 std::optional<QImage> QtPictureLoader::load(const QString& path) {
+    // Only a regular file: opening a named pipe or a device could block for ever.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kLargestContentFile) return std::nullopt;
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    // Nor does a header that declares a picture far above any real one get its memory.
+    reader.setAllocationLimit(int(kLargestContentFile / (1024 * 1024)));
     QImage img = reader.read();
     if (img.isNull()) return std::nullopt;
     return img;

@@ -11,6 +11,16 @@
 
 namespace tam {
 
+// The largest recording or picture the program opens, far above any real one (a scene
+// picture is under 2 MB, the longest recording under 1 MB). The player and the picture reader
+// take a file whole on the window's thread, so a larger one counts as one that cannot be
+// opened (a missing recording sounds the alert, a missing scene stays grey).
+constexpr qint64 kLargestContentFile = 50LL * 1024 * 1024;
+
+// A recording the player may load: a file of at most kLargestContentFile whose chunks each
+// declare no more than that (the player takes what the header declares).
+bool isPlayableRecording(const QString& path);
+
 // Plays a WAV file asynchronously; a new sound cuts the one playing.
 class SoundPlayer {
 public:
@@ -50,7 +60,8 @@ public:
 class PictureLoader {
 public:
     virtual ~PictureLoader() = default;
-    // Loads a BMP, JPEG or GIF picture from a native path; nothing when it cannot.
+    // Loads a BMP, JPEG or GIF picture from a native path; nothing when it cannot (also for
+    // anything but a regular file of at most kLargestContentFile).
     virtual std::optional<QImage> load(const QString& path) = 0;
 };
 

@@ -17,6 +17,14 @@ namespace {
 constexpr int kPolish = 4;
 const QColor kGrey = rgb(192, 192, 192);
 
+// The page text's font. The pages were laid out for Verdana; where the font standing in for
+// it wraps a page to more lines than the label holds, that page is set smaller, a pixel at a
+// time, down to kSmallestTextPoints.
+const QString kTextFont = QStringLiteral("Verdana");
+constexpr double kTextPoints = 11.25;
+constexpr double kPointsPerPixel = 0.75;  // at 96 dpi
+constexpr double kSmallestTextPoints = 8.25;
+
 // The flag buttons and the language names under them, in HelpLanguage order.
 struct LanguageDesign {
     const char* button;
@@ -103,7 +111,7 @@ void Help::buildControls() {
 
     HelpText = &add<Label>(QStringLiteral("HelpText"));
     HelpText->setGeometry(120, 540, 6495, 3855);
-    HelpText->setFont(QStringLiteral("Verdana"), 11.25);
+    HelpText->setFont(kTextFont, kTextPoints);
     HelpText->setWordWrap(true);
     HelpText->onMouseMove = [this](int, int) { hideTipAndStop(); };
 
@@ -223,6 +231,7 @@ void Help::ShowHelpPage() {
     const HelpPageText t = HelpTexts::page(language, page);
     HelpTitle->setCaption(t.title);
     HelpText->setCaption(t.text);
+    fitHelpText();
     if (language != kPolish) return;
 
     const QString picture = HelpTexts::polishPicture(page);
@@ -232,6 +241,26 @@ void Help::ShowHelpPage() {
     Polish->setPicture(image ? QPixmap::fromImage(*image) : QPixmap());
     Polish->show();
     if (page == HelpTexts::kLanguagePage) PolishLanguage->show();
+}
+
+void Help::fitHelpText() {
+    QWidget* label = HelpText->widget();
+    // The line feeds after the last paragraph show nothing and may run past the bottom.
+    QString shown = HelpText->caption();
+    while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
+    const QRect room = label->contentsRect();
+    const auto fits = [&] {
+        const QRect needed = QFontMetrics(label->font())
+                                 .boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                               int(Qt::TextWordWrap | Qt::AlignLeft), shown);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    double points = kTextPoints;
+    HelpText->setFont(kTextFont, points);
+    while (!fits() && points - kPointsPerPixel >= kSmallestTextPoints) {
+        points -= kPointsPerPixel;
+        HelpText->setFont(kTextFont, points);
+    }
 }
 
 void Help::ComNextClick() {

@@ -79,6 +79,7 @@ class Help final : public Form {
     void Timer2Timer();
     void TimerLabelTimer();
     void showPage(int page);
+    void fitHelpText();
 
     Platform& platform_;
     Shared& shared_;

@@ -1,9 +1,11 @@
 #include "shell/SettingsFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "platform/NativePath.h"
@@ -37,9 +39,27 @@ bool parseLine(const QByteArray& line, int& value) {
     return true;
 }
 
+// A rewrite killed half way can leave its temporary, the file's name and six letters
+// ("wintmb.dat.AbCdEf"), beside the file. One untouched for a minute belongs to no write that
+// is still running, and goes.
+void removeStaleTemporaries(const QFileInfo& target) {
+    const QRegularExpression temporary(QLatin1Char('^') +
+                                       QRegularExpression::escape(target.fileName()) +
+                                       QStringLiteral("\\.[A-Za-z]{6}$"));
+    const QDateTime untouchedSince = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QDir dir = target.absoluteDir();
+    for (const QFileInfo& f : dir.entryInfoList({target.fileName() + QStringLiteral(".*")},
+                                                QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (temporary.match(f.fileName()).hasMatch() && f.lastModified() < untouchedSince)
+            QFile::remove(f.filePath());
+    }
+}
+
 }  // namespace
 
 bool readSettingsFile(const QString& path, Settings& s) {
+    // Only a regular file: the opening of a named pipe or a device could block for ever.
+    if (!QFileInfo(path).isFile()) return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
     // The program writes a few bytes; a hand-edited file is read no further than this.
@@ -56,6 +76,7 @@ bool readSettingsFile(const QString& path, Settings& s) {
 bool writeSettingsFile(const QString& path, const Settings& s) {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) return false;
+    removeStaleTemporaries(info);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
     const QByteArray text = settingsFileText(s);

@@ -13,8 +13,9 @@ void Sound::PlaySound(const QString& name) {
 }
 
 qint64 Sound::FileSize(const QString& name) const {
-    const QFileInfo f(nativePath(paths_.SoundPath + name));
-    return f.isFile() ? f.size() : 0;
+    const QString path = nativePath(paths_.SoundPath + name);
+    // A recording the player refuses is as missing.
+    return isPlayableRecording(path) ? QFileInfo(path).size() : 0;
 }
 
 }  // namespace tam

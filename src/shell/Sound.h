@@ -17,7 +17,8 @@ public:
     void PlaySound(const QString& name);
     // Cuts whatever plays with the silent "Blank.wav".
     void SilenceSound() { PlaySound(QStringLiteral("Blank.wav")); }
-    // The size in bytes of the recording SoundPath + name; 0 when there is no such file.
+    // The size in bytes of the recording SoundPath + name; 0 when there is no such file or
+    // the player would refuse it.
     qint64 FileSize(const QString& name) const;
 
 private:

@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 #include "content/Generator.h"
 #include "content/Manifest.h"
@@ -294,4 +296,34 @@ TEST_F(GeneratorTest, AMixIsMadeFromTheRecordingsMadeInTheSameRun) {
     EXPECT_EQ(r.failures, QStringList{QStringLiteral(
                               "cannot make Sounds\\Song.wav: its part Alphabet\\Alphabet65.wav "
                               "cannot be read")});
+}
+
+TEST_F(GeneratorTest, ARecordingTimedFromItsSizeEndsInSilenceThatOutlastsItsSpeech) {
+    const QString text = QStringLiteral("What do you use to fry eggs?");
+    const auto make = [&](int divisor) {
+        Catalogue c;
+        c.addSpeech(QStringLiteral("Kitchen\\Kitchen30.wav"), text, text, 0, divisor);
+        return Generator(c, speech, out.path()).run();
+    };
+    const struct { int divisor; } cases[] = {{56}, {42}, {36}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.divisor);
+        const GeneratorResult r = make(c.divisor);
+        EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(r.made, 2);  // a new wait remakes the recording
+        QFile f(file(QStringLiteral("Sounds/Kitchen/Kitchen30.wav")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const std::vector<int16_t> samples = WavFile::samples(bytes);
+        const size_t spoken = FakeSpeech::samplesFor(text);
+        ASSERT_GT(samples.size(), spoken);
+        EXPECT_EQ(samples[spoken - 1], 1000);  // the speech is all there
+        EXPECT_TRUE(std::all_of(samples.begin() + long(spoken), samples.end(),
+                                [](int16_t v) { return v == 0; }));
+        const double speechMs = spoken * 1000.0 / WavFile::kSampleRate;
+        const double waitMs = std::round(double(bytes.size()) / c.divisor);
+        EXPECT_GE(waitMs, speechMs + kSizeWaitMarginMs);
+        EXPECT_LT(waitMs, speechMs + kSizeWaitMarginMs + 2);
+    }
+    EXPECT_EQ(make(36).made, 0);
 }

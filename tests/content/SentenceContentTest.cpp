@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "content/Contributors.h"
 #include "content/SentenceArt.h"
+#include "content/WavFile.h"
 #include "engine/SentenceVariants.h"
 #include "platform/NativePath.h"
 #include "support/QtPrinters.h"
@@ -86,6 +90,13 @@ TEST(SentenceContent, EverySentenceRecordingIsSpokenInBothAccents) {
         EXPECT_EQ(textOf(QString::fromLatin1(t.name), Accent::American),
                   QString::fromLatin1(t.american));
     }
+    // A learner copies what is heard: the teaching texts are spelt right.
+    const QString teacher =
+        SentenceVariants(QStringLiteral("School"), false, true).statementSound(7);
+    EXPECT_EQ(textOf(teacher, Accent::British),
+              QStringLiteral("The teacher's pointing at the map."));
+    EXPECT_EQ(textOf(teacher, Accent::American),
+              QStringLiteral("The teacher's pointing at the map."));
 }
 
 TEST(SentenceContent, EverySentencePictureIsDrawnAtThePicturesSize) {
@@ -111,6 +122,53 @@ TEST(SentenceContent, EverySentencePictureIsDrawnAtThePicturesSize) {
             for (int x = 0; x < img.width(); x += 3) colours.insert(img.pixel(x, y));
         EXPECT_GT(colours.size(), 20u) << p.name.toStdString();
     }
+}
+
+// The sentences page waits file size / 56 ms after a question (the pictures then take
+// clicks), / 42 after a statement (the buttons come back) and / 36 after a spoken answer.
+// Each of these waits must end after the speech in the file.
+TEST(SentenceContent, EveryWaitTimedFromARecordingsSizeEndsAfterItsSpeech) {
+    const QString root = QStringLiteral(TAMBERLIN_CONTENT_DIR) + QLatin1Char('/');
+    if (!QDir(root + QStringLiteral("Sounds")).exists()) GTEST_SKIP() << "no generated content";
+    constexpr double kMarginMs = 50;  // the sound device starts a little after the wait does
+    std::map<QString, int> divisors;  // the strictest wait each recording is timed for
+    for (const TopicEntry* e : allTopics()) {
+        const TopicDefinition& d = e->definition();
+        const int count = static_cast<int>(d.SentencePairs.size());
+        for (bool us : {false, true})
+            for (bool christian : {false, true}) {
+                const SentenceVariants v(d.Folder, us, christian);
+                const auto timed = [&](const QString& name, int divisor) {
+                    int& strictest = divisors[name];
+                    strictest = std::max(strictest, divisor);
+                };
+                for (int n = 0; n < count; ++n) {
+                    timed(v.statementSound(n), 42);
+                    for (int p = -1; p < count; ++p) timed(v.questionSound(n, p), 56);
+                    for (int k = 0; k < count; ++k) timed(v.answerSound(n, k), 36);
+                }
+            }
+    }
+    ASSERT_FALSE(divisors.empty());
+    int checked = 0;
+    for (const auto& [name, divisor] : divisors)
+        for (const char* folder : {"Sounds/", "Sounds_US/"}) {
+            QFile f(nativePath(root + QLatin1String(folder) + name));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << folder << name.toStdString();
+            const QByteArray bytes = f.readAll();
+            const std::vector<int16_t> samples = WavFile::samples(bytes);
+            ASSERT_FALSE(samples.empty()) << folder << name.toStdString();
+            // The speech ends with the last sample above sox's trimming threshold.
+            size_t end = samples.size();
+            while (end > 0 && std::abs(int(samples[end - 1])) <= 98) --end;
+            const double speechEndMs = end * 1000.0 / WavFile::kSampleRate;
+            const double waitMs = std::round(double(bytes.size()) / divisor);
+            EXPECT_GE(waitMs, speechEndMs + kMarginMs)
+                << folder << name.toStdString() << " waits " << waitMs << " ms (size / " << divisor
+                << ") for " << speechEndMs << " ms of speech";
+            ++checked;
+        }
+    EXPECT_EQ(checked, 2 * static_cast<int>(divisors.size()));
 }
 
 TEST(SentenceContent, TheBuildGeneratedThemBesideTheProgram) {

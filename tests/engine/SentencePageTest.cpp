@@ -397,6 +397,39 @@ TEST_F(SentencesTest, AMissingOrEmptyRecordingWaitsAShortFloorInsteadOfNothing) 
     EXPECT_EQ(sp().recordingWait(kitchen("3", 4), 56), SentencePage::kFloorWait);
 }
 
+// The waits follow the file's size only as far as any real recording could last; a file
+// the player refuses (far above any real one) waits as a missing one does.
+TEST_F(SentencesTest, AWaitFromAHugeFileIsBoundedAndNeverWrapsAround) {
+    const qint64 kMB = 1024 * 1024;
+    const struct {
+        const char* what;
+        qint64 bytes;
+        int statement, question, answer;  // size / 42, / 56, / 36, bounded
+    } cases[] = {
+        {"a real recording", 84000, 2000, 1500, 2333},
+        {"a 1 MB recording", kMB, 20000, 18725, 20000},
+        {"a 40 MB recording", 40 * kMB, 20000, 20000, 20000},
+        {"a 60 MB file", 60 * kMB, SentencePage::kFloorWait, SentencePage::kFloorWait,
+         SentencePage::kFloorWait},
+        {"a 200 GB file", 200 * 1024 * kMB, SentencePage::kFloorWait, SentencePage::kFloorWait,
+         SentencePage::kFloorWait},
+    };
+    QString path = dir_.path() + QStringLiteral("/Sounds/") + kitchen("3", 4);
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeWav(kitchen("3", 4), 84000);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        if (!f.resize(c.bytes)) continue;  // a file system without room for so large a file
+        f.close();
+        EXPECT_EQ(sp().recordingWait(kitchen("3", 4), 42), c.statement);
+        EXPECT_EQ(sp().recordingWait(kitchen("3", 4), 56), c.question);
+        EXPECT_EQ(sp().recordingWait(kitchen("3", 4), 36), c.answer);
+    }
+    EXPECT_EQ(SentencePage::kLongestWait, 20000);
+}
+
 TEST_F(SentencesTest, APictureMissingInBothFormsLeavesAFramedSlotThatCanStillBePicked) {
     presentAll();
     PictureBox& missing = *sp().SentencePicture[5];

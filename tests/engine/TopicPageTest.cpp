@@ -202,6 +202,31 @@ TEST_F(KitchenPage, MaximisedTheSceneIsCentredAndRestoringBringsBackTheNormalWin
     EXPECT_NEAR(page().windowHeight(), 10520, 15);
 }
 
+// A fixed single border: the window manager cannot size the normal window, while the
+// caption buttons stay and the window can still be maximised.
+TEST_F(KitchenPage, TheNormalWindowHasAFixedSizeAndKeepsItsCaptionButtons) {
+    QWidget* w = page().widget();
+    const Qt::WindowFlags f = w->windowFlags();
+    EXPECT_TRUE(f & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(f & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(w->minimumSize(), w->size());
+    EXPECT_EQ(w->maximumSize(), w->size());
+    const QSize normal = w->size();
+
+    page().setWindowState(WindowState::Maximised);
+    QCoreApplication::processEvents();
+    EXPECT_NE(w->size(), normal);  // the screen's size
+    EXPECT_EQ(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_EQ(page().Picture1->left(), (page().windowWidth() - 14020) / 2);
+
+    page().setWindowState(WindowState::Normal);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->size(), normal);
+    EXPECT_EQ(w->minimumSize(), normal);
+    EXPECT_EQ(w->maximumSize(), normal);
+}
+
 TEST_F(KitchenPage, MarkersFollowTheRecord) {
     EXPECT_NE(page().Arrow[28], nullptr);
     EXPECT_EQ(page().Arrow[28]->left(), 12960);

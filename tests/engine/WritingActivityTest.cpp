@@ -430,6 +430,61 @@ TEST_F(KitchenWriting, ATenthWordIsScoredOnlyOnce) {
     EXPECT_EQ(shared().progress.BestWritingScore[2], 30);
 }
 
+// After nine words the learner's habit is a second Enter (for "Next"), and the pointer may
+// be on "End": on the tenth word neither may end the game before its word and its score.
+TEST_F(KitchenWriting, NothingPressedBeforeTheTenthWordIsSpokenEndsTheGameWithoutItsScore) {
+    const struct {
+        const char* name;
+        bool missed;  // the tenth word missed three times rather than written right
+        bool enter;   // a second Enter where the focus is; else a click on "End"
+    } cases[] = {{"second Enter", false, true},
+                 {"End clicked", false, false},
+                 {"second Enter after the third miss", true, true},
+                 {"End clicked after the third miss", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startWriting();
+        for (int i = 0; i < 9; ++i) writeRightAndGoOn();
+        if (c.missed) {
+            for (int miss = 0; miss < 3; ++miss)
+                write(QString(activity().WritingWord.size(), QLatin1Char('q')));
+        } else {
+            write(activity().WritingWord);
+        }
+        const int item = page().askedItem();
+        sounds();
+        if (c.enter) {
+            // The key goes where the box's focus rests (the box itself when no control has it).
+            QWidget* focused = box().widget()->focusWidget();
+            QTest::keyClick(focused ? focused : box().widget(), Qt::Key_Return);
+        } else {
+            press(box().Command2);
+        }
+        advance(0);
+        const int score = c.missed ? 27 : 30;
+        EXPECT_EQ(activity().ActivityScore, score);
+        advance(600);
+        EXPECT_EQ(
+            sounds(),
+            QStringList{
+                QStringLiteral("Kitchen\\Kitchen1%1.wav").arg(item, 2, 10, QLatin1Char('0'))});
+        EXPECT_FALSE(box().visible());
+        ASSERT_TRUE(scoreBox().visible());
+        EXPECT_EQ(scoreBox().Label1->caption(),
+                  QStringLiteral("You scored %1 out of 30.").arg(score));
+        advance(20);
+        press(scoreBox().ComOK);
+        EXPECT_EQ(page().PageMode, TopicPage::Idle);
+        // The next game's box takes keys and "End" again.
+        startWriting();
+        EXPECT_TRUE(box().Text1->enabled());
+        EXPECT_TRUE(box().Command2->enabled());
+        EXPECT_EQ(box().Command1->caption(), QStringLiteral("Help me"));
+        press(box().Command2);
+        EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    }
+}
+
 TEST_F(KitchenWriting, AGameNeverAsksTheWallTheFloorOrTheUnaskedItems) {
     for (int game = 0; game < 4; ++game) {
         startWriting();

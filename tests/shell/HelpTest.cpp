@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -108,6 +109,37 @@ TEST_F(HelpWindow, IsDesignedAsTheNotesWindow) {
     QStringList names;
     for (Label* l : help().LanguageLabel) names << l->caption();
     EXPECT_EQ(names, (QStringList{"English", "Français", "Deutsch", "Español", "Polski"}));
+}
+
+// In the fonts of this machine, every page of every help language shows its whole text,
+// exactly as written, inside the text label.
+TEST_F(HelpWindow, EveryPagesTextFitsItsLabelInEveryLanguage) {
+    for (int language = 0; language <= 4; ++language) {
+        shared().settings.HelpLanguage = language;
+        openHelp();
+        for (int page = 0; page < HelpTexts::kPageCount; ++page) {
+            SCOPED_TRACE(testing::Message() << "language " << language << ", page " << page);
+            if (page > 0) click(help().ComNext);
+            ASSERT_EQ(help().HelpPage, page);
+            auto* label = qobject_cast<QLabel*>(help().HelpText->widget());
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), HelpTexts::page(language, page).text);
+            EXPECT_EQ(label->size(), QSize(toPixels(6495), toPixels(3855)));
+            // The room the label paints its text in from the top, and what the text needs
+            // there up to its last line (the line feeds after the last paragraph show nothing).
+            EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+            QString shown = label->text();
+            while (shown.endsWith(QLatin1Char('\n'))) shown.chop(1);
+            const QRect room = label->contentsRect();
+            const QRect needed =
+                QFontMetrics(label->font())
+                    .boundingRect(QRect(room.left(), room.top(), room.width(), 1 << 20),
+                                  int(Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop), shown);
+            EXPECT_LE(needed.width(), room.width());
+            EXPECT_LE(needed.height(), room.height());
+        }
+        click(help().ComClose);
+    }
 }
 
 TEST_F(HelpWindow, OpensOnTheIntroductionWithBackDisabled) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,4 +125,27 @@ TEST(SettingsFile, ARewriteReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(f.readAll(), QByteArray("-1 \r\n-1 \r\n 0 \r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("wintmb.dat")});
+}
+
+// A rewrite killed half way may leave its temporary beside the file; the next write removes
+// such leftovers, but not a temporary that a write still running may own, nor other files.
+TEST(SettingsFile, TheNextWriteRemovesTemporariesThatAKilledRewriteLeft) {
+    QTemporaryDir dir;
+    const auto make = [&](const QString& name, int ageSeconds) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(" 4 \r\n");
+        f.flush();  // before the time is set, or the last write sets it
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                  QFileDevice::FileModificationTime));
+    };
+    make(QStringLiteral("wintmb.dat.AbCdEf"), 3600);
+    make(QStringLiteral("wintmb.dat.zYxWvU"), 120);
+    make(QStringLiteral("wintmb.dat.GhIjKl"), 0);  // a write in progress elsewhere
+    make(QStringLiteral("wintmb.dat.bak"), 3600);
+    make(QStringLiteral("other.dat.AbCdEf"), 3600);
+    ASSERT_TRUE(tam::writeSettingsFile(dir.filePath(QStringLiteral("wintmb.dat")), startValues()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("other.dat.AbCdEf"), QStringLiteral("wintmb.dat"),
+                           QStringLiteral("wintmb.dat.GhIjKl"), QStringLiteral("wintmb.dat.bak")}));
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "support/TestPlatform.h"
 
 namespace tam::test {
@@ -28,6 +32,26 @@ TEST(Sound, AMissingRecordingCutsWhatPlaysWithTheAlertSoundAndBlankSilences) {
     t.shared().paths.SoundPath = t.shared().paths.AppPath + QStringLiteral("Sounds_US\\");
     sound.PlaySound(QStringLiteral("Blank.wav"));
     EXPECT_EQ(t.takeSounds(), QStringList{QStringLiteral("US:Blank.wav")});
+}
+
+// A recording no real one could be (its header declares 4 GB) is never loaded: the learner
+// hears the alert sound, as for a missing one.
+TEST(Sound, ARecordingFarAboveAnyRealOneSoundsTheAlertAsAMissingOneDoes) {
+    TestApp t;
+    t.app().Main();
+    t.sound().checkFiles = true;
+    QTemporaryDir dir;
+    t.shared().paths.SoundPath = QDir::toNativeSeparators(dir.path()) + QLatin1Char('\\');
+    QFile f(dir.filePath(QStringLiteral("Huge.wav")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray header = QByteArray::fromHex(
+        "52494646f4ffffff57415645666d74201000000001000100225600004aac00000200100064617461f0ffffff");
+    f.write(header + QByteArray(4000, '\x10'));
+    f.close();
+
+    t.app().sound().PlaySound(QStringLiteral("Huge.wav"));
+    EXPECT_TRUE(t.takeSounds().isEmpty());
+    EXPECT_EQ(t.fakes().beep->count, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/NativePath.h"
@@ -8,6 +9,7 @@
 #include "shell/LanguageBox.h"
 #include "shell/SettingsFile.h"
 #include "shell/Titles.h"
+#include "support/FifoFeeder.h"
 #include "support/TestPlatform.h"
 
 namespace tam::test {
@@ -160,6 +162,23 @@ TEST_F(FirstStart, TheBritishFlagSavesBritishEnglish) {
     EXPECT_TRUE(t_.shared().paths.SoundPath.endsWith(QStringLiteral("\\Sounds\\")));
     EXPECT_EQ(readAll(t_.settingsFile()), QByteArray("-1 \r\n-1 \r\n 0 \r\n"));
     EXPECT_TRUE(t_.app().titles().visible());
+}
+
+// A named pipe where the settings file goes would block the start for ever in its opening:
+// it is no file that can be opened, so this is a first start, and the choice is saved in a
+// real file in its place.
+TEST(Startup, ANamedPipeAtTheSettingsPathIsAFirstStart) {
+    TestApp t(false);
+    FifoFeeder pipe(t.settingsFile(), " 2 \r\n 0 \r\n-1 \r\n");
+    ASSERT_TRUE(pipe.made());
+    t.app().Main();
+    EXPECT_FALSE(pipe.opened());
+    EXPECT_TRUE(t.app().languageBox().visible());
+    EXPECT_EQ(t.shared().settings.HelpLanguage, -1);
+    t.app().languageBox().Command1->click();
+    EXPECT_TRUE(QFileInfo(t.settingsFile()).isFile());
+    EXPECT_EQ(readAll(t.settingsFile()), QByteArray("-1 \r\n-1 \r\n 0 \r\n"));
+    EXPECT_TRUE(t.app().titles().visible());
 }
 
 TEST_F(FirstStart, TheBoxCannotBeClosedWithoutAChoice) {

@@ -301,7 +301,7 @@ TEST_F(ClassroomPage, TheSentencesAreAboutThePupilsAndTheTeacher) {
     EXPECT_EQ(shared().sentences.SentenceCount, 8);
     EXPECT_EQ(shared().sentences.SentenceStatements[5], QStringLiteral("He's rubbing out."));
     EXPECT_EQ(shared().sentences.SentenceStatements[7],
-              QStringLiteral("The teacher's ponting at the map."));
+              QStringLiteral("The teacher's pointing at the map."));
     EXPECT_EQ(shared().sentences.SentenceQuestions[7],
               QStringLiteral("Who's pointing at the map?"));
 }

@@ -187,6 +187,42 @@ INSTANTIATE_TEST_SUITE_P(BothAccents, NumbersTwoStep,
                                     (info.param.test ? "Test" : "Quiz");
                          });
 
+// The Test takes clicks at once: an answer between the prompt's two steps drops the rest of
+// that prompt, so the next number is never spoken before its own prompt.
+TEST_F(NumbersPage, AnAnswerBetweenThePromptsStepsDropsItsSecondStep) {
+    press(TopicPage::ButtonTest);
+    const struct {
+        const char* name;
+        int at;  // ms after the question began
+    } cases[] = {{"before the label", 100}, {"before gen004", 510}, {"before the number", 900}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int item = asked();
+        advance(c.at);
+        sounds();
+        clickOn(item);
+        EXPECT_EQ(sounds(), QStringList{QStringLiteral("Click.wav")});
+        advance(400);
+        const int next = asked();
+        ASSERT_NE(next, item);
+        EXPECT_FALSE(page().Label->visible());
+        advance(499);
+        EXPECT_TRUE(sounds().isEmpty());
+        EXPECT_FALSE(page().Label->visible());
+        advance(1);
+        EXPECT_EQ(page().Label->caption(),
+                  QStringLiteral("  Find ") + *page().wordOf(next) + QStringLiteral(". "));
+        advance(20);
+        EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen004.wav")});
+        advance(800);
+        EXPECT_EQ(sounds(), QStringList{number(next)});
+        // The next case starts from a fresh question.
+        clickOn(next);
+        advance(400);
+        sounds();
+    }
+}
+
 TEST_F(NumbersPage, AWrongClickSaysTryAgainAndTheClickedNumberElevenHundredMsLater) {
     press(TopicPage::ButtonQuiz);
     advance(520 + 800 + 100);

@@ -73,7 +73,7 @@ bool Catalogue::claim(const QString& folder, const QString& name, const QString&
 }
 
 void Catalogue::addRecording(const QString& name, const QString& text, Accent accent,
-                             int wordsPerMinute) {
+                             int wordsPerMinute, int sizeWaitDivisor) {
     const QString folder = soundFolder(accent);
     if (const QString p = nameProblem(name, soundExtensions()); !p.isEmpty()) {
         problems_ << QStringLiteral("%1: %2").arg(join(folder, name), p);
@@ -84,14 +84,18 @@ void Catalogue::addRecording(const QString& name, const QString& text, Accent ac
         problems_ << QStringLiteral("%1: there is nothing to say").arg(join(folder, name));
         return;
     }
-    if (claim(folder, name, QStringLiteral("speech at %1: %2").arg(wordsPerMinute).arg(spoken)))
-        recordings_.push_back({name, spoken, accent, wordsPerMinute});
+    const QString what = QStringLiteral("speech at %1, waited size / %2: %3")
+                             .arg(wordsPerMinute)
+                             .arg(sizeWaitDivisor)
+                             .arg(spoken);
+    if (claim(folder, name, what))
+        recordings_.push_back({name, spoken, accent, wordsPerMinute, sizeWaitDivisor});
 }
 
 void Catalogue::addSpeech(const QString& name, const QString& britishText,
-                          const QString& americanText, int wordsPerMinute) {
-    addRecording(name, britishText, Accent::British, wordsPerMinute);
-    addRecording(name, americanText, Accent::American, wordsPerMinute);
+                          const QString& americanText, int wordsPerMinute, int sizeWaitDivisor) {
+    addRecording(name, britishText, Accent::British, wordsPerMinute, sizeWaitDivisor);
+    addRecording(name, americanText, Accent::American, wordsPerMinute, sizeWaitDivisor);
 }
 
 void Catalogue::addTones(const QString& name, const ToneSequence& tones) {

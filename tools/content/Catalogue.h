@@ -26,6 +26,9 @@ struct Recording {
     QString text;  // what is spoken, blanks simplified
     Accent accent = Accent::British;
     int wordsPerMinute = 0;  // 0: the usual rate; faster where a sound must end before the next
+    // Above 0: the program waits file size / this many ms from the start of the recording
+    // before it goes on, so the file ends in enough silence for that wait to outlast the speech.
+    int sizeWaitDivisor = 0;
 };
 
 // Goes into both sound folders, the same bytes in each.
@@ -63,10 +66,10 @@ struct Picture {
 class Catalogue {
   public:
     void addRecording(const QString& name, const QString& text, Accent accent,
-                      int wordsPerMinute = 0);
+                      int wordsPerMinute = 0, int sizeWaitDivisor = 0);
     // One name in both folders: the British text spoken into Sounds\, the American into Sounds_US\.
     void addSpeech(const QString& name, const QString& britishText, const QString& americanText,
-                   int wordsPerMinute = 0);
+                   int wordsPerMinute = 0, int sizeWaitDivisor = 0);
     void addSpeech(const QString& name, const QString& text) { addSpeech(name, text, text); }
     void addTones(const QString& name, const ToneSequence& tones);
     void addMix(const QString& name, Accent accent, const ToneSequence& backing,

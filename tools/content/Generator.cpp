@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -54,6 +55,26 @@ QString checkRecording(const QString& file) {
     if (!info.isContentFormat())
         return QStringLiteral("the recording is not 22050 Hz 16-bit mono PCM");
     if (info.dataBytes == 0) return QStringLiteral("the recording is empty");
+    return {};
+}
+
+// Appends silence to a recording until its size / `divisor` ms (the wait that the program
+// times from it) ends kSizeWaitMarginMs after the speech: the whole recording as spoken.
+QString padForSizeWait(const QString& file, int divisor) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite)) return QStringLiteral("it could not be padded");
+    std::vector<int16_t> samples = WavFile::samples(f.readAll());
+    if (samples.empty()) return QStringLiteral("the recording is empty");
+    const double speechMs = samples.size() * 1000.0 / WavFile::kSampleRate;
+    constexpr qint64 kHeaderBytes = 44;  // as WavFile::encode writes it
+    const qint64 bytes = qint64(std::ceil((speechMs + kSizeWaitMarginMs) * divisor));
+    const qint64 wanted = (bytes - kHeaderBytes + 1) / 2;
+    if (wanted <= qint64(samples.size())) return {};
+    samples.resize(size_t(wanted), 0);
+    // The file only grows, so writing it again from its start replaces it whole.
+    const QByteArray padded = WavFile::encode(samples);
+    if (!f.seek(0) || f.write(padded) != padded.size())
+        return QStringLiteral("it could not be padded (%1)").arg(f.errorString());
     return {};
 }
 
@@ -175,6 +196,8 @@ GeneratorResult Generator::run() {
             QString error = speech_.speak(job.recording->text, voiceOf(job.recording->accent),
                                           job.recording->wordsPerMinute, made, between);
             if (error.isEmpty()) error = checkRecording(made);
+            if (error.isEmpty() && job.recording->sizeWaitDivisor > 0)
+                error = padForSizeWait(made, job.recording->sizeWaitDivisor);
             if (error.isEmpty()) error = replaceFile(made, native(job.path));
             QFile::remove(between);
             QFile::remove(made);

@@ -17,12 +17,17 @@ inline constexpr int kGeneratorVersion = 1;
 inline QString voiceOf(Accent a) {
     return a == Accent::British ? QStringLiteral("en-gb") : QStringLiteral("en-us");
 }
-// How the manifest names the voice of a recording: "en-gb", or "en-us@210" at its own rate.
+// How the manifest names the voice of a recording: "en-gb", or "en-us@210" at its own rate,
+// with "/56" after it when the file is padded for a wait of its size / 56 ms.
 inline QString manifestVoiceOf(const Recording& r) {
-    return r.wordsPerMinute > 0
-               ? voiceOf(r.accent) + QLatin1Char('@') + QString::number(r.wordsPerMinute)
-               : voiceOf(r.accent);
+    QString v = voiceOf(r.accent);
+    if (r.wordsPerMinute > 0) v += QLatin1Char('@') + QString::number(r.wordsPerMinute);
+    if (r.sizeWaitDivisor > 0) v += QLatin1Char('/') + QString::number(r.sizeWaitDivisor);
+    return v;
 }
+
+// How long a wait timed from a padded recording's size lasts beyond its speech.
+inline constexpr int kSizeWaitMarginMs = 100;
 
 struct GeneratorOptions {
     int jobs = QThread::idealThreadCount();

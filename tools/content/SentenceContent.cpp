@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "content/Contributors.h"
@@ -11,16 +12,24 @@ namespace tam::content {
 namespace {
 
 // What one recording name says, for each accent, as the first situation that plays it
-// gave it (situations with Christian words first).
+// gave it (situations with Christian words first), and the strictest wait the page times
+// from its size.
 struct Spoken {
     QString british, american;
+    int sizeWaitDivisor = 0;
 };
 
+// The page's waits after a recording: file size / these many ms.
+constexpr int kStatementWait = 42;
+constexpr int kQuestionWait = 56;
+constexpr int kAnswerWait = 36;
+
 void heard(std::map<QString, Spoken>& spoken, const QString& name, const QString& text,
-           bool american) {
+           bool american, int sizeWaitDivisor) {
     Spoken& s = spoken[name];
     QString& slot = american ? s.american : s.british;
     if (slot.isEmpty()) slot = text;
+    s.sizeWaitDivisor = std::max(s.sizeWaitDivisor, sizeWaitDivisor);
 }
 
 void addTopicSentences(Catalogue& c, const TopicDefinition& d) {
@@ -36,14 +45,15 @@ void addTopicSentences(Catalogue& c, const TopicDefinition& d) {
             };
             for (int n = 0; n < count; ++n) {
                 pictures.emplace(v.pictureFile(n), std::make_pair(n, v.pictureVariant(n)));
-                heard(spoken, v.statementSound(n), statement(n), us);
+                heard(spoken, v.statementSound(n), statement(n), us, kStatementWait);
                 const QString question =
                     SentencesActivity::questionText(*pairs[size_t(n)], us, christian);
                 // -1: the first question of a game; n itself: asked again after a wrong pick.
-                for (int p = -1; p < count; ++p) heard(spoken, v.questionSound(n, p), question, us);
+                for (int p = -1; p < count; ++p)
+                    heard(spoken, v.questionSound(n, p), question, us, kQuestionWait);
                 for (int k = 0; k < count; ++k) {
                     const SpokenAnswer a = v.answer(n, k);
-                    heard(spoken, v.answerSound(n, k), statement(a.sentence), us);
+                    heard(spoken, v.answerSound(n, k), statement(a.sentence), us, kAnswerWait);
                 }
             }
         }
@@ -51,7 +61,7 @@ void addTopicSentences(Catalogue& c, const TopicDefinition& d) {
     // Every name lives in both folders; a name only one accent plays takes that one's text.
     for (const auto& [name, s] : spoken)
         c.addSpeech(name, s.british.isEmpty() ? s.american : s.british,
-                    s.american.isEmpty() ? s.british : s.american);
+                    s.american.isEmpty() ? s.british : s.american, 0, s.sizeWaitDivisor);
 
     const TopicSentenceArt* art = sentenceArtFor(d.Folder);
     if (!art) return;

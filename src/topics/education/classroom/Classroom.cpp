@@ -234,7 +234,7 @@ TopicDefinition make() {
              "Who's using an eraser?"),
         pair("He's colouring in.", "Who's colouring in?", "He's coloring in.",
              "Who's coloring in?"),
-        pair("The teacher's ponting at the map.", "Who's pointing at the map?"),
+        pair("The teacher's pointing at the map.", "Who's pointing at the map?"),
     };
     return d;
 }
