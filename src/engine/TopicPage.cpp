@@ -355,6 +355,10 @@ void TopicPage::ClickFrameClick(int index) {
 void TopicPage::answerClick(int hotSpot) {
     ActivityState& a = ctx_.shared.activity;
     if (PageMode == QuizMode && a.AnswersAccepted) {
+        // A click in another group than the asked one's may not count at all.
+        if (def_.ItemGroups.otherGroupClick == ItemGroups::OtherGroupClick::Dropped &&
+            def_.inOtherGroup(askedItem(), hotSpot))
+            return;
         a.AttemptCount += 1;
         ClickedHotSpot = hotSpot;
         quiz_->CheckAnswer();
