@@ -193,6 +193,17 @@ struct ItemGroups {
     }
 };
 
+// Text that a hot spot shows on the scene (a numeral, a clock's time): the caption of its
+// label, which the page writes over the scene picture.
+struct HotSpotCaption {
+    QString text;
+    QString font = QStringLiteral("Arial");
+    double size = 12;  // points
+    bool bold = false;
+    QColor colour = QColor(0, 0, 0);
+    Qt::Alignment alignment = Qt::AlignCenter;
+};
+
 // Everything that fits the one topic page design to one topic, in the record's order.
 struct TopicDefinition {
     QString PageName;
@@ -242,6 +253,8 @@ struct TopicDefinition {
     std::vector<VariantRecording> VariantRecordings;
     // ItemGroup pages: their groups and the Quiz's rule for a click in another group.
     tam::ItemGroups ItemGroups;
+    // Captions of hot spots that show text of their own, by hot spot.
+    std::map<int, HotSpotCaption> HotSpotCaptions;
 
     bool hasFeature(const QString& name) const {
         for (const auto& f : PageFeatures)

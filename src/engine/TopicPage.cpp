@@ -98,6 +98,13 @@ void TopicPage::buildControls() {
         auto& l = add<tam::Label>(*Picture1, QStringLiteral("ClickFrame_%1").arg(h.index));
         l.setTransparent(true);
         l.setGeometry(h.left, h.top, h.width, h.height);
+        if (auto c = def_.HotSpotCaptions.find(h.index); c != def_.HotSpotCaptions.end()) {
+            const HotSpotCaption& hc = c->second;
+            l.setFont(hc.font, hc.size, hc.bold);
+            l.setForeColor(hc.colour);
+            l.setAlignment(hc.alignment);
+            l.setCaption(hc.text);
+        }
         const int index = h.index;
         l.onMouseDown = [this, index](int button, int, int) { ClickFrameMouseDown(index, button); };
         l.onMouseMove = [this, index](int x, int y) { ClickFrameMouseMove(index, x, y); };

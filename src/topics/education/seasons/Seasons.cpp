@@ -137,6 +137,11 @@ TopicDefinition make() {
                       s("ExtraTooltips")};
     // A click in another group than the one asked says which group to look in (TopicSound 6
     // seasons, 7 months, 8 days, 9 dates).
+    // The months, days and dates are the captions of their hot spots, coloured by group.
+    for (int i = kFirstOf[MonthsGroup]; i < kItems; ++i)
+        d.HotSpotCaptions[i] = {
+            seasonsCaption(i), s("Comic Sans MS"), 20, true, kGroupColours[seasonsGroup(i)],
+            Qt::AlignCenter};
     d.ItemGroups = {{kFirstOf[0], kFirstOf[1], kFirstOf[2], kFirstOf[3]},
                     ItemGroups::OtherGroupClick::Hinted,
                     6};
@@ -147,13 +152,6 @@ class SeasonsRules final : public TopicRules {
   public:
     void load(TopicPage& page) override {
         page_ = &page;
-        for (int i = kFirstOf[MonthsGroup]; i < kItems; ++i) {
-            tam::Label& l = *page.ClickFrame[static_cast<size_t>(i)];
-            l.setFont(s("Comic Sans MS"), 20, true);
-            l.setForeColor(kGroupColours[seasonsGroup(i)]);
-            l.setAlignment(Qt::AlignCenter);
-            l.setCaption(seasonsCaption(i));
-        }
         for (int k = 0; k < 4; ++k) {
             tam::Label& l = page.add<tam::Label>(*page.Picture1, s(kCaptions[k].name));
             l.setTransparent(true);
