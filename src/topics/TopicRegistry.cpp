@@ -6,6 +6,7 @@
 #include "topics/education/classroom/Classroom.h"
 #include "topics/education/numbers/Numbers.h"
 #include "topics/education/seasons/Seasons.h"
+#include "topics/education/subjects/Subjects.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/kitchen/Kitchen.h"
 #include "topics/home/jobs1/Jobs1.h"
@@ -44,6 +45,7 @@ const std::vector<TopicEntry>& entries() {
         {&jobs1Definition, nullptr},
         {&jobs2Definition, nullptr},
         {&jobs3Definition, nullptr},
+        {&subjectsDefinition, nullptr},
     };
     return list;
 }

@@ -53,6 +53,8 @@ ShapeTable jobs2Shapes();
 SceneArt jobs3Art();
 TopicSentenceArt jobs3SentenceArt();
 ShapeTable jobs3Shapes();
+SceneArt subjectsArt();
+TopicSentenceArt subjectsSentenceArt();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -76,6 +78,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Jobs1"), &jobs1Art, &jobs1SentenceArt, nullptr, &jobs1Shapes},
         {QStringLiteral("Jobs2"), &jobs2Art, &jobs2SentenceArt, nullptr, &jobs2Shapes},
         {QStringLiteral("Jobs3"), &jobs3Art, &jobs3SentenceArt, nullptr, &jobs3Shapes},
+        {QStringLiteral("Subjects"), &subjectsArt, &subjectsSentenceArt, nullptr, nullptr},
     };
     return table;
 }
