@@ -6,6 +6,7 @@
 #include "topics/education/classroom/Classroom.h"
 #include "topics/education/numbers/Numbers.h"
 #include "topics/education/seasons/Seasons.h"
+#include "topics/education/shape/Shape.h"
 #include "topics/education/subjects/Subjects.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/kitchen/Kitchen.h"
@@ -46,6 +47,7 @@ const std::vector<TopicEntry>& entries() {
         {&jobs2Definition, nullptr},
         {&jobs3Definition, nullptr},
         {&subjectsDefinition, nullptr},
+        {&shapeDefinition, &makeShapeRules},
     };
     return list;
 }

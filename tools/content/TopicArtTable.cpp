@@ -55,6 +55,10 @@ TopicSentenceArt jobs3SentenceArt();
 ShapeTable jobs3Shapes();
 SceneArt subjectsArt();
 TopicSentenceArt subjectsSentenceArt();
+SceneArt shapeArt();
+TopicSentenceArt shapeSentenceArt();
+void addShapeSounds(Catalogue&);
+ShapeTable shapeShapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -79,6 +83,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Jobs2"), &jobs2Art, &jobs2SentenceArt, nullptr, &jobs2Shapes},
         {QStringLiteral("Jobs3"), &jobs3Art, &jobs3SentenceArt, nullptr, &jobs3Shapes},
         {QStringLiteral("Subjects"), &subjectsArt, &subjectsSentenceArt, nullptr, nullptr},
+        {QStringLiteral("Shape"), &shapeArt, &shapeSentenceArt, &addShapeSounds, &shapeShapes},
     };
     return table;
 }
