@@ -124,8 +124,12 @@ void TopicRules::writingMask(const TopicPage& page, int item, const QString& wor
     const QString& part = it->second;
     if (word.endsWith(part))
         mask.replace(mask.size() - part.size(), part.size(), part);
-    else if (word.startsWith(part))
+    else if (word.startsWith(part)) {
         mask.replace(0, part.size(), part);
+        // The learner starts on the first hidden letter after the shown start.
+        if (const qsizetype next = mask.indexOf(QLatin1Char('?'), part.size()); next >= 0)
+            caret = static_cast<int>(next);
+    }
 }
 
 int TopicRules::testSize(const TopicPage& page) const {

@@ -8,6 +8,7 @@
 #include "topics/education/seasons/Seasons.h"
 #include "topics/education/shape/Shape.h"
 #include "topics/education/subjects/Subjects.h"
+#include "topics/education/time/Time.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/kitchen/Kitchen.h"
 #include "topics/home/jobs1/Jobs1.h"
@@ -48,6 +49,7 @@ const std::vector<TopicEntry>& entries() {
         {&jobs3Definition, nullptr},
         {&subjectsDefinition, nullptr},
         {&shapeDefinition, &makeShapeRules},
+        {&timeDefinition, &makeTimeRules},
     };
     return list;
 }

@@ -59,6 +59,10 @@ SceneArt shapeArt();
 TopicSentenceArt shapeSentenceArt();
 void addShapeSounds(Catalogue&);
 ShapeTable shapeShapes();
+SceneArt timeArt();
+TopicSentenceArt timeSentenceArt();
+void addTimeSounds(Catalogue&);
+ShapeTable timeShapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -84,6 +88,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Jobs3"), &jobs3Art, &jobs3SentenceArt, nullptr, &jobs3Shapes},
         {QStringLiteral("Subjects"), &subjectsArt, &subjectsSentenceArt, nullptr, nullptr},
         {QStringLiteral("Shape"), &shapeArt, &shapeSentenceArt, &addShapeSounds, &shapeShapes},
+        {QStringLiteral("Time"), &timeArt, &timeSentenceArt, &addTimeSounds, &timeShapes},
     };
     return table;
 }
