@@ -2,10 +2,10 @@
 #include <set>
 
 #include "engine/FileNames.h"
-#include "support/PageFixture.h"
 #include "engine/SentenceVariants.h"
 #include "engine/WritingRules.h"
 #include "platform/NativePath.h"
+#include "support/PageFixture.h"
 #include "topics/TopicRegistry.h"
 
 using namespace tam;

@@ -23,9 +23,9 @@ SceneArt timeArt() {
         {1, card("🥶🧣", QColor(200, 225, 250))},      // cold
         {2, card("☀️", QColor(120, 195, 250))},        // sunny
         {3, card("🌧️☔", QColor(170, 185, 205))},    // raining
-        {4, card("🌁", QColor(200, 200, 200))},       // foggy
+        {4, card("🌁", QColor(200, 200, 200))},             // foggy
         {5, card("⛈️⚡", QColor(110, 105, 140))},     // thunder and lightning
-        {6, card("💨🪁", QColor(205, 235, 230))},   // windy
+        {6, card("💨🪁", QColor(205, 235, 230))},      // windy
         {7, card("🧊⛸️", QColor(235, 245, 255))},    // freezing
         {8, card("🌨️⛄", QColor(225, 235, 245))},    // snowing
         {9, card("☁️☁️", QColor(175, 190, 210))},  // cloudy
