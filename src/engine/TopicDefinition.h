@@ -172,6 +172,40 @@ struct DialogPlacement {
     std::map<int, int> reviewTop;
 };
 
+// Items asked in groups (the weather and the clocks; seasons, months, days and dates), and what
+// a Quiz click on another group than the asked item's does. The Test judges every click.
+struct ItemGroups {
+    enum class OtherGroupClick {
+        Judged,   // a wrong answer like any other
+        Dropped,  // not taken: no attempt, no sound, answers still accepted
+        Hinted,   // a wrong answer whose sound is the asked group's hint; nothing named after it
+    };
+    std::vector<int> firsts;  // the first item of each group, ascending; empty: no groups
+    OtherGroupClick otherGroupClick = OtherGroupClick::Judged;
+    int firstHint = 0;  // Hinted: the hint of group g is the TopicSound firstHint + g
+
+    // The group of an item, or -1 when the page has no groups or the item is in none.
+    int groupOf(int item) const {
+        if (firsts.empty() || item < firsts.front()) return -1;
+        int g = 0;
+        while (g + 1 < static_cast<int>(firsts.size()) &&
+               item >= firsts[static_cast<size_t>(g + 1)])
+            ++g;
+        return g;
+    }
+};
+
+// Text that a hot spot shows on the scene (a numeral, a clock's time): the caption of its
+// label, which the page writes over the scene picture.
+struct HotSpotCaption {
+    QString text;
+    QString font = QStringLiteral("Arial");
+    double size = 12;  // points
+    bool bold = false;
+    QColor colour = QColor(0, 0, 0);
+    Qt::Alignment alignment = Qt::AlignCenter;
+};
+
 // Everything that fits the one topic page design to one topic, in the record's order.
 struct TopicDefinition {
     QString PageName;
@@ -219,6 +253,10 @@ struct TopicDefinition {
     std::vector<QString> PageFeatures;
     // Items whose recordings have a variant under a condition; none by default.
     std::vector<VariantRecording> VariantRecordings;
+    // ItemGroup pages: their groups and the Quiz's rule for a click in another group.
+    tam::ItemGroups ItemGroups;
+    // Captions of hot spots that show text of their own, by hot spot.
+    std::map<int, HotSpotCaption> HotSpotCaptions;
 
     bool hasFeature(const QString& name) const {
         for (const auto& f : PageFeatures)
@@ -251,6 +289,11 @@ struct TopicDefinition {
         auto it = AliasHotSpots.find(hotSpot);
         if (it != AliasHotSpots.end()) return it->second;
         return hotSpot >= 0 && hotSpot < ItemCount ? hotSpot : -1;
+    }
+    // Whether a hot spot lies in another item group than the asked item's.
+    bool inOtherGroup(int asked, int hotSpot) const {
+        if (ItemGroups.firsts.empty()) return false;
+        return ItemGroups.groupOf(itemOf(hotSpot)) != ItemGroups.groupOf(asked);
     }
 };
 

@@ -98,6 +98,13 @@ void TopicPage::buildControls() {
         auto& l = add<tam::Label>(*Picture1, QStringLiteral("ClickFrame_%1").arg(h.index));
         l.setTransparent(true);
         l.setGeometry(h.left, h.top, h.width, h.height);
+        if (auto c = def_.HotSpotCaptions.find(h.index); c != def_.HotSpotCaptions.end()) {
+            const HotSpotCaption& hc = c->second;
+            l.setFont(hc.font, hc.size, hc.bold);
+            l.setForeColor(hc.colour);
+            l.setAlignment(hc.alignment);
+            l.setCaption(hc.text);
+        }
         const int index = h.index;
         l.onMouseDown = [this, index](int button, int, int) { ClickFrameMouseDown(index, button); };
         l.onMouseMove = [this, index](int x, int y) { ClickFrameMouseMove(index, x, y); };
@@ -355,6 +362,10 @@ void TopicPage::ClickFrameClick(int index) {
 void TopicPage::answerClick(int hotSpot) {
     ActivityState& a = ctx_.shared.activity;
     if (PageMode == QuizMode && a.AnswersAccepted) {
+        // A click in another group than the asked one's may not count at all.
+        if (def_.ItemGroups.otherGroupClick == ItemGroups::OtherGroupClick::Dropped &&
+            def_.inOtherGroup(askedItem(), hotSpot))
+            return;
         a.AttemptCount += 1;
         ClickedHotSpot = hotSpot;
         quiz_->CheckAnswer();

@@ -49,13 +49,27 @@ QString TopicRules::promptSound(const TopicPage& page, int item) const {
     return said(page, item, names::PromptSound(d, item));
 }
 
+namespace {
+
+bool hintedGroup(const TopicDefinition& d, int asked, int clicked) {
+    return d.ItemGroups.otherGroupClick == ItemGroups::OtherGroupClick::Hinted &&
+           d.inOtherGroup(asked, clicked);
+}
+
+}  // namespace
+
 QString TopicRules::wrongSound(const TopicPage& page, int asked, int clicked) const {
-    return page.definition().WrongSound;
+    const TopicDefinition& d = page.definition();
+    if (hintedGroup(d, asked, clicked))
+        return names::TopicSound(d, d.ItemGroups.firstHint + d.ItemGroups.groupOf(asked));
+    return d.WrongSound;
 }
 
 QString TopicRules::sayClicked(const TopicPage& page, int asked, int clicked) const {
     const TopicDefinition& d = page.definition();
     if (d.SayClicked.delay <= 0) return QString();
+    // The group's hint is all that is said.
+    if (hintedGroup(d, asked, clicked)) return QString();
     if (d.SayClicked.series == '4') {
         const int item = d.itemOf(clicked);
         return item < 0 ? QString() : said(page, item, names::AnswerWordSound(d, item));
@@ -110,8 +124,12 @@ void TopicRules::writingMask(const TopicPage& page, int item, const QString& wor
     const QString& part = it->second;
     if (word.endsWith(part))
         mask.replace(mask.size() - part.size(), part.size(), part);
-    else if (word.startsWith(part))
+    else if (word.startsWith(part)) {
         mask.replace(0, part.size(), part);
+        // The learner starts on the first hidden letter after the shown start.
+        if (const qsizetype next = mask.indexOf(QLatin1Char('?'), part.size()); next >= 0)
+            caret = static_cast<int>(next);
+    }
 }
 
 int TopicRules::testSize(const TopicPage& page) const {

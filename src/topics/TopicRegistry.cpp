@@ -6,6 +6,9 @@
 #include "topics/education/classroom/Classroom.h"
 #include "topics/education/numbers/Numbers.h"
 #include "topics/education/seasons/Seasons.h"
+#include "topics/education/shape/Shape.h"
+#include "topics/education/subjects/Subjects.h"
+#include "topics/education/time/Time.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/house/House.h"
 #include "topics/home/kitchen/Kitchen.h"
@@ -17,8 +20,15 @@
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/station/Station.h"
 #include "topics/outandabout/directions/Directions.h"
+#include "topics/home/jobs1/Jobs1.h"
+#include "topics/home/jobs2/Jobs2.h"
+#include "topics/home/jobs3/Jobs3.h"
+#include "topics/home/kitchen/Kitchen.h"
+#include "topics/outandabout/farm/Farm.h"
+#include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/restaurant/Restaurant.h"
 #include "topics/outandabout/road/Road.h"
+#include "topics/outandabout/station/Station.h"
 #include "topics/outandabout/town/Town.h"
 #include "topics/outandabout/transport/Transport.h"
 #include "topics/outandabout/zoo/Zoo.h"
@@ -50,6 +60,9 @@ const std::vector<TopicEntry>& entries() {
         {&jobs3Definition, nullptr},
         {&petsDefinition, nullptr},
         {&houseDefinition, &makeHouseRules},
+        {&subjectsDefinition, nullptr},
+        {&shapeDefinition, &makeShapeRules},
+        {&timeDefinition, &makeTimeRules},
     };
     return list;
 }

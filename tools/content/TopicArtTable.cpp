@@ -64,6 +64,16 @@ ShapeTable petsShapes();
 SceneArt houseArt();
 TopicSentenceArt houseSentenceArt();
 ShapeTable houseShapes();
+SceneArt subjectsArt();
+TopicSentenceArt subjectsSentenceArt();
+SceneArt shapeArt();
+TopicSentenceArt shapeSentenceArt();
+void addShapeSounds(Catalogue&);
+ShapeTable shapeShapes();
+SceneArt timeArt();
+TopicSentenceArt timeSentenceArt();
+void addTimeSounds(Catalogue&);
+ShapeTable timeShapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -91,6 +101,9 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Jobs3"), &jobs3Art, &jobs3SentenceArt, nullptr, &jobs3Shapes},
         {QStringLiteral("Pets"), &petsArt, &petsSentenceArt, nullptr, &petsShapes},
         {QStringLiteral("House"), &houseArt, &houseSentenceArt, nullptr, &houseShapes},
+        {QStringLiteral("Subjects"), &subjectsArt, &subjectsSentenceArt, nullptr, nullptr},
+        {QStringLiteral("Shape"), &shapeArt, &shapeSentenceArt, &addShapeSounds, &shapeShapes},
+        {QStringLiteral("Time"), &timeArt, &timeSentenceArt, &addTimeSounds, &timeShapes},
     };
     return table;
 }

@@ -47,7 +47,7 @@ void addRecordings(Catalogue& c, const TopicDefinition& d) {
     if (d.WordSoundRule != WordSoundRule::StemIndex) return;  // those pages add their own
     // Words seen from a person are spoken with that person's name: FamilySounds.cpp.
     if (d.hasFeature(QStringLiteral("FamilyPersons"))) return;
-    // Words asked by group are prompted with their group's article: SeasonsSounds.cpp.
+    // Words asked by group are said in their group's own way: SeasonsSounds.cpp, TimeSounds.cpp.
     if (d.hasFeature(QStringLiteral("ItemGroup"))) return;
     for (const HotSpot& h : d.HotSpots) {
         const QString uk = wordOf(d, h.index, false);

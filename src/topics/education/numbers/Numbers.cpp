@@ -162,6 +162,9 @@ TopicDefinition make() {
             m.height = kLabelHeight;
             m.colour = bgr(0x0000FFFF);
             m.borderWidth = 4;
+            // Every hot spot shows its numeral.
+            d.HotSpotCaptions[l.item] = {numbersNumeral(l.item), s("Arial"),     56.25, true,
+                                         bgr(l.colour),          Qt::AlignCenter};
         }
     }
 
@@ -191,28 +194,8 @@ TopicDefinition make() {
     return d;
 }
 
-// The text colour of each numeral, by item.
-std::vector<QColor> numeralColours() {
-    std::vector<QColor> out(kItems);
-    for (const BoardRow& row : board())
-        for (const BoardLabel& l : row.labels) out[static_cast<size_t>(l.item)] = bgr(l.colour);
-    return out;
-}
-
 class NumbersRules final : public TopicRules {
   public:
-    // The board: every hot spot shows its numeral.
-    void load(TopicPage& page) override {
-        const std::vector<QColor> colours = numeralColours();
-        for (int i = 0; i < kItems; ++i) {
-            tam::Label& l = *page.ClickFrame[static_cast<size_t>(i)];
-            l.setFont(s("Arial"), 56.25, true);
-            l.setForeColor(colours[static_cast<size_t>(i)]);
-            l.setAlignment(Qt::AlignCenter);
-            l.setCaption(numbersNumeral(i));
-        }
-    }
-
     // A box left with "Again" by an earlier Quiz must not offer it beside "Next".
     void beforeNextBox(TopicPage& page) override {
         page.context().dialogs.quizForm().ComAgain->hide();

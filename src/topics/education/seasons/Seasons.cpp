@@ -135,6 +135,16 @@ TopicDefinition make() {
     };
     d.PageFeatures = {s("ItemGroup"), s("WrongGroupHint"), s("PolishCaptionPictures"),
                       s("ExtraTooltips")};
+    // A click in another group than the one asked says which group to look in (TopicSound 6
+    // seasons, 7 months, 8 days, 9 dates).
+    // The months, days and dates are the captions of their hot spots, coloured by group.
+    for (int i = kFirstOf[MonthsGroup]; i < kItems; ++i)
+        d.HotSpotCaptions[i] = {
+            seasonsCaption(i), s("Comic Sans MS"), 20, true, kGroupColours[seasonsGroup(i)],
+            Qt::AlignCenter};
+    d.ItemGroups = {{kFirstOf[0], kFirstOf[1], kFirstOf[2], kFirstOf[3]},
+                    ItemGroups::OtherGroupClick::Hinted,
+                    6};
     return d;
 }
 
@@ -142,13 +152,6 @@ class SeasonsRules final : public TopicRules {
   public:
     void load(TopicPage& page) override {
         page_ = &page;
-        for (int i = kFirstOf[MonthsGroup]; i < kItems; ++i) {
-            tam::Label& l = *page.ClickFrame[static_cast<size_t>(i)];
-            l.setFont(s("Comic Sans MS"), 20, true);
-            l.setForeColor(kGroupColours[seasonsGroup(i)]);
-            l.setAlignment(Qt::AlignCenter);
-            l.setCaption(seasonsCaption(i));
-        }
         for (int k = 0; k < 4; ++k) {
             tam::Label& l = page.add<tam::Label>(*page.Picture1, s(kCaptions[k].name));
             l.setTransparent(true);
@@ -182,18 +185,6 @@ class SeasonsRules final : public TopicRules {
                page.wordOf(item).value_or(QString()) + d.FindPromptSuffix;
     }
 
-    // A click in another group than the one asked says which group to look in.
-    QString wrongSound(const TopicPage& page, int asked, int clicked) const override {
-        if (const int hint = groupHint(asked, clicked); hint > 0)
-            return names::TopicSound(page.definition(), hint);
-        return s("gen001.wav");
-    }
-    // Only a click inside the asked group is named, by its second recording.
-    QString sayClicked(const TopicPage& page, int asked, int clicked) const override {
-        if (groupHint(asked, clicked) > 0) return QString();
-        return names::AnswerWordSound(page.definition(), clicked);
-    }
-
     QString reviewSound(const TopicPage& page, int item) const override {
         return names::AnswerWordSound(page.definition(), item);
     }
@@ -209,23 +200,6 @@ class SeasonsRules final : public TopicRules {
     Timer* TimerLabel = nullptr;
 
   private:
-    // The TopicSound of the hint for a wrong click (6 seasons, 7 months, 8 days, 9 dates),
-    // or 0 when the click lies in the asked item's group.
-    static int groupHint(int asked, int clicked) {
-        switch (seasonsGroup(asked)) {
-            case SeasonsGroup:
-                return clicked > 3 ? 6 : 0;
-            case MonthsGroup:
-                return clicked < 4 || clicked > 15 ? 7 : 0;
-            case DaysGroup:
-                return clicked < 16 || clicked > 22 ? 8 : 0;
-            case DatesGroup:
-                return clicked < 23 ? 9 : 0;
-            default:
-                return 0;
-        }
-    }
-
     void Label1MouseMove(int x, int y) {
         if (page_->settings().HelpLanguage != 4 || MonthsPolish->visible()) return;
         page_->HoverPoint = QPoint(x, y);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/TopicDefinition.h"
+#include "engine/TopicRules.h"
+
+namespace tam {
+
+// Time and weather: ten weather pictures and ten clocks, two item groups; the Quiz does not
+// take a click in the group the asked item is not in.
+const TopicDefinition& timeDefinition();
+std::unique_ptr<TopicRules> makeTimeRules();
+
+// The first clock item; the weather items come before it.
+constexpr int kTimeFirstClock = 10;
+
+}  // namespace tam
