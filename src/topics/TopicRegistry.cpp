@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "topics/education/alphabet/Alphabet.h"
+#include "topics/education/body/Body.h"
 #include "topics/education/classroom/Classroom.h"
 #include "topics/education/numbers/Numbers.h"
 #include "topics/education/seasons/Seasons.h"
@@ -48,6 +49,7 @@ const std::vector<TopicEntry>& entries() {
         {&jobs3Definition, nullptr},
         {&petsDefinition, nullptr},
         {&houseDefinition, &makeHouseRules},
+        {&bodyDefinition, &makeBodyRules},
     };
     return list;
 }

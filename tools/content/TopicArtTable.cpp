@@ -59,6 +59,9 @@ ShapeTable petsShapes();
 SceneArt houseArt();
 TopicSentenceArt houseSentenceArt();
 ShapeTable houseShapes();
+SceneArt bodyArt();
+TopicSentenceArt bodySentenceArt();
+ShapeTable bodyShapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -84,6 +87,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Jobs3"), &jobs3Art, &jobs3SentenceArt, nullptr, &jobs3Shapes},
         {QStringLiteral("Pets"), &petsArt, &petsSentenceArt, nullptr, &petsShapes},
         {QStringLiteral("House"), &houseArt, &houseSentenceArt, nullptr, &houseShapes},
+        {QStringLiteral("Body"), &bodyArt, &bodySentenceArt, nullptr, &bodyShapes},
     };
     return table;
 }
