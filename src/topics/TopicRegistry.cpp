@@ -7,6 +7,7 @@
 #include "topics/education/classroom/Classroom.h"
 #include "topics/education/numbers/Numbers.h"
 #include "topics/education/seasons/Seasons.h"
+#include "topics/education/sports/Sports.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/house/House.h"
 #include "topics/home/kitchen/Kitchen.h"
@@ -50,6 +51,7 @@ const std::vector<TopicEntry>& entries() {
         {&petsDefinition, nullptr},
         {&houseDefinition, &makeHouseRules},
         {&bodyDefinition, &makeBodyRules},
+        {&sportsDefinition, &makeSportsRules},
     };
     return list;
 }

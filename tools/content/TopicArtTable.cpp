@@ -62,6 +62,10 @@ ShapeTable houseShapes();
 SceneArt bodyArt();
 TopicSentenceArt bodySentenceArt();
 ShapeTable bodyShapes();
+SceneArt sportsArt();
+TopicSentenceArt sportsSentenceArt();
+ShapeTable sportsShapes();
+void addSportsSounds(Catalogue&);
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -88,6 +92,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Pets"), &petsArt, &petsSentenceArt, nullptr, &petsShapes},
         {QStringLiteral("House"), &houseArt, &houseSentenceArt, nullptr, &houseShapes},
         {QStringLiteral("Body"), &bodyArt, &bodySentenceArt, nullptr, &bodyShapes},
+        {QStringLiteral("Sport"), &sportsArt, &sportsSentenceArt, &addSportsSounds, &sportsShapes},
     };
     return table;
 }
