@@ -1,6 +1,6 @@
 #include <set>
 
-#include "topics/TopicActivityFixture.h"
+#include "support/TopicActivityFixture.h"
 #include "topics/education/body/Body.h"
 
 using namespace tam;
@@ -14,6 +14,7 @@ constexpr int kPatch = 32;
 
 class BodyPage : public TopicActivityFixture {
   protected:
+    explicit BodyPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
         open(bodyDefinition(), makeBodyRules());
         advance(20);  // the menu's LanguageTimer: Words
@@ -172,12 +173,7 @@ TEST_F(BodyPage, TheFindPromptEndsWithOneBlank) {
 }
 
 namespace {
-struct WritingCase {
-    int item;
-    const char* label;
-    const char* word;
-};
-class BodyWriting : public BodyPage, public ::testing::WithParamInterface<WritingCase> {};
+using BodyWriting = WritingCases<BodyPage>;
 }  // namespace
 
 TEST_P(BodyWriting, HisAndHerAreShownBeforeTheWord) {
@@ -189,10 +185,10 @@ TEST_P(BodyWriting, HisAndHerAreShownBeforeTheWord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ManAndWoman, BodyWriting,
-                         ::testing::Values(WritingCase{21, "They're her ", "eyelashes"},
-                                           WritingCase{17, "That's his ", "back"},
-                                           WritingCase{16, "They're his ", "toes"},
-                                           WritingCase{0, "That's his ", "head"}),
+                         ::testing::Values(WritingCase{false, 21, "They're her ", "eyelashes"},
+                                           WritingCase{false, 17, "That's his ", "back"},
+                                           WritingCase{true, 16, "They're his ", "toes"},
+                                           WritingCase{false, 0, "That's his ", "head"}),
                          [](const auto& info) { return "Item" + std::to_string(info.param.item); });
 
 TEST_F(BodyPage, HairIsTakenForHisHead) {

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "topics/TopicActivityFixture.h"
+#include "support/TopicActivityFixture.h"
 #include "topics/education/sports/Sports.h"
 
 using namespace tam;

@@ -15,6 +15,30 @@ constexpr int kItems = 32;
 constexpr int kBack = 17;
 constexpr int kPatch = 32;
 
+// The small arrow standing so that its tip lies at a point of its part (twips).
+ItemMarker tipAt(int x, int y, ItemMarker::Points points) {
+    constexpr int kSize = 360, kHalf = kSize / 2;
+    switch (points) {
+        case P::Right:
+            return record::arrow(x - kSize, y - kHalf, points);
+        case P::Left:
+            return record::arrow(x, y - kHalf, points);
+        case P::Down:
+            return record::arrow(x - kHalf, y - kSize, points);
+        case P::Up:
+            return record::arrow(x - kHalf, y, points);
+        case P::DownRight:
+            return record::arrow(x - kSize, y - kSize, points);
+        case P::DownLeft:
+            return record::arrow(x, y - kSize, points);
+        case P::UpRight:
+            return record::arrow(x - kSize, y, points);
+        case P::UpLeft:
+            return record::arrow(x, y, points);
+    }
+    return record::arrow(x, y, points);
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Body");
@@ -117,40 +141,40 @@ TopicDefinition make() {
         {28, {58, 59}},      {30, {57}},       {31, {50, 51}},
     };
 
-    // A small arrow beside each part, pointing at it.
+    // A small arrow beside each part, its tip on the part.
     d.ItemMarkers = {
-        record::arrow(2760, 770, P::Right),       // head
-        record::arrow(3070, 1640, P::Right),      // neck
-        record::arrow(4450, 1560, P::Down),       // shoulder
-        record::arrow(260, 520, P::Right),        // hand
-        record::arrow(1800, 2450, P::Up),         // arm
-        record::arrow(1530, 1270, P::Left),       // wrist
-        record::arrow(310, 150, P::Right),        // fingers
-        record::arrow(1840, 670, P::Left),        // thumb
-        record::arrow(550, 1870, P::Right),       // elbow
-        record::arrow(2200, 4100, P::Right),      // stomach
-        record::arrow(2200, 2800, P::Right),      // chest
-        record::arrow(1950, 2700, P::UpRight),    // armpit
-        record::arrow(2250, 6050, P::Right),      // leg
-        record::arrow(2300, 6870, P::Right),      // knee
-        record::arrow(2400, 8290, P::Right),      // ankle
-        record::arrow(2150, 8650, P::Right),      // foot
-        record::arrow(2150, 8940, P::Right),      // toes
-        record::arrow(5420, 3000, P::Left),       // back
-        record::arrow(3500, 8250, P::DownRight),  // heel
-        record::arrow(7670, 6600, P::Right),      // face
-        record::arrow(9420, 3950, P::Up),         // eye
-        record::arrow(8760, 3050, P::Right),      // eyelashes
-        record::arrow(9400, 2360, P::Down),       // eyebrow
-        record::arrow(10880, 4200, P::Left),      // nose
-        record::arrow(7720, 4370, P::Right),      // ear
-        record::arrow(9110, 6350, P::Right),      // mouth
-        record::arrow(11250, 7470, P::Left),      // chin
-        record::arrow(11560, 6500, P::Left),      // tongue
-        record::arrow(9320, 5560, P::DownRight),  // lips
-        record::arrow(11560, 6100, P::Left),      // teeth
-        record::arrow(8480, 5650, P::UpRight),    // cheek
-        record::arrow(10320, 1750, P::Up),        // hair
+        tipAt(3120, 950, P::Right),       // head
+        tipAt(3430, 1820, P::Right),      // neck
+        tipAt(4630, 1920, P::Down),       // shoulder
+        tipAt(950, 1000, P::Right),       // hand
+        tipAt(1980, 2450, P::Up),         // arm
+        tipAt(1380, 1450, P::Left),       // wrist
+        tipAt(670, 330, P::Right),        // fingers
+        tipAt(1840, 850, P::Left),        // thumb
+        tipAt(910, 2050, P::Right),       // elbow
+        tipAt(2560, 4280, P::Right),      // stomach
+        tipAt(3050, 2900, P::Right),      // chest
+        tipAt(2310, 2700, P::UpRight),    // armpit
+        tipAt(2610, 6230, P::Right),      // leg
+        tipAt(2660, 7050, P::Right),      // knee
+        tipAt(2760, 8470, P::Right),      // ankle
+        tipAt(2510, 8830, P::Right),      // foot
+        tipAt(2650, 9120, P::Right),      // toes
+        tipAt(5420, 3180, P::Left),       // back
+        tipAt(3860, 8610, P::DownRight),  // heel
+        tipAt(9150, 6800, P::Right),      // face
+        tipAt(9350, 3700, P::Up),         // eye
+        tipAt(9600, 3330, P::Down),       // eyelashes
+        tipAt(9575, 2850, P::Down),       // eyebrow
+        tipAt(10600, 4300, P::Left),      // nose
+        tipAt(8250, 4550, P::Right),      // ear
+        tipAt(9700, 6550, P::Right),      // mouth
+        tipAt(11000, 7650, P::Left),      // chin
+        tipAt(10800, 6680, P::Left),      // tongue
+        tipAt(10200, 7000, P::Up),        // lips
+        tipAt(11000, 6370, P::Left),      // teeth
+        tipAt(9000, 5000, P::Right),      // cheek
+        tipAt(10500, 1600, P::Up),        // hair
     };
 
     d.QuizPool = {0, kItems, {}};

@@ -436,7 +436,7 @@ void rightEye(Scene& s) {
     eye(s, 10950);
 }
 void lashes(Scene& s, qreal left) {
-    s.curve(left, 3440, left + 450, 3230, left + 900, 3440, QColor(30, 20, 20), 3);
+    s.curve(left, 3440, left + 450, 3230, left + 900, 3440, QColor(30, 20, 20), 5);
     for (int k = 0; k < 8; ++k) {
         const qreal x = left + 90 + 105 * k;
         const qreal y = 3380 - (k > 1 && k < 6 ? 40 : 0);

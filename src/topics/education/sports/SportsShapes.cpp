@@ -1,3 +1,4 @@
+#include <QLinearGradient>
 #include <QPainterPath>
 
 #include "content/kit/People.h"
@@ -8,6 +9,19 @@ namespace tam::content {
 namespace {
 
 const QColor kGi(250, 250, 250);
+
+// The ground of one small scene: grass, water, ice, a hall's floor.
+void plate(QPainter& p, const QRectF& r, const QColor& c) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, c.lighter(108));
+    g.setColorAt(1, c.darker(106));
+    p.setPen(QPen(c.darker(125), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(r, 6, 6);
+    p.restore();
+}
 
 // A martial-arts fighter's look: a white suit, a black belt drawn on by the caller.
 PersonLook fighter(PersonLook::Pose pose, bool right) {
@@ -34,7 +48,8 @@ void belt(QPainter& p, const QRectF& body) {
 }
 
 // Judo: one fighter throws the other over his shoulder.
-void judoThrow(QPainter& p, const QRectF& r, const QColor&) {
+void judoThrow(QPainter& p, const QRectF& r, const QColor& c) {
+    plate(p, r, c);
     p.save();
     mat(p, r);
     const qreal w = r.width(), h = r.height();
@@ -51,7 +66,8 @@ void judoThrow(QPainter& p, const QRectF& r, const QColor&) {
 }
 
 // Karate: a fighter kicks high, one leg stretched out at a board held up for him.
-void karateKick(QPainter& p, const QRectF& r, const QColor&) {
+void karateKick(QPainter& p, const QRectF& r, const QColor& c) {
+    plate(p, r, c);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     mat(p, r);
@@ -92,6 +108,7 @@ void karateKick(QPainter& p, const QRectF& r, const QColor&) {
 
 // Windsurfing: a board on the sea with its tall sail, its sailor holding the boom.
 void windsurfer(QPainter& p, const QRectF& r, const QColor& c) {
+    plate(p, r, c);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     const qreal w = r.width(), h = r.height();
@@ -105,7 +122,7 @@ void windsurfer(QPainter& p, const QRectF& r, const QColor& c) {
     sail.moveTo(r.left() + w * 0.52, r.top() + h * 0.04);
     sail.quadTo(r.left() + w * 0.95, r.top() + h * 0.45, r.left() + w * 0.55, r.top() + h * 0.8);
     sail.closeSubpath();
-    p.setBrush(c.isValid() ? c : QColor(230, 80, 60));
+    p.setBrush(QColor(230, 80, 60));
     p.setPen(QPen(QColor(120, 40, 30), 1.5));
     p.drawPath(sail);
     p.setPen(QPen(QColor(70, 70, 70), 2));
@@ -199,10 +216,10 @@ void ring(QPainter& p, const QRectF& r, const QColor&) {
 
 ShapeTable sportsShapes() {
     return {
-        {QStringLiteral("judo throw"), &judoThrow},  {QStringLiteral("karate kick"), &karateKick},
-        {QStringLiteral("windsurfer"), &windsurfer}, {QStringLiteral("sports pitch"), &pitch},
-        {QStringLiteral("sports court"), &court},    {QStringLiteral("golf course"), &course},
-        {QStringLiteral("boxing ring"), &ring},
+        {QStringLiteral("sports ground"), &plate},    {QStringLiteral("judo throw"), &judoThrow},
+        {QStringLiteral("karate kick"), &karateKick}, {QStringLiteral("windsurfer"), &windsurfer},
+        {QStringLiteral("sports pitch"), &pitch},     {QStringLiteral("sports court"), &court},
+        {QStringLiteral("golf course"), &course},     {QStringLiteral("boxing ring"), &ring},
     };
 }
 
