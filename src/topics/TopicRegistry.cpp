@@ -5,6 +5,7 @@
 #include "topics/education/alphabet/Alphabet.h"
 #include "topics/education/body/Body.h"
 #include "topics/education/classroom/Classroom.h"
+#include "topics/education/hobbies/Hobbies.h"
 #include "topics/education/numbers/Numbers.h"
 #include "topics/education/seasons/Seasons.h"
 #include "topics/education/sports/Sports.h"
@@ -52,6 +53,7 @@ const std::vector<TopicEntry>& entries() {
         {&houseDefinition, &makeHouseRules},
         {&bodyDefinition, &makeBodyRules},
         {&sportsDefinition, &makeSportsRules},
+        {&hobbiesDefinition, &makeHobbiesRules},
     };
     return list;
 }

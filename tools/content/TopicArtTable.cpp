@@ -66,6 +66,10 @@ SceneArt sportsArt();
 TopicSentenceArt sportsSentenceArt();
 ShapeTable sportsShapes();
 void addSportsSounds(Catalogue&);
+SceneArt hobbiesArt();
+TopicSentenceArt hobbiesSentenceArt();
+ShapeTable hobbiesShapes();
+void addHobbiesSounds(Catalogue&);
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -93,6 +97,8 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("House"), &houseArt, &houseSentenceArt, nullptr, &houseShapes},
         {QStringLiteral("Body"), &bodyArt, &bodySentenceArt, nullptr, &bodyShapes},
         {QStringLiteral("Sport"), &sportsArt, &sportsSentenceArt, &addSportsSounds, &sportsShapes},
+        {QStringLiteral("Leisure"), &hobbiesArt, &hobbiesSentenceArt, &addHobbiesSounds,
+         &hobbiesShapes},
     };
     return table;
 }
