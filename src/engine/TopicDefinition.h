@@ -219,7 +219,14 @@ struct TopicDefinition {
     std::vector<QString> PageFeatures;
     // Items whose recordings have a variant under a condition; none by default.
     std::vector<VariantRecording> VariantRecordings;
+    // The FindPrompt's start for the items where it differs from FindPromptPrefix (an article
+    // that the stored word lacks).
+    std::map<int, QString> FindPromptPrefixes;
 
+    const QString& findPromptPrefix(int item) const {
+        auto it = FindPromptPrefixes.find(item);
+        return it == FindPromptPrefixes.end() ? FindPromptPrefix : it->second;
+    }
     bool hasFeature(const QString& name) const {
         for (const auto& f : PageFeatures)
             if (f == name) return true;

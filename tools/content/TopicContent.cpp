@@ -58,8 +58,11 @@ void addRecordings(Catalogue& c, const TopicDefinition& d) {
         const QString uk = wordOf(d, item, false);
         if (uk.isEmpty()) continue;
         const QString us = wordOf(d, item, true);
-        c.addSpeech(names::PromptSound(d, item), QStringLiteral("Find ") + uk + QLatin1Char('.'),
-                    QStringLiteral("Find ") + us + QLatin1Char('.'));
+        // Spoken as the label shows it, with the article a bare word is asked with.
+        const QString find = d.findPromptPrefix(item).trimmed().remove(QLatin1Char('"')) +
+                             QLatin1Char(' ');
+        c.addSpeech(names::PromptSound(d, item), find + uk + QLatin1Char('.'),
+                    find + us + QLatin1Char('.'));
         c.addSpeech(names::AnswerWordSound(d, item), uk, us);
     }
     addVariantRecordings(c, d);
