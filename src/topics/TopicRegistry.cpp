@@ -6,6 +6,7 @@
 #include "topics/education/body/Body.h"
 #include "topics/education/classroom/Classroom.h"
 #include "topics/education/hobbies/Hobbies.h"
+#include "topics/education/music/Music.h"
 #include "topics/education/numbers/Numbers.h"
 #include "topics/education/seasons/Seasons.h"
 #include "topics/education/sports/Sports.h"
@@ -54,6 +55,7 @@ const std::vector<TopicEntry>& entries() {
         {&bodyDefinition, &makeBodyRules},
         {&sportsDefinition, &makeSportsRules},
         {&hobbiesDefinition, &makeHobbiesRules},
+        {&musicDefinition, nullptr},
     };
     return list;
 }

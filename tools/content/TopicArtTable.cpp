@@ -70,6 +70,10 @@ SceneArt hobbiesArt();
 TopicSentenceArt hobbiesSentenceArt();
 ShapeTable hobbiesShapes();
 void addHobbiesSounds(Catalogue&);
+SceneArt musicArt();
+TopicSentenceArt musicSentenceArt();
+ShapeTable musicShapes();
+void addMusicSounds(Catalogue&);
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -97,6 +101,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("House"), &houseArt, &houseSentenceArt, nullptr, &houseShapes},
         {QStringLiteral("Body"), &bodyArt, &bodySentenceArt, nullptr, &bodyShapes},
         {QStringLiteral("Sport"), &sportsArt, &sportsSentenceArt, &addSportsSounds, &sportsShapes},
+        {QStringLiteral("Musical"), &musicArt, &musicSentenceArt, &addMusicSounds, &musicShapes},
         {QStringLiteral("Leisure"), &hobbiesArt, &hobbiesSentenceArt, &addHobbiesSounds,
          &hobbiesShapes},
     };
