@@ -52,11 +52,14 @@ TopicSentenceArt hobbiesSentenceArt() {
           thing(3300, 200, 700, 900, "\xF0\x9F\x8E\xB6")}},
         // She's using knitting needles and wool.
         {kRoom,
-         {person(400, 300, 1600, 2600, "person:woman:sit:top=#b45078"),
-          thing(2100, 1000, 1500, 1500, "\xF0\x9F\xA7\xB6")}},
+         {thing(350, 1000, 1700, 1900, "\xF0\x9F\xAA\x91"),
+          person(400, 300, 1600, 2600, "person:woman:sit:top=#b45078"),
+          thing(2100, 1000, 1500, 1500, "\xF0\x9F\xA7\xB6"),
+          {QRect(2000, 600, 1700, 1600), shape("knitting needles")}}},
         // She's using a sewing machine.
         {kRoom,
-         {person(300, 300, 1500, 2600, "person:woman:sit:top=#a05ab4"),
+         {thing(250, 1000, 1600, 1900, "\xF0\x9F\xAA\x91"),
+          person(300, 300, 1500, 2600, "person:woman:sit:top=#a05ab4"),
           {QRect(1900, 900, 2000, 1500), shape("sewing machine")}}},
         // He's using a camera.
         {kOutside,

@@ -209,9 +209,30 @@ void paintHobby(QPainter& p, const QRectF& r, const Hobby& h) {
     p.setRenderHint(QPainter::Antialiasing, true);
     plate(p, r, h.ground);
     if (h.extra) h.extra(p, r);
-    if (*h.person)
-        paintPerson(p, part(r, h.px, h.py, h.pw, h.ph),
-                    personLook(QString::fromLatin1(h.person), QColor()));
+    if (*h.person) {
+        const QRectF at = part(r, h.px, h.py, h.pw, h.ph);
+        const QString spec = QString::fromLatin1(h.person);
+        // A sitting person sits in an armchair.
+        if (spec.contains(QLatin1String(":sit"))) {
+            const qreal w = std::min(at.width(), at.height() * 0.55);
+            const QRectF chair(at.center().x() - w * 0.75, at.top() + at.height() * 0.22, w * 1.5,
+                               at.height() * 0.78);
+            p.setPen(QPen(QColor(110, 40, 40), 1));
+            p.setBrush(QColor(170, 70, 60));
+            p.drawRoundedRect(QRectF(chair.left() + chair.width() * 0.1, chair.top(),
+                                     chair.width() * 0.8, chair.height() * 0.5),
+                              4, 4);
+            p.drawRoundedRect(QRectF(chair.left(), chair.top() + chair.height() * 0.3,
+                                     chair.width(), chair.height() * 0.45),
+                              4, 4);
+            p.setBrush(QColor(90, 50, 30));
+            p.drawRect(QRectF(chair.left() + 2, chair.top() + chair.height() * 0.75, 3,
+                              chair.height() * 0.25));
+            p.drawRect(QRectF(chair.right() - 5, chair.top() + chair.height() * 0.75, 3,
+                              chair.height() * 0.25));
+        }
+        paintPerson(p, at, personLook(spec, QColor()));
+    }
     if (*h.things) {
         // The things side by side in their place, one glyph each.
         const QString all = QString::fromUtf8(h.things);
@@ -264,6 +285,25 @@ void sewingMachine(QPainter& p, const QRectF& r, const QColor& c) {
     p.restore();
 }
 
+// Two knitting needles crossed, their round knobs at the top.
+void knittingNeedles(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor steel(150, 155, 170);
+    for (bool left : {true, false}) {
+        const QPointF top = part(r, left ? 0.1 : 0.9, 0.05, 0, 0).topLeft();
+        const QPointF tip = part(r, left ? 0.8 : 0.2, 0.95, 0, 0).topLeft();
+        p.setPen(QPen(steel.darker(140), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(top, tip);
+        p.setPen(QPen(steel, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(top, tip);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(220, 60, 60));
+        p.drawEllipse(top, 5, 5);
+    }
+    p.restore();
+}
+
 }  // namespace
 
 ShapeTable hobbiesShapes() {
@@ -272,6 +312,7 @@ ShapeTable hobbiesShapes() {
         t.emplace(QString::fromLatin1(h.name),
                   [&h](QPainter& p, const QRectF& r, const QColor&) { paintHobby(p, r, h); });
     t.emplace(QStringLiteral("sewing machine"), &sewingMachine);
+    t.emplace(QStringLiteral("knitting needles"), &knittingNeedles);
     return t;
 }
 
