@@ -27,7 +27,6 @@ QString tryAgainTip(int language) {
     }
 }
 
-
 }  // namespace
 
 QuizActivity::QuizActivity(TopicPage& page) : page_(page) {
@@ -66,8 +65,7 @@ void QuizActivity::start() {
     a.AnswersAccepted = false;
     Random& random = *page_.context().platform.random;
     random.reseed();
-    a.QuestionOrder =
-        drawGame(page_.rules().quizPool(page_), kQuestions, random, &page_.QuizUsed);
+    a.QuestionOrder = drawGame(page_.rules().quizPool(page_), kQuestions, random, &page_.QuizUsed);
     questions_ = static_cast<int>(a.QuestionOrder.size());
     a.QuestionIndex = 0;
     a.AttemptCount = 0;
@@ -182,6 +180,7 @@ void QuizActivity::SoundTimer4Timer() {
         page_.TimerFlash->start();
         page_.showMarker(asked, true);
         page_.TimerWait->start();
+        page_.rules().thirdMiss(page_, asked);
         return;
     }
     QuizForm& b = box();
@@ -192,13 +191,16 @@ void QuizActivity::SoundTimer4Timer() {
 }
 
 void QuizActivity::tryAgainReturned() {
+    const int asked = page_.askedItem();
     if (page_.shared().run.DialogResult != 0) {
         page_.LabelTimer3->start();
+        page_.rules().quizBoxClosed(page_, QuizBox::TryAgain, asked, true);
         return;
     }
     page_.PageMode = TopicPage::Idle;
     page_.Shape3->hide();
     page_.rules().endPressed(page_);
+    page_.rules().quizBoxClosed(page_, QuizBox::TryAgain, asked, false);
 }
 
 void QuizActivity::SoundTimer5Timer() {
@@ -244,15 +246,18 @@ void QuizActivity::nextReturned() {
     page_.TimerFlash->stop();
     page_.hideAllMarkers();
     ActivityState& a = state();
+    const int asked = page_.askedItem();
     if (page_.shared().run.DialogResult != 0) {
         a.QuestionIndex += 1;
         a.AttemptCount = 0;
         page_.LabelTimer3->start();
+        page_.rules().quizBoxClosed(page_, QuizBox::Next, asked, true);
         return;
     }
     page_.PageMode = TopicPage::Idle;
     page_.Shape3->hide();
     page_.rules().endPressed(page_);
+    page_.rules().quizBoxClosed(page_, QuizBox::Next, asked, false);
 }
 
 void QuizActivity::scoreReturned() {
@@ -260,8 +265,10 @@ void QuizActivity::scoreReturned() {
     page_.hideAllMarkers();
     page_.PageMode = TopicPage::Idle;
     page_.Shape3->hide();
+    const bool again = page_.shared().run.DialogResult != 0;
+    page_.rules().quizBoxClosed(page_, QuizBox::Score, page_.askedItem(), again);
     // "Again": a new game, as the Quiz button starts one.
-    if (page_.shared().run.DialogResult != 0) page_.ButtonsClick(TopicPage::ButtonQuiz);
+    if (again) page_.ButtonsClick(TopicPage::ButtonQuiz);
 }
 
 }  // namespace tam

@@ -257,7 +257,14 @@ struct TopicDefinition {
     tam::ItemGroups ItemGroups;
     // Captions of hot spots that show text of their own, by hot spot.
     std::map<int, HotSpotCaption> HotSpotCaptions;
+    // The FindPrompt's start for the items where it differs from FindPromptPrefix (an article
+    // that the stored word lacks).
+    std::map<int, QString> FindPromptPrefixes;
 
+    const QString& findPromptPrefix(int item) const {
+        auto it = FindPromptPrefixes.find(item);
+        return it == FindPromptPrefixes.end() ? FindPromptPrefix : it->second;
+    }
     bool hasFeature(const QString& name) const {
         for (const auto& f : PageFeatures)
             if (f == name) return true;

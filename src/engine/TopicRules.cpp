@@ -40,7 +40,7 @@ int TopicRules::wordSoundDelay(const TopicPage& page) const {
 
 QString TopicRules::prompt(const TopicPage& page, int item) const {
     const TopicDefinition& d = page.definition();
-    return d.FindPromptPrefix + page.wordOf(item).value_or(QString()) + d.FindPromptSuffix;
+    return d.findPromptPrefix(item) + page.wordOf(item).value_or(QString()) + d.FindPromptSuffix;
 }
 
 QString TopicRules::promptSound(const TopicPage& page, int item) const {

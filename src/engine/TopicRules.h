@@ -9,6 +9,9 @@ namespace tam {
 
 class TopicPage;
 
+// The Quiz result box in its three uses: after a miss, after a settled question, the score.
+enum class QuizBox { TryAgain, Next, Score };
+
 // What a topic's page does beyond its data. Each hook has the reference page's behaviour
 // as its default; a topic's rules override only what differs.
 class TopicRules {
@@ -104,6 +107,12 @@ class TopicRules {
     // The pointer moved onto the scene's background or the label, off every hot spot (in
     // every mode).
     virtual void pointerLeft(TopicPage& page) {}
+    // The Quiz's third miss: the asked item's marker has just been shown and starts blinking.
+    virtual void thirdMiss(TopicPage& page, int item) {}
+    // A Quiz result box has returned and the page has done its own steps (markers hidden,
+    // idle after "End"): which box it was, the item it was about, and whether the game goes
+    // on ("Try Again", "Next" or "Again") or stops ("End").
+    virtual void quizBoxClosed(TopicPage& page, QuizBox box, int item, bool goesOn) {}
 };
 
 }  // namespace tam

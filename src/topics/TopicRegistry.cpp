@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "topics/education/alphabet/Alphabet.h"
+#include "topics/education/body/Body.h"
 #include "topics/education/classroom/Classroom.h"
+#include "topics/education/hobbies/Hobbies.h"
+#include "topics/education/music/Music.h"
 #include "topics/education/numbers/Numbers.h"
 #include "topics/education/seasons/Seasons.h"
 #include "topics/education/shape/Shape.h"
 #include "topics/education/subjects/Subjects.h"
 #include "topics/education/time/Time.h"
+#include "topics/education/sports/Sports.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/house/House.h"
 #include "topics/home/kitchen/Kitchen.h"
@@ -63,6 +67,10 @@ const std::vector<TopicEntry>& entries() {
         {&subjectsDefinition, nullptr},
         {&shapeDefinition, &makeShapeRules},
         {&timeDefinition, &makeTimeRules},
+        {&bodyDefinition, &makeBodyRules},
+        {&sportsDefinition, &makeSportsRules},
+        {&hobbiesDefinition, &makeHobbiesRules},
+        {&musicDefinition, nullptr},
     };
     return list;
 }

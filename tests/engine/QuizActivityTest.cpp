@@ -556,3 +556,85 @@ TEST_F(AmericanTwoStep, TheSecondStepComesSoonerInAmericanEnglish) {
     advance(400);
     EXPECT_EQ(sounds(), QStringList{wordSound(asked())});
 }
+
+namespace {
+
+// A topic that follows the third miss and every result box as it closes.
+class BoxWatchingRules final : public TopicRules {
+  public:
+    struct Closed {
+        QuizBox box;
+        int item;
+        bool goesOn;
+        bool operator==(const Closed&) const = default;
+    };
+    void thirdMiss(TopicPage& page, int item) override {
+        missed.push_back(item);
+        markerShownAtMiss = page.markerVisible(item);
+    }
+    void quizBoxClosed(TopicPage& page, QuizBox box, int item, bool goesOn) override {
+        closed.push_back({box, item, goesOn});
+        idleWhenClosed = page.PageMode == TopicPage::Idle;
+    }
+    std::vector<int> missed;
+    bool markerShownAtMiss = false;
+    std::vector<Closed> closed;
+    bool idleWhenClosed = false;
+};
+
+class QuizHooks : public ActivityFixture {
+  protected:
+    void SetUp() override {
+        auto rules = std::make_unique<BoxWatchingRules>();
+        rules_ = rules.get();
+        open(kitchenDefinition(), std::move(rules));
+        press(TopicPage::ButtonQuiz);
+    }
+    BoxWatchingRules* rules_ = nullptr;
+};
+
+using Closed = BoxWatchingRules::Closed;
+
+}  // namespace
+
+TEST_F(QuizHooks, TheThirdMissIsToldWithTheAnswersMarkerShown) {
+    const int item = asked();
+    for (int miss = 0; miss < 2; ++miss) {
+        answerQuiz(wrongSpot(item));
+        EXPECT_TRUE(rules_->missed.empty());
+        press(quizBox().Command1);  // "Try Again"
+    }
+    answerQuiz(wrongSpot(item));
+    EXPECT_EQ(rules_->missed, std::vector<int>{item});
+    EXPECT_TRUE(rules_->markerShownAtMiss ||
+                def().ItemMarkers[static_cast<size_t>(item)].kind == ItemMarker::Kind::None);
+    EXPECT_EQ(rules_->closed, (std::vector<Closed>{{QuizBox::TryAgain, item, true},
+                                                   {QuizBox::TryAgain, item, true}}));
+    advance(3000);
+    press(quizBox().Command2);  // "End" in the "Next" box
+    EXPECT_EQ(rules_->closed.back(), (Closed{QuizBox::Next, item, false}));
+    EXPECT_TRUE(rules_->idleWhenClosed);
+}
+
+TEST_F(QuizHooks, EachBoxIsToldWithTheItemItWasAboutAndWhetherTheGameGoesOn) {
+    std::vector<Closed> expected;
+    for (int q = 0; q < 10; ++q) {
+        const int item = asked();
+        answerQuizRight();
+        if (q < 9) {
+            press(quizBox().Command1);  // "Next"
+            expected.push_back({QuizBox::Next, item, true});
+        } else {
+            advance(20);
+            press(quizBox().ComAgain);
+            expected.push_back({QuizBox::Score, item, true});
+        }
+    }
+    EXPECT_EQ(rules_->closed, expected);
+    EXPECT_EQ(page().PageMode, TopicPage::QuizMode);  // "Again" started the next game
+    const int item = asked();
+    answerQuiz(wrongSpot(item));
+    press(quizBox().Command2);  // "End" in the "Try Again" box
+    EXPECT_EQ(rules_->closed.back(), (Closed{QuizBox::TryAgain, item, false}));
+    EXPECT_TRUE(rules_->idleWhenClosed);
+}

@@ -74,6 +74,21 @@ SceneArt timeArt();
 TopicSentenceArt timeSentenceArt();
 void addTimeSounds(Catalogue&);
 ShapeTable timeShapes();
+SceneArt bodyArt();
+TopicSentenceArt bodySentenceArt();
+ShapeTable bodyShapes();
+SceneArt sportsArt();
+TopicSentenceArt sportsSentenceArt();
+ShapeTable sportsShapes();
+void addSportsSounds(Catalogue&);
+SceneArt hobbiesArt();
+TopicSentenceArt hobbiesSentenceArt();
+ShapeTable hobbiesShapes();
+void addHobbiesSounds(Catalogue&);
+SceneArt musicArt();
+TopicSentenceArt musicSentenceArt();
+ShapeTable musicShapes();
+void addMusicSounds(Catalogue&);
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -104,6 +119,11 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Subjects"), &subjectsArt, &subjectsSentenceArt, nullptr, nullptr},
         {QStringLiteral("Shape"), &shapeArt, &shapeSentenceArt, &addShapeSounds, &shapeShapes},
         {QStringLiteral("Time"), &timeArt, &timeSentenceArt, &addTimeSounds, &timeShapes},
+        {QStringLiteral("Body"), &bodyArt, &bodySentenceArt, nullptr, &bodyShapes},
+        {QStringLiteral("Sport"), &sportsArt, &sportsSentenceArt, &addSportsSounds, &sportsShapes},
+        {QStringLiteral("Musical"), &musicArt, &musicSentenceArt, &addMusicSounds, &musicShapes},
+        {QStringLiteral("Leisure"), &hobbiesArt, &hobbiesSentenceArt, &addHobbiesSounds,
+         &hobbiesShapes},
     };
     return table;
 }

@@ -59,13 +59,16 @@ void addRecordings(Catalogue& c, const TopicDefinition& d) {
         if (uk.isEmpty()) continue;
         const QString us = wordOf(d, item, true);
         const TopicArt* art = topicArtFor(d.PageName);
-        if (art && art->spokenPrompt)
+        if (art && art->spokenPrompt) {
             c.addSpeech(names::PromptSound(d, item), art->spokenPrompt(d, item, false),
                         art->spokenPrompt(d, item, true));
-        else
-            c.addSpeech(names::PromptSound(d, item),
-                        QStringLiteral("Find ") + uk + QLatin1Char('.'),
-                        QStringLiteral("Find ") + us + QLatin1Char('.'));
+        } else {
+            // Spoken as the label shows it, with the article a bare word is asked with.
+            const QString find = d.findPromptPrefix(item).trimmed().remove(QLatin1Char('"')) +
+                                 QLatin1Char(' ');
+            c.addSpeech(names::PromptSound(d, item), find + uk + QLatin1Char('.'),
+                        find + us + QLatin1Char('.'));
+        }
         c.addSpeech(names::AnswerWordSound(d, item), uk, us);
     }
     addVariantRecordings(c, d);

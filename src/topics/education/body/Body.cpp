@@ -1,0 +1,255 @@
+#include "topics/education/body/Body.h"
+
+#include "engine/TopicPage.h"
+#include "topics/TopicRecord.h"
+
+namespace tam {
+
+namespace {
+
+using record::s;
+using record::word;
+using P = ItemMarker::Points;
+
+constexpr int kItems = 32;
+constexpr int kBack = 17;
+constexpr int kPatch = 32;
+
+// The small arrow standing so that its tip lies at a point of its part (twips).
+ItemMarker tipAt(int x, int y, ItemMarker::Points points) {
+    constexpr int kSize = 360, kHalf = kSize / 2;
+    switch (points) {
+        case P::Right:
+            return record::arrow(x - kSize, y - kHalf, points);
+        case P::Left:
+            return record::arrow(x, y - kHalf, points);
+        case P::Down:
+            return record::arrow(x - kHalf, y - kSize, points);
+        case P::Up:
+            return record::arrow(x - kHalf, y, points);
+        case P::DownRight:
+            return record::arrow(x - kSize, y - kSize, points);
+        case P::DownLeft:
+            return record::arrow(x, y - kSize, points);
+        case P::UpRight:
+            return record::arrow(x - kSize, y, points);
+        case P::UpLeft:
+            return record::arrow(x, y, points);
+    }
+    return record::arrow(x, y, points);
+}
+
+TopicDefinition make() {
+    TopicDefinition d;
+    d.PageName = s("Body");
+    d.TopicIndex = 17;
+    d.WindowCaption = s("Tamberlin - The Body");
+    d.Folder = s("Body");
+    d.SoundStem = s("Body");
+    d.WordSoundRule = WordSoundRule::StemIndex;
+    d.Backgrounds.base = s("Body\\Background.bmp");
+    d.ItemCount = kItems;
+
+    d.WordTable = {
+        word("his head"),  word("his neck"),      word("his shoulder"), word("his hand"),
+        word("his arm"),   word("his wrist"),     word("his fingers"),  word("his thumb"),
+        word("his elbow"), word("his stomach"),   word("his chest"),    word("his armpit"),
+        word("his leg"),   word("his knee"),      word("his ankle"),    word("his foot"),
+        word("his toes"),  word("his back"),      word("his heel"),     word("her face"),
+        word("her eye"),   word("her eyelashes"), word("her eyebrow"),  word("her nose"),
+        word("her ear"),   word("her mouth"),     word("her chin"),     word("her tongue"),
+        word("her lips"),  word("her teeth"),     word("her cheek"),    word("her hair"),
+    };
+
+    // The man stands on the left, his right arm raised (the viewer's left) and his left foot
+    // turned to show the heel; his back shows beside his chest as he turns a little. The
+    // woman's face fills the right half. Small parts lie above the parts they are on.
+    d.HotSpots = {
+        {kPatch, 4890, 2730, 435, 630},
+        // His raised hand, its wrist and elbow; the hanging hand.
+        {6, 700, 150, 850, 500},
+        {7, 1500, 650, 300, 400},
+        {60, 6150, 5550, 700, 450},
+        {5, 1000, 1250, 500, 400},
+        {42, 6250, 4700, 500, 300},
+        {3, 650, 150, 1100, 1100},
+        {40, 6100, 5000, 800, 950},
+        {8, 950, 1650, 600, 800},
+        {43, 6150, 3050, 600, 600},
+        {11, 2350, 2050, 400, 600},
+        {4, 1550, 1800, 850, 600},
+        {41, 5400, 2200, 1300, 2500},
+        // His feet and legs.
+        {16, 2550, 9000, 1000, 250},
+        {49, 5300, 8850, 450, 400},
+        {18, 3850, 8650, 500, 600},
+        {15, 2550, 8650, 1000, 600},
+        {48, 4350, 8650, 950, 600},
+        {14, 2800, 8350, 600, 300},
+        {47, 4100, 8350, 600, 300},
+        {13, 2700, 6750, 800, 600},
+        {46, 4000, 6750, 800, 600},
+        {45, 2750, 7350, 700, 1000},
+        {12, 2650, 5700, 900, 1050},
+        {44, 3950, 5700, 900, 2650},
+        // His trunk and head.
+        {kBack, 4890, 2730, 465, 645},
+        {2, 4250, 1950, 750, 500},
+        {0, 3150, 250, 1200, 1400},
+        {1, 3500, 1650, 500, 350},
+        {10, 2950, 2350, 1600, 1150},
+        {9, 2950, 3650, 1600, 1250},
+        // Her mouth and eyes.
+        {27, 10050, 6500, 900, 350},
+        {29, 9850, 6250, 1300, 250},
+        {28, 9700, 5950, 1600, 300},
+        {58, 9700, 6850, 800, 250},
+        {59, 10500, 6850, 800, 250},
+        {25, 9500, 5900, 2000, 1250},
+        {21, 9150, 3100, 900, 250},
+        {53, 10950, 3100, 900, 250},
+        {20, 9150, 3350, 900, 550},
+        {52, 10950, 3350, 900, 550},
+        {22, 9050, 2750, 1050, 300},
+        {54, 10850, 2750, 1050, 300},
+        // Her nose, cheeks, chin, ears, hair and face.
+        {56, 9950, 5200, 1100, 350},
+        {23, 10150, 3500, 700, 1700},
+        {30, 8800, 4400, 1000, 1200},
+        {57, 11200, 4400, 1000, 1200},
+        {26, 9800, 7300, 1400, 700},
+        {24, 8100, 3900, 500, 1300},
+        {55, 12400, 3900, 500, 1300},
+        {31, 8100, 200, 4800, 1500},
+        {50, 7400, 1700, 700, 6900},
+        {51, 12900, 1700, 700, 6900},
+        {19, 8600, 1500, 3800, 6800},
+    };
+    d.AliasHotSpots = {{40, 3},  {41, 4},  {42, 5},  {43, 8},  {44, 12}, {45, 12}, {46, 13},
+                       {47, 14}, {48, 15}, {49, 16}, {50, 31}, {51, 31}, {52, 20}, {53, 21},
+                       {54, 22}, {55, 24}, {56, 23}, {57, 30}, {58, 28}, {59, 28}, {60, 6}};
+    // The patch names nothing and no click on it counts.
+    d.SilentHotSpots = {{kPatch, SilentHotSpot::Action::NoWordAndIgnore, {}}};
+    // A part that lies inside another counts for the larger one.
+    d.AcceptedClicks = {
+        {3, {6, 7, 40, 60}}, {6, {7, 40, 60}}, {7, {60}},
+        {4, {41}},           {5, {42}},        {8, {43}},
+        {12, {44, 45}},      {13, {46}},       {14, {47}},
+        {15, {48}},          {16, {49}},       {19, {26, 30, 57}},
+        {20, {52}},          {21, {53}},       {22, {54}},
+        {23, {56}},          {24, {55}},       {25, {27, 28, 29, 58, 59}},
+        {28, {58, 59}},      {30, {57}},       {31, {50, 51}},
+    };
+
+    // A small arrow beside each part, its tip on the part.
+    d.ItemMarkers = {
+        tipAt(3120, 950, P::Right),       // head
+        tipAt(3430, 1820, P::Right),      // neck
+        tipAt(4630, 1920, P::Down),       // shoulder
+        tipAt(950, 1000, P::Right),       // hand
+        tipAt(1980, 2450, P::Up),         // arm
+        tipAt(1380, 1450, P::Left),       // wrist
+        tipAt(670, 330, P::Right),        // fingers
+        tipAt(1840, 850, P::Left),        // thumb
+        tipAt(910, 2050, P::Right),       // elbow
+        tipAt(2560, 4280, P::Right),      // stomach
+        tipAt(3050, 2900, P::Right),      // chest
+        tipAt(2310, 2700, P::UpRight),    // armpit
+        tipAt(2610, 6230, P::Right),      // leg
+        tipAt(2660, 7050, P::Right),      // knee
+        tipAt(2760, 8470, P::Right),      // ankle
+        tipAt(2510, 8830, P::Right),      // foot
+        tipAt(2650, 9120, P::Right),      // toes
+        tipAt(5420, 3180, P::Left),       // back
+        tipAt(3860, 8610, P::DownRight),  // heel
+        tipAt(9150, 6800, P::Right),      // face
+        tipAt(9350, 3700, P::Up),         // eye
+        tipAt(9600, 3330, P::Down),       // eyelashes
+        tipAt(9575, 2850, P::Down),       // eyebrow
+        tipAt(10600, 4300, P::Left),      // nose
+        tipAt(8250, 4550, P::Right),      // ear
+        tipAt(9700, 6550, P::Right),      // mouth
+        tipAt(11000, 7650, P::Left),      // chin
+        tipAt(10800, 6680, P::Left),      // tongue
+        tipAt(10200, 7000, P::Up),        // lips
+        tipAt(11000, 6370, P::Left),      // teeth
+        tipAt(9000, 5000, P::Right),      // cheek
+        tipAt(10500, 1600, P::Up),        // hair
+    };
+
+    d.QuizPool = {0, kItems, {}};
+    d.TestSize = kItems;
+    d.WritingPool = {0, kItems, {}};
+    d.FindPromptSuffix = s(". ");
+    d.PromptTop = 8610;
+    d.PromptStyle = PromptStyle::SpokenPrompt;
+    d.WrongSound = s("gen001.wav");
+    d.SayClicked = {600, '1'};
+    d.WriterLayout = WriterLayout::Narrow;
+    d.DefaultLeadPhrase = {s("That's "), s("gen201.wav"), true};
+    for (int item : {6, 16, 21, 28, 29})
+        d.LeadPhrases[item] = {s("They're "), s("gen202.wav"), true};
+    // The man's words start "his ", the woman's "her ": shown, not typed.
+    d.PrefixRule = {s("his "), s("her ")};
+    d.WritingWordSeries = '1';
+
+    d.SentencePairs = {
+        record::pair("She's got long, straight hair.", "Who's got long, straight hair?"),
+        record::pair("She's got long, curly hair.", "Who's got long, curly hair?"),
+        record::pair("She's got short, straight hair.", "Who's got short, straight hair?"),
+        record::pair("He's got short, curly hair.", "Who's got short, curly hair?"),
+        record::pair("He's got no hair. He's bald.", "Who's got no hair?"),
+        record::pair("He's tall and thin.", "Who's tall and thin?"),
+        record::pair("She's short and fat.", "Who's short and fat?"),
+        record::pair("He's got a long beard.", "Who's got a long beard?"),
+        record::pair("She's wearing glasses.", "Who's wearing glasses?"),
+    };
+    d.PageFeatures = {s("HiddenSpot")};
+    return d;
+}
+
+// The light-cyan patch over his back: out of the way whenever clicks are taken, shown while
+// he is written about and when the Quiz or the review points at his back.
+class BodyRules : public TopicRules {
+  public:
+    void load(TopicPage& page) override {
+        tam::Label& patch = *page.ClickFrame[kPatch];
+        patch.setTransparent(false);
+        patch.setBackColor(record::bgr(0x00FFFF84));
+    }
+    void buttonPressed(TopicPage& page, int index) override {
+        if (index == TopicPage::ButtonWords || index == TopicPage::ButtonQuiz ||
+            index == TopicPage::ButtonTest)
+            patch(page, false);
+        else if (index == TopicPage::ButtonWriting)
+            patch(page, true);
+    }
+    void thirdMiss(TopicPage& page, int item) override {
+        if (item == kBack) patch(page, true);
+    }
+    void quizBoxClosed(TopicPage& page, QuizBox box, int item, bool goesOn) override {
+        if (box != QuizBox::Next) return;
+        if (item == kBack) patch(page, false);
+        if (!goesOn) patch(page, true);
+    }
+    // Every review ends with "End" on its last wrong item, so the patch is shown while each
+    // reviewed item's box is up and taken away after it, never left over the idle page.
+    void reviewItem(TopicPage& page, int item) override { patch(page, true); }
+    void reviewItemClosed(TopicPage& page, int item) override { patch(page, false); }
+
+  private:
+    static void patch(TopicPage& page, bool shown) { page.ClickFrame[kPatch]->setVisible(shown); }
+};
+
+}  // namespace
+
+const TopicDefinition& bodyDefinition() {
+    static const TopicDefinition d = make();
+    return d;
+}
+
+std::unique_ptr<TopicRules> makeBodyRules() {
+    return std::make_unique<BodyRules>();
+}
+
+}  // namespace tam

@@ -1,0 +1,41 @@
+#include "content/SentenceArt.h"
+
+namespace tam::content {
+
+namespace {
+
+std::vector<FieldArt> room() {
+    return {{0, 0, 4110, 2400, QColor(225, 232, 240)}, {0, 2400, 4110, 570, QColor(205, 175, 130)}};
+}
+
+// One person's head and shoulders, large in the middle.
+SentenceArt portrait(const char* shapeName) {
+    return {{{0, 0, 4110, 2970, QColor(225, 232, 240)}},
+            {{QRect(855, 150, 2400, 2820), shape(shapeName)}}};
+}
+
+}  // namespace
+
+TopicSentenceArt bodySentenceArt() {
+    TopicSentenceArt a;
+    a.pictures = {
+        portrait("body long straight hair"),   // She's got long, straight hair.
+        portrait("body long curly hair"),      // She's got long, curly hair.
+        portrait("body short straight hair"),  // She's got short, straight hair.
+        portrait("body short curly hair"),     // He's got short, curly hair.
+        portrait("body bald"),                 // He's got no hair. He's bald.
+        // He's tall and thin: beside a door he reaches its top.
+        {room(),
+         {{QRect(500, 200, 1300, 2600), glyph("\xF0\x9F\x9A\xAA")},
+          {QRect(2000, 150, 900, 2700), shape("body tall thin man")}}},
+        // She's short and fat: beside the same door she reaches its middle.
+        {room(),
+         {{QRect(500, 200, 1300, 2600), glyph("\xF0\x9F\x9A\xAA")},
+          {QRect(1800, 1450, 1900, 1400), shape("body short fat woman")}}},
+        portrait("body long beard"),  // He's got a long beard.
+        portrait("body glasses"),     // She's wearing glasses (and long, straight hair).
+    };
+    return a;
+}
+
+}  // namespace tam::content

@@ -1,0 +1,406 @@
+#include <QLinearGradient>
+#include <QPainterPath>
+
+#include "content/kit/ShapeKit.h"
+
+namespace tam::content {
+
+namespace {
+
+// Points and boxes as shares of the instrument's rectangle.
+struct Frame {
+    const QRectF& r;
+    QPointF at(qreal x, qreal y) const {
+        return {r.left() + r.width() * x, r.top() + r.height() * y};
+    }
+    QRectF box(qreal x, qreal y, qreal w, qreal h) const {
+        return QRectF(at(x, y), at(x + w, y + h));
+    }
+    qreal w(qreal share) const { return r.width() * share; }
+    qreal h(qreal share) const { return r.height() * share; }
+};
+
+const QColor kBrass(225, 180, 60), kWood(170, 95, 40), kDarkWood(110, 60, 25),
+    kSilver(200, 205, 215), kBlack(35, 35, 40);
+
+void pen(QPainter& p, const QColor& c, qreal width) {
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+}
+void solid(QPainter& p, const QColor& c) {
+    p.setPen(QPen(c.darker(150), 1.2));
+    p.setBrush(c);
+}
+void tube(QPainter& p, const QPainterPath& path, const QColor& c, qreal width) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(c.darker(150), width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+// The body of a bowed string instrument: two rounded bouts and a narrow waist.
+QPainterPath bowedBody(const QRectF& b) {
+    QPainterPath s;
+    const qreal w = b.width(), h = b.height(), l = b.left(), t = b.top();
+    s.moveTo(l + w * 0.5, t);
+    s.cubicTo(l + w * 0.95, t, l + w * 0.95, t + h * 0.35, l + w * 0.75, t + h * 0.45);
+    s.cubicTo(l + w * 1.05, t + h * 0.55, l + w * 1.0, t + h, l + w * 0.5, t + h);
+    s.cubicTo(l, t + h, l - w * 0.05, t + h * 0.55, l + w * 0.25, t + h * 0.45);
+    s.cubicTo(l + w * 0.05, t + h * 0.35, l + w * 0.05, t, l + w * 0.5, t);
+    return s;
+}
+// A bowed instrument standing upright: body, neck, scroll, strings and its spike.
+void bowedUpright(QPainter& p, const QRectF& r, qreal bodyTop, qreal bodyWidth) {
+    Frame f{r};
+    const qreal cx = 0.5;
+    solid(p, kDarkWood);
+    p.drawRect(f.box(cx - 0.06, 0.04, 0.12, bodyTop));
+    p.drawEllipse(f.box(cx - 0.09, 0.0, 0.18, 0.07));
+    solid(p, kWood);
+    const QRectF body = f.box(cx - bodyWidth / 2, bodyTop, bodyWidth, 0.9 - bodyTop);
+    p.drawPath(bowedBody(body));
+    pen(p, kBlack, 1.5);
+    p.drawArc(f.box(cx - 0.16, bodyTop + (0.9 - bodyTop) * 0.4, 0.06, 0.1), 90 * 16, 180 * 16);
+    p.drawArc(f.box(cx + 0.1, bodyTop + (0.9 - bodyTop) * 0.4, 0.06, 0.1), -90 * 16, 180 * 16);
+    pen(p, QColor(230, 230, 230), 1);
+    for (qreal k : {-0.03, -0.01, 0.01, 0.03}) p.drawLine(f.at(cx + k, 0.06), f.at(cx + k, 0.84));
+    pen(p, kBlack, 2.5);
+    p.drawLine(f.at(cx, 0.9), f.at(cx, 1.0));  // the spike
+}
+
+// The double bass stands taller than a player, its bow beside it.
+void doubleBass(QPainter& p, const QRectF& r, const QColor&) {
+    bowedUpright(p, r, 0.38, 0.8);
+    Frame f{r};
+    pen(p, kDarkWood, 2);
+    p.drawLine(f.at(0.95, 0.3), f.at(0.98, 0.95));
+}
+// The cello is played sitting: it stands on its spike in front of a chair.
+void cello(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    solid(p, QColor(90, 90, 100));
+    p.drawRect(f.box(0.05, 0.62, 0.9, 0.05));
+    p.drawRect(f.box(0.08, 0.67, 0.05, 0.33));
+    p.drawRect(f.box(0.87, 0.67, 0.05, 0.33));
+    p.drawRect(f.box(0.82, 0.2, 0.06, 0.42));
+    bowedUpright(p, f.box(0.15, 0.0, 0.7, 1.0), 0.35, 0.8);
+}
+// The viola is held under the chin: lying across, its bow over the strings.
+void viola(QPainter& p, const QRectF& r, const QColor&) {
+    const qreal len = r.width() * 1.0, wid = len * 0.46;
+    p.save();
+    p.translate(r.center());
+    p.rotate(-58);
+    bowedUpright(p, QRectF(-wid / 2, -len / 2, wid, len), 0.38, 0.85);
+    p.restore();
+    Frame f{r};
+    pen(p, kDarkWood, 2);
+    p.drawLine(f.at(0.15, 0.15), f.at(0.85, 0.9));  // the bow across the strings
+}
+
+void guitarBody(QPainter& p, const QRectF& b, const QColor& c) {
+    solid(p, c);
+    QPainterPath s;
+    s.addEllipse(QRectF(b.left() + b.width() * 0.12, b.top(), b.width() * 0.76, b.height() * 0.5));
+    s.addEllipse(QRectF(b.left(), b.top() + b.height() * 0.38, b.width(), b.height() * 0.62));
+    p.drawPath(s.simplified());
+}
+// The Spanish guitar: a wooden body with its round sound hole, a long neck and six strings.
+void spanishGuitar(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    solid(p, kDarkWood);
+    p.drawRect(f.box(0.43, 0.06, 0.14, 0.34));
+    p.drawRoundedRect(f.box(0.38, 0.0, 0.24, 0.08), 2, 2);
+    guitarBody(p, f.box(0.05, 0.38, 0.9, 0.62), QColor(215, 160, 90));
+    solid(p, kBlack);
+    p.drawEllipse(f.box(0.38, 0.58, 0.24, 0.13));
+    p.drawRect(f.box(0.36, 0.85, 0.28, 0.03));
+    pen(p, QColor(240, 240, 240), 0.8);
+    for (int k = 0; k < 6; ++k)
+        p.drawLine(f.at(0.45 + 0.02 * k, 0.04), f.at(0.45 + 0.02 * k, 0.86));
+}
+// The electric guitar: a red solid body with two horns, pick-ups and knobs, a narrow neck.
+void electricGuitar(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    solid(p, kBlack);
+    p.drawPolygon(
+        QPolygonF({f.at(0.38, 0.0), f.at(0.62, 0.0), f.at(0.58, 0.11), f.at(0.42, 0.11)}));
+    solid(p, kDarkWood);
+    p.drawRect(f.box(0.44, 0.1, 0.12, 0.4));
+    solid(p, QColor(210, 40, 40));
+    QPainterPath b;
+    b.moveTo(f.at(0.3, 0.45));
+    b.lineTo(f.at(0.15, 0.38));
+    b.quadTo(f.at(0.0, 0.65), f.at(0.15, 0.9));
+    b.quadTo(f.at(0.5, 1.05), f.at(0.85, 0.9));
+    b.quadTo(f.at(1.0, 0.7), f.at(0.85, 0.55));
+    b.lineTo(f.at(0.95, 0.36));
+    b.lineTo(f.at(0.7, 0.47));
+    b.closeSubpath();
+    p.drawPath(b);
+    solid(p, QColor(240, 240, 240));
+    p.drawRect(f.box(0.36, 0.6, 0.28, 0.04));
+    p.drawRect(f.box(0.36, 0.7, 0.28, 0.04));
+    solid(p, kBlack);
+    p.drawRect(f.box(0.36, 0.82, 0.28, 0.03));
+    p.drawEllipse(f.box(0.72, 0.74, 0.07, 0.05));
+    p.drawEllipse(f.box(0.74, 0.82, 0.07, 0.05));
+    pen(p, QColor(230, 230, 230), 0.8);
+    for (int k = 0; k < 6; ++k)
+        p.drawLine(f.at(0.46 + 0.016 * k, 0.05), f.at(0.46 + 0.016 * k, 0.83));
+}
+// The banjo: a round drum of a body on a long neck.
+void banjo(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    solid(p, kDarkWood);
+    p.drawRect(f.box(0.4, 0.0, 0.2, 0.55));
+    solid(p, kSilver);
+    p.drawEllipse(f.box(0.02, 0.45, 0.96, 0.55));
+    solid(p, QColor(245, 240, 225));
+    p.drawEllipse(f.box(0.1, 0.5, 0.8, 0.45));
+    pen(p, QColor(120, 120, 120), 0.8);
+    for (int k = 0; k < 5; ++k) p.drawLine(f.at(0.44 + 0.03 * k, 0.02), f.at(0.44 + 0.03 * k, 0.9));
+}
+// The upright piano: its wooden case, white and black keys, and its stool.
+void piano(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    solid(p, QColor(60, 35, 25));
+    p.drawRect(f.box(0.05, 0.05, 0.9, 0.55));
+    p.drawRect(f.box(0.0, 0.6, 1.0, 0.1));
+    p.drawRect(f.box(0.05, 0.7, 0.06, 0.3));
+    p.drawRect(f.box(0.89, 0.7, 0.06, 0.3));
+    solid(p, QColor(250, 250, 245));
+    const QRectF keys = f.box(0.03, 0.6, 0.94, 0.07);
+    p.drawRect(keys);
+    pen(p, QColor(120, 120, 120), 0.6);
+    for (int k = 1; k < 21; ++k)
+        p.drawLine(QPointF(keys.left() + keys.width() * k / 21, keys.top()),
+                   QPointF(keys.left() + keys.width() * k / 21, keys.bottom()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlack);
+    for (int k = 1; k < 21; ++k) {
+        if (k % 7 == 3 || k % 7 == 0) continue;
+        p.drawRect(QRectF(keys.left() + keys.width() * (k - 0.3) / 21, keys.top(),
+                          keys.width() * 0.6 / 21, keys.height() * 0.6));
+    }
+    solid(p, QColor(250, 245, 225));
+    p.drawRect(f.box(0.35, 0.2, 0.3, 0.18));  // music on its stand
+}
+// The harp: a tall triangle of a frame with its strings.
+void harp(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    QPainterPath frame;
+    frame.moveTo(f.at(0.15, 0.98));
+    frame.lineTo(f.at(0.15, 0.05));
+    frame.quadTo(f.at(0.6, 0.0), f.at(0.92, 0.25));
+    tube(p, frame, kBrass, f.w(0.08));
+    QPainterPath column;
+    column.moveTo(f.at(0.92, 0.25));
+    column.lineTo(f.at(0.2, 0.95));
+    tube(p, column, kWood, f.w(0.1));
+    pen(p, QColor(240, 240, 230), 1);
+    for (int k = 1; k < 10; ++k) {
+        const qreal x = 0.15 + 0.075 * k;
+        const qreal top = 0.05 + 0.02 * k;
+        p.drawLine(f.at(x, top), f.at(x, 0.95 - 0.075 * k * 0.95));
+    }
+}
+// The tuba: a big brass bell on top of coiled tubing and its valves.
+void tuba(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    QPainterPath coil;
+    coil.addEllipse(f.box(0.15, 0.45, 0.6, 0.5));
+    tube(p, coil, kBrass, f.w(0.1));
+    QPainterPath up;
+    up.moveTo(f.at(0.45, 0.55));
+    up.lineTo(f.at(0.45, 0.2));
+    tube(p, up, kBrass, f.w(0.2));
+    solid(p, kBrass);
+    p.drawEllipse(f.box(0.15, 0.0, 0.6, 0.2));
+    solid(p, kBrass.darker(130));
+    p.drawEllipse(f.box(0.25, 0.03, 0.4, 0.12));
+    solid(p, kSilver);
+    for (int k = 0; k < 3; ++k) p.drawRect(f.box(0.62 + 0.09 * k, 0.55, 0.07, 0.2));
+}
+// The bagpipes: a tartan bag with its drone pipes and the chanter below.
+void bagpipes(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    for (int k = 0; k < 3; ++k) {
+        QPainterPath d;
+        d.moveTo(f.at(0.4 + 0.08 * k, 0.45));
+        d.lineTo(f.at(0.55 + 0.15 * k, 0.0 + 0.08 * k));
+        tube(p, d, kBlack, f.w(0.05));
+    }
+    QPainterPath chanter;
+    chanter.moveTo(f.at(0.35, 0.75));
+    chanter.lineTo(f.at(0.3, 1.0));
+    tube(p, chanter, kBlack, f.w(0.06));
+    QPainterPath blow;
+    blow.moveTo(f.at(0.25, 0.5));
+    blow.lineTo(f.at(0.05, 0.3));
+    tube(p, blow, kBlack, f.w(0.04));
+    solid(p, QColor(40, 100, 60));
+    p.drawEllipse(f.box(0.15, 0.4, 0.55, 0.4));
+    pen(p, QColor(200, 40, 40), 2);
+    p.drawLine(f.at(0.25, 0.45), f.at(0.55, 0.78));
+    p.drawLine(f.at(0.45, 0.42), f.at(0.68, 0.65));
+    p.drawLine(f.at(0.18, 0.62), f.at(0.42, 0.42));
+}
+// The harmonica: a slim metal box with a row of holes.
+void harmonica(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    solid(p, kSilver);
+    p.drawRoundedRect(f.box(0.02, 0.15, 0.96, 0.7), 4, 4);
+    solid(p, QColor(60, 60, 70));
+    p.drawRect(f.box(0.06, 0.4, 0.88, 0.22));
+    p.setBrush(kBlack);
+    for (int k = 0; k < 10; ++k) p.drawRect(f.box(0.08 + 0.086 * k, 0.44, 0.05, 0.14));
+}
+// The trombone: long brass tubes with the slide and the bell at one end.
+void trombone(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    QPainterPath slide;
+    slide.moveTo(f.at(0.05, 0.3));
+    slide.lineTo(f.at(0.95, 0.3));
+    slide.quadTo(f.at(1.0, 0.45), f.at(0.95, 0.6));
+    slide.lineTo(f.at(0.3, 0.6));
+    tube(p, slide, kBrass, f.h(0.08));
+    QPainterPath back;
+    back.moveTo(f.at(0.3, 0.6));
+    back.quadTo(f.at(0.12, 0.62), f.at(0.15, 0.8));
+    back.lineTo(f.at(0.55, 0.8));
+    tube(p, back, kBrass, f.h(0.08));
+    solid(p, kBrass);
+    QPainterPath bell;
+    bell.moveTo(f.at(0.5, 0.77));
+    bell.lineTo(f.at(0.7, 0.6));
+    bell.lineTo(f.at(0.7, 1.0));
+    bell.lineTo(f.at(0.5, 0.83));
+    bell.closeSubpath();
+    p.drawPath(bell);
+    solid(p, kSilver);
+    p.drawEllipse(f.box(0.0, 0.22, 0.06, 0.16));
+}
+// The French horn: round coils of brass, the wide bell turned to one side.
+void frenchHorn(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    QPainterPath coil;
+    coil.addEllipse(f.box(0.1, 0.1, 0.6, 0.75));
+    coil.addEllipse(f.box(0.22, 0.25, 0.36, 0.45));
+    tube(p, coil, kBrass, f.w(0.05));
+    QPainterPath lead;
+    lead.moveTo(f.at(0.4, 0.5));
+    lead.lineTo(f.at(0.05, 0.45));
+    tube(p, lead, kBrass, f.w(0.03));
+    solid(p, kBrass);
+    QPainterPath bell;
+    bell.moveTo(f.at(0.62, 0.62));
+    bell.lineTo(f.at(0.98, 0.5));
+    bell.lineTo(f.at(0.98, 1.0));
+    bell.lineTo(f.at(0.6, 0.78));
+    bell.closeSubpath();
+    p.drawPath(bell);
+    solid(p, kSilver);
+    for (int k = 0; k < 3; ++k) p.drawEllipse(f.box(0.38 + 0.07 * k, 0.12, 0.06, 0.08));
+}
+// The tambourine: a wooden ring with its skin and the little metal jingles.
+void tambourine(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    solid(p, kWood);
+    p.drawEllipse(f.box(0.05, 0.05, 0.9, 0.9));
+    solid(p, QColor(245, 235, 210));
+    p.drawEllipse(f.box(0.15, 0.15, 0.7, 0.7));
+    solid(p, kSilver);
+    for (int k = 0; k < 8; ++k) {
+        const qreal a = k * M_PI / 4;
+        const QPointF c = f.at(0.5 + 0.4 * std::cos(a), 0.5 + 0.4 * std::sin(a));
+        p.drawEllipse(c, f.w(0.06), f.w(0.06));
+    }
+}
+// A long black woodwind, standing: its silver keys and, below, its bell.
+void blackPipe(QPainter& p, const QRectF& r, qreal width, bool bell) {
+    Frame f{r};
+    solid(p, kBlack);
+    p.drawRect(f.box(0.5 - width / 2, 0.0, width, bell ? 0.78 : 0.95));
+    if (bell) {
+        QPainterPath b;
+        b.moveTo(f.at(0.5 - width / 2, 0.78));
+        b.lineTo(f.at(0.5 + width / 2, 0.78));
+        b.lineTo(f.at(0.95, 1.0));
+        b.lineTo(f.at(0.05, 1.0));
+        b.closeSubpath();
+        p.drawPath(b);
+    }
+    solid(p, kSilver);
+    for (int k = 0; k < 6; ++k)
+        p.drawEllipse(f.box(0.5 - width * 0.3, 0.1 + 0.1 * k, width * 0.6, 0.03));
+}
+void clarinet(QPainter& p, const QRectF& r, const QColor&) {
+    blackPipe(p, r, 0.45, true);
+}
+// The recorder: a plain light-wood pipe with its finger holes.
+void recorder(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    solid(p, QColor(230, 200, 150));
+    p.drawRoundedRect(f.box(0.25, 0.0, 0.5, 0.9), 3, 3);
+    p.drawRect(f.box(0.15, 0.88, 0.7, 0.12));
+    solid(p, kDarkWood);
+    for (int k = 0; k < 7; ++k) p.drawEllipse(f.box(0.42, 0.18 + 0.09 * k, 0.16, 0.03));
+    p.drawRect(f.box(0.35, 0.03, 0.3, 0.04));
+}
+// The bassoon: a tall reddish-brown pipe, its thin crook bent out at the top.
+void bassoon(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    QPainterPath crook;
+    crook.moveTo(f.at(0.3, 0.35));
+    crook.quadTo(f.at(0.45, 0.02), f.at(0.95, 0.06));
+    tube(p, crook, kSilver, f.w(0.05));
+    solid(p, QColor(140, 60, 40));
+    p.drawRoundedRect(f.box(0.02, 0.1, 0.42, 0.9), 4, 4);
+    solid(p, kSilver);
+    for (int k = 0; k < 6; ++k) p.drawEllipse(f.box(0.12, 0.3 + 0.1 * k, 0.2, 0.025));
+}
+// The flute: a long silver tube held sideways, its keys along it.
+void flute(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    solid(p, kSilver);
+    p.drawRoundedRect(f.box(0.0, 0.2, 1.0, 0.6), 3, 3);
+    solid(p, QColor(150, 155, 165));
+    for (int k = 0; k < 12; ++k) p.drawEllipse(f.box(0.25 + 0.06 * k, 0.3, 0.025, 0.4));
+    p.drawEllipse(f.box(0.08, 0.32, 0.03, 0.36));
+}
+// The keyboard's stand under it.
+void keyboardStand(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    pen(p, kBlack, 3);
+    p.drawLine(f.at(0.15, 0.45), f.at(0.85, 1.0));
+    p.drawLine(f.at(0.85, 0.45), f.at(0.15, 1.0));
+}
+
+}  // namespace
+
+ShapeTable musicShapes() {
+    return {
+        {QStringLiteral("double bass"), &doubleBass},
+        {QStringLiteral("cello"), &cello},
+        {QStringLiteral("viola"), &viola},
+        {QStringLiteral("spanish guitar"), &spanishGuitar},
+        {QStringLiteral("electric guitar"), &electricGuitar},
+        {QStringLiteral("banjo"), &banjo},
+        {QStringLiteral("upright piano"), &piano},
+        {QStringLiteral("harp"), &harp},
+        {QStringLiteral("tuba"), &tuba},
+        {QStringLiteral("bagpipes"), &bagpipes},
+        {QStringLiteral("harmonica"), &harmonica},
+        {QStringLiteral("trombone"), &trombone},
+        {QStringLiteral("french horn"), &frenchHorn},
+        {QStringLiteral("tambourine"), &tambourine},
+        {QStringLiteral("clarinet"), &clarinet},
+        {QStringLiteral("recorder"), &recorder},
+        {QStringLiteral("bassoon"), &bassoon},
+        {QStringLiteral("flute"), &flute},
+        {QStringLiteral("keyboard stand"), &keyboardStand},
+    };
+}
+
+}  // namespace tam::content
