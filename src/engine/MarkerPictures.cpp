@@ -10,14 +10,31 @@
 
 namespace tam {
 
-QPixmap markerPicture(const ItemMarker& m) {
+namespace {
+
+// The frame that tells a cut-out from the same place of the scene while it blinks.
+void highlight(QPainter& p, int w, int h, bool withWash) {
+    p.setPen(QPen(QColor(255, 200, 0), 3));
+    p.setBrush(withWash ? QBrush(QColor(255, 255, 160, 140)) : QBrush(Qt::NoBrush));
+    p.drawRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), 6, 6);
+}
+
+}  // namespace
+
+QPixmap markerPicture(const ItemMarker& m, const QPixmap& scene) {
     const int w = std::max(1, toPixels(m.width));
     const int h = std::max(1, toPixels(m.height));
     QPixmap pix(w, h);
     pix.fill(Qt::transparent);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing, true);
-    if (m.picture.isEmpty()) {
+    const QRect place(toPixels(m.left), toPixels(m.top), w, h);
+    if (!m.picture.isEmpty() && !scene.isNull() && scene.rect().intersects(place)) {
+        // The item as the scene shows it, a little brighter, in a bright frame.
+        p.drawPixmap(QPoint(0, 0), scene, place);
+        p.fillRect(QRect(0, 0, w, h), QColor(255, 255, 200, 70));
+        highlight(p, w, h, false);
+    } else if (m.picture.isEmpty()) {
         // A red arrow pointing from where it stands towards its item: drawn pointing down,
         // then turned.
         static const std::map<ItemMarker::Points, qreal> turn = {
@@ -48,9 +65,7 @@ QPixmap markerPicture(const ItemMarker& m) {
         p.drawPath(arrow);
     } else if (m.picture == QStringLiteral("ironing board")) {
         // No glyph has one: a board on crossed legs, drawn.
-        p.setPen(QPen(QColor(255, 200, 0), 3));
-        p.setBrush(QColor(255, 255, 160, 140));
-        p.drawRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), 6, 6);
+        highlight(p, w, h, true);
         p.setPen(QPen(QColor(60, 60, 60), std::max(2, h / 24)));
         p.drawLine(QPointF(w * 0.3, h * 0.3), QPointF(w * 0.65, h * 0.95));
         p.drawLine(QPointF(w * 0.65, h * 0.3), QPointF(w * 0.3, h * 0.95));
@@ -68,9 +83,7 @@ QPixmap markerPicture(const ItemMarker& m) {
         f.setPixelSize(std::max(8, std::min(w, h) - 2));
         p.setFont(f);
         // Highlight behind the cut-out so it stands out from the same thing in the scene.
-        p.setPen(QPen(QColor(255, 200, 0), 3));
-        p.setBrush(QColor(255, 255, 160, 140));
-        p.drawRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), 6, 6);
+        highlight(p, w, h, true);
         p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, m.picture);
     }
     return pix;

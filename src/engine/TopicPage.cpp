@@ -161,7 +161,7 @@ void TopicPage::buildMarkers() {
         if (m.kind == ItemMarker::Kind::Arrow) {
             auto& a = add<PictureBox>(*Picture1, QStringLiteral("Arrow_%1").arg(i));
             a.setGeometry(m.left, m.top, m.width, m.height);
-            a.setPicture(markerPicture(m));
+            a.setPicture(markerPicture(m, Picture1->picture()));
             a.setStretch(true);
             a.widget()->setAttribute(Qt::WA_TranslucentBackground, true);
             a.hide();
@@ -193,6 +193,10 @@ void TopicPage::loadBackground() {
     // A missing picture leaves the scene grey; the page works all the same.
     Picture1->setPicture(
         loadPicture(names::BackgroundPicture(def_, s.USEnglish, s.ChristianWords)));
+    // Cut-outs are cut from the scene that is shown.
+    for (size_t i = 0; i < Arrow.size(); ++i)
+        if (Arrow[i] && !def_.ItemMarkers[i].picture.isEmpty())
+            Arrow[i]->setPicture(markerPicture(def_.ItemMarkers[i], Picture1->picture()));
 }
 
 QPixmap TopicPage::loadPicture(const QString& name) const {

@@ -8,6 +8,7 @@ namespace tam::content {
 // Each topic folder's art functions, and below one entry per page.
 SceneArt kitchenArt();
 TopicSentenceArt kitchenSentenceArt();
+ShapeTable kitchenShapes();
 SceneArt familyArt();
 TopicSentenceArt familySentenceArt();
 void addFamilySounds(Catalogue&);
@@ -92,7 +93,7 @@ void addMusicSounds(Catalogue&);
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
-        {QStringLiteral("Kitchen"), &kitchenArt, &kitchenSentenceArt, nullptr, nullptr},
+        {QStringLiteral("Kitchen"), &kitchenArt, &kitchenSentenceArt, nullptr, &kitchenShapes},
         {QStringLiteral("Family"), &familyArt, &familySentenceArt, &addFamilySounds, nullptr},
         {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
         {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, nullptr},

@@ -8,7 +8,8 @@ namespace {
 
 using record::s;
 
-ItemMarker arrow(int left, int top, int width = 360, int height = 360, const char* picture = "") {
+ItemMarker arrow(int left, int top, int width = 360, int height = 360, const char* picture = "",
+                 ItemMarker::Points points = ItemMarker::Points::Down) {
     ItemMarker m;
     m.kind = ItemMarker::Kind::Arrow;
     m.left = left;
@@ -16,6 +17,7 @@ ItemMarker arrow(int left, int top, int width = 360, int height = 360, const cha
     m.width = width;
     m.height = height;
     m.picture = s(picture);
+    m.points = points;
     return m;
 }
 
@@ -86,43 +88,45 @@ TopicDefinition make() {
         {s("an iron")},
     };
 
-    // The scene's layout, top of the stack first; the wall and the floor lie lowest.
+    // The scene's layout, top of the stack first; the wall and the floor lie lowest. Each
+    // person is drawn whole across its hot spots (head, arms, feet), the chairs from the side
+    // with their backs away from the table, the vacuum cleaner with its hose and cable.
     d.HotSpots = {
         {37, 6000, 1920, 1125, 885},  // the woman's head
-        {23, 9000, 2760, 270, 465},    {22, 7200, 2700, 1065, 465},
-        {18, 3480, 1680, 1455, 375},   {21, 7050, 3225, 1350, 300},
-        {13, 4300, 2700, 600, 525},    {14, 2200, 2600, 550, 625},
-        {24, 3600, 2700, 450, 525},    {31, 8450, 2900, 450, 325},
-        {33, 5000, 2900, 550, 325},    {34, 2950, 2800, 600, 425},
-        {30, 4700, 5350, 350, 350},    {32, 3900, 5300, 700, 450},
-        {62, 8000, 5350, 400, 350},  // vegetables on the table's far end
-        {63, 5200, 5400, 650, 300},  // a saucepan on the table
+        {23, 9000, 2760, 270, 465},   {22, 7200, 2700, 1065, 465},
+        {18, 3480, 1680, 1455, 375},  {21, 7050, 3225, 1350, 300},
+        {13, 4300, 2700, 600, 525},   {14, 2200, 2600, 550, 625},
+        {24, 3600, 2700, 450, 525},   {31, 8450, 2900, 450, 325},
+        {33, 5050, 2850, 420, 375},   {34, 3000, 2820, 420, 405},
+        {30, 4850, 5950, 350, 350},   {32, 3950, 5900, 800, 450},
+        {62, 7000, 5900, 700, 350},  // vegetables on the table's far end
+        {63, 5400, 5850, 600, 500},  // a saucepan on the table
         {64, 7680, 6600, 525, 315},  // a frying pan on the table
-        {35, 2700, 1300, 550, 900},    {12, 300, 2400, 1300, 825},
-        {19, 600, 500, 900, 1100},     {11, 6900, 450, 1500, 1000},
-        {44, 1850, 1600, 800, 600},  // the cooker's hood
-        {53, 8700, 4200, 800, 600},  // the boy's head
-        {54, 8300, 5200, 250, 900},    {55, 9650, 5200, 250, 900},
-        {46, 5300, 3300, 340, 1100},  // the woman's arms and feet
-        {47, 7125, 3550, 340, 900},    {48, 5700, 5565, 550, 135},
-        {49, 6450, 5565, 550, 135},    {50, 2300, 5000, 250, 900},  // the chairs' backs
-        {51, 9500, 5000, 250, 900},    {40, 3850, 7785, 200, 900},  // the table's legs
-        {41, 8150, 7785, 200, 900},    {42, 4600, 7785, 180, 700},
-        {43, 7400, 7785, 180, 700},    {56, 12950, 6000, 980, 300},  // the broom's head and handle
-        {57, 13200, 1700, 500, 300},   {58, 13150, 4000, 600, 800},
-        {59, 10900, 6600, 500, 800},  // the vacuum cleaner's hose, nozzle and cable
-        {60, 11000, 7800, 800, 300},   {61, 9400, 7500, 500, 300},
-        {27, 1950, 4050, 500, 600},    {25, 3400, 3600, 1000, 300},
-        {36, 11600, 6000, 1400, 1000}, {15, 2450, 4700, 1100, 2300},
-        {16, 8550, 4800, 1100, 2300},  {26, 12900, 8000, 700, 900},
-        {9, 5640, 2760, 1485, 2805},   {10, 2300, 5900, 1300, 2500},
-        {45, 8450, 5900, 1300, 2500},  // the second chair
-        {17, 900, 7000, 900, 1400},    {7, 300, 3600, 1300, 1300},
-        {4, 1800, 3225, 1300, 1695},   {8, 3300, 1400, 1800, 1000},
-        {28, 13100, 2000, 700, 4300},  {29, 9900, 6500, 1000, 1600},
-        {20, 11100, 6100, 2800, 1300}, {3, 3720, 5700, 4725, 2085},
-        {6, 0, 3225, 9735, 300},       {5, 0, 3525, 9735, 1395},
-        {2, 9735, 1080, 3045, 4725},   {1, 0, 4920, 13905, 4245},
+        {35, 5150, 1000, 600, 800},   {12, 300, 2400, 1300, 825},
+        {19, 600, 500, 900, 1100},    {11, 6900, 450, 1500, 1000},
+        {44, 1800, 1500, 1300, 800},                               // the cooker's hood
+        {53, 8840, 4200, 520, 560},                                // the boy's head
+        {54, 8600, 5300, 250, 700},   {55, 9350, 5300, 250, 700},  // his arms
+        {46, 5940, 3300, 250, 700},                                // the woman's arms and feet
+        {47, 6800, 3300, 250, 700},   {48, 6150, 5380, 250, 200},
+        {49, 6590, 5380, 250, 200},   {50, 850, 5000, 250, 1650},  // the chairs' backs
+        {51, 10700, 5000, 250, 1650}, {40, 3850, 7785, 200, 900},  // the table's legs
+        {41, 8150, 7785, 200, 900},   {42, 4600, 7785, 180, 700},
+        {43, 7400, 7785, 180, 700},   {56, 12960, 5350, 960, 950},  // the broom's head and handle
+        {57, 13320, 1990, 240, 500},  {58, 13320, 4000, 240, 800},
+        {59, 12150, 7450, 450, 450},  // the vacuum cleaner's hose, nozzle and cable
+        {60, 12460, 8870, 640, 230},  {61, 11100, 8740, 360, 360},
+        {27, 1850, 4000, 420, 560},   {25, 3400, 3600, 1000, 300},
+        {36, 11600, 5990, 1300, 650}, {15, 2100, 4300, 1100, 2800},
+        {16, 8550, 4800, 1100, 2300}, {26, 13150, 8100, 700, 900},
+        {9, 5640, 2760, 1485, 2805},  {10, 850, 6600, 1250, 1700},
+        {45, 9700, 6600, 1250, 1700},  // the second chair
+        {17, 80, 7300, 700, 1300},    {7, 300, 3600, 1300, 1300},
+        {4, 1800, 3225, 1300, 1695},  {8, 3300, 1400, 1800, 1000},
+        {28, 13100, 2000, 700, 4300}, {29, 11500, 8140, 700, 960},
+        {20, 11100, 6500, 2800, 925}, {3, 3720, 5700, 4725, 2085},
+        {6, 0, 3225, 9735, 300},      {5, 0, 3525, 9735, 1395},
+        {2, 9735, 1080, 3045, 4725},  {1, 0, 4920, 13905, 4245},
         {0, 0, 0, 13935, 4935},
     };
 
@@ -138,24 +142,28 @@ TopicDefinition make() {
         return HotSpot{index, 0, 0, 0, 0};
     };
     d.ItemMarkers.assign(37, ItemMarker{});
+    // Each small arrow stands on bare wall or floor and points at its item.
+    using P = ItemMarker::Points;
     d.ItemMarkers[0] = arrow(5880, 480, 510, 375);
     d.ItemMarkers[1] = arrow(1500, 8400, 510, 375);
     d.ItemMarkers[2] = arrow(11000, 650, 510, 375);
-    d.ItemMarkers[3] = arrow(3015, 6855);
-    d.ItemMarkers[4] = arrow(1400, 3700);
+    d.ItemMarkers[3] = arrow(3015, 6855, 360, 360, "", P::Right);  // left of the table
+    d.ItemMarkers[4] = arrow(2690, 2300);                          // over the hob
     d.ItemMarkers[5] = arrow(5000, 4000);
-    d.ItemMarkers[6] = arrow(8000, 2850);
+    d.ItemMarkers[6] = arrow(5600, 2760);
     d.ItemMarkers[9] = arrow(6380, 1500);
-    d.ItemMarkers[10] = arrow(1900, 6500);
+    d.ItemMarkers[10] = arrow(1300, 6150);  // over the seat
     d.ItemMarkers[11] = arrow(7470, 60);
-    d.ItemMarkers[15] = arrow(2800, 4300);
-    d.ItemMarkers[16] = arrow(9750, 4300);
-    d.ItemMarkers[17] = arrow(1170, 6600);
+    d.ItemMarkers[15] = arrow(2280, 7250, 360, 360, "", P::Up);  // below her feet
+    d.ItemMarkers[16] = arrow(8730, 7250, 360, 360, "", P::Up);
+    d.ItemMarkers[17] = arrow(250, 6850);
     d.ItemMarkers[20] = arrow(11070, 5985, 2865, 1440, "ironing board");
-    d.ItemMarkers[21] = arrow(6650, 2850);
+    d.ItemMarkers[21] = arrow(7552, 2700);                                  // between the taps
     d.ItemMarkers[28] = arrow(12960, 1965, 960, 4350, "\xF0\x9F\xA7\xB9");  // broom
-    for (int item : {7, 8, 12, 13, 14, 19, 24, 25, 26, 27, 29, 31, 33, 34, 35})
+    for (int item : {7, 8, 12, 13, 14, 19, 24, 25, 26, 27, 31, 33, 34, 35})
         d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item));
+    // The vacuum cleaner's outline frames it whole, hose and cable too.
+    d.ItemMarkers[29] = outline(11040, 7390, 2120, 1770);
     d.ItemMarkers[23] = outline(8910, 2700, 435, 615, 0x000000FF);
     d.ItemMarkers[36] = outline(11520, 5940, 1575, 1155, 0x00FF0000);
     d.ItemMarkers[18] = outline(3420, 1620, 1575, 495, 0x00FFFFFF);

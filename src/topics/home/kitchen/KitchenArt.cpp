@@ -7,39 +7,41 @@ SceneArt kitchenArt() {
     a.fields = {
         {0, 0, 13935, 4935, QColor(245, 235, 200)},     // the wall
         {0, 4920, 13935, 5079, QColor(190, 150, 110)},  // the floor
-        {0, 3225, 9735, 300, QColor(150, 150, 155)},    // the worktop
     };
-    const QColor wood(200, 160, 110), white(240, 240, 245), darkWood(160, 110, 60);
+    a.grounds = {0, 1};
+    const QColor wood(200, 160, 110), white(240, 240, 245), darkWood(160, 110, 60),
+        steel(200, 200, 208);
     a.items = {
         {2, shape("fridge", white)},
-        {3, shape("table", darkWood)},
+        {3, shape("kitchen table", darkWood)},
         {4, shape("cooker", white)},
         {5, shape("cupboards", wood)},
+        {6, shape("kitchen worktop", QColor(150, 150, 155))},
         {7, shape("washing machine", white)},
-        {8, shape("shelves", QColor(150, 100, 60))},
-        {9, glyph("\xF0\x9F\x91\xA9")},
-        {10, glyph("\xF0\x9F\xAA\x91")},
+        {8, shape("wall shelves", QColor(150, 100, 60))},
+        {9, shape("person:woman:stand:apron:top=#b03a48:hair=#6b3e1e")},
+        {10, shape("kitchen chair right", QColor(175, 120, 65))},
         {11, shape("notice board", QColor(190, 140, 90))},
         {12, shape("microwave", QColor(220, 220, 220))},
         {13, glyph("\xF0\x9F\xAB\x96")},
         {14, shape("kettle", QColor(190, 190, 200))},
-        {15, glyph("\xF0\x9F\x91\xA7")},
-        {16, glyph("\xF0\x9F\x91\xA6")},
+        {15, shape("person:girl:stand:top=#e0609a:hair=#d9a441")},
+        {16, shape("person:boy:stand:top=#2f7fd0:bottom=#404a60:hair=#4a2e18")},
         {17, shape("stool", QColor(170, 120, 70))},
         {18, glyph("\xE2\x98\x95\xE2\x98\x95\xE2\x98\x95")},
         {19, glyph("\xF0\x9F\x93\x85")},
-        {20, shape("ironing board", QColor(90, 130, 220))},
+        {20, shape("kitchen ironing board", QColor(90, 130, 220))},
         {21, shape("sink", QColor(200, 205, 215))},
-        {22, glyph("\xF0\x9F\x9A\xB0")},
-        {23, glyph("\xF0\x9F\xA5\x9B")},
+        {22, shape("two taps", QColor(190, 195, 205))},
+        {23, shape("glass of water", QColor(120, 180, 235))},
         {24, shape("jug", QColor(120, 170, 230))},
         {25, shape("drawer", wood)},
         {26, glyph("\xF0\x9F\x97\x91\xEF\xB8\x8F")},
         {27, shape("towel", QColor(220, 60, 60))},
-        {28, shape("broom", QColor(220, 180, 60))},
-        {29, shape("vacuum cleaner", QColor(200, 40, 40))},
+        {28, shape("kitchen broom", QColor(220, 180, 60))},
+        {29, shape("vacuum with hose", QColor(200, 40, 40))},
         {30, glyph("\xF0\x9F\x8D\x8A")},
-        {31, glyph("\xE2\x9A\x96\xEF\xB8\x8F")},
+        {31, shape("kitchen scales", QColor(230, 90, 70))},
         {32, glyph("\xF0\x9F\xA5\x95\xF0\x9F\xA5\xA6")},
         {33, glyph("\xF0\x9F\xA5\xA3")},
         {34, glyph("\xF0\x9F\x8D\xB2")},
@@ -51,11 +53,19 @@ SceneArt kitchenArt() {
         {41, shape("leg", darkWood)},
         {42, shape("leg", darkWood)},
         {43, shape("leg", darkWood)},
-        {44, shape("box", QColor(200, 200, 200))},  // the cooker's hood
-        {45, glyph("\xF0\x9F\xAA\x91")},            // the second chair
+        {44, shape("cooker hood", steel)},
+        {45, shape("kitchen chair left", QColor(175, 120, 65))},
         {62, glyph("\xF0\x9F\xA5\x95\xF0\x9F\xA5\xA6")},
         {63, glyph("\xF0\x9F\x8D\xB2")},
-        {64, glyph("\xF0\x9F\x8D\xB3")},
+        {64, shape("frying pan side")},
+    };
+    // Drawn whole across their hot spots: the people (head, arms, feet), the chairs with their
+    // backs, the broom with its head and handle, the vacuum cleaner with hose and cable.
+    a.frames = {
+        {9, QRect(5860, 1920, 1265, 3645)},   {15, QRect(2100, 4300, 1100, 2800)},
+        {16, QRect(8550, 4200, 1100, 2900)},  {10, QRect(850, 5000, 1250, 3300)},
+        {45, QRect(9700, 5000, 1250, 3300)},  {28, QRect(12960, 1965, 960, 4350)},
+        {29, QRect(11100, 7450, 2000, 1650)},
     };
     return a;
 }

@@ -1,0 +1,279 @@
+#include <QLinearGradient>
+#include <QPainterPath>
+
+#include "content/kit/ShapeKit.h"
+
+namespace tam::content {
+
+namespace {
+
+QPointF at(const QRectF& r, qreal fx, qreal fy) {
+    return QPointF(r.left() + r.width() * fx, r.top() + r.height() * fy);
+}
+
+QRectF part(const QRectF& r, qreal fx, qreal fy, qreal fw, qreal fh) {
+    return QRectF(r.left() + r.width() * fx, r.top() + r.height() * fy, r.width() * fw,
+                  r.height() * fh);
+}
+
+void bar(QPainter& p, QPointF a, QPointF b, qreal width, const QColor& c) {
+    p.setPen(QPen(c.darker(140), width + 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+}
+
+// A kitchen chair seen from the side: the back rises over the back leg, the seat reaches
+// to the front leg. The back stands at the left when the chair faces right.
+void sideChair(QPainter& p, const QRectF& r, const QColor& c, bool facingRight) {
+    const qreal w = r.width(), h = r.height();
+    auto x = [&](qreal f) { return facingRight ? r.left() + w * f : r.right() - w * f; };
+    const qreal post = w * 0.2;
+    const QColor dark = c.darker(125);
+    p.setPen(QPen(c.darker(160), 1.5));
+    p.setBrush(c);
+    // The back: a post from the top down to the floor, with a rail.
+    const QRectF back = QRectF(QPointF(std::min(x(0), x(0.2)), r.top()),
+                               QPointF(std::max(x(0), x(0.2)), r.bottom()));
+    p.drawRoundedRect(back, post * 0.3, post * 0.3);
+    p.setBrush(dark);
+    p.drawRect(QRectF(QPointF(std::min(x(0.03), x(0.17)), r.top() + h * 0.08),
+                      QPointF(std::max(x(0.03), x(0.17)), r.top() + h * 0.42)));
+    // The seat and the front leg.
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(QPointF(std::min(x(0), x(1)), r.top() + h * 0.5),
+                             QPointF(std::max(x(0), x(1)), r.top() + h * 0.56)),
+                      4, 4);
+    p.drawRect(QRectF(QPointF(std::min(x(0.85), x(0.97)), r.top() + h * 0.56),
+                      QPointF(std::max(x(0.85), x(0.97)), r.bottom())));
+    p.setBrush(dark);
+    p.drawRect(QRectF(QPointF(std::min(x(0.2), x(0.85)), r.top() + h * 0.8),
+                      QPointF(std::max(x(0.2), x(0.85)), r.top() + h * 0.83)));
+}
+
+}  // namespace
+
+// The kitchen's own drawn things: those no glyph shows, or shows too small for their place.
+ShapeTable kitchenShapes() {
+    return {
+        {QStringLiteral("kitchen worktop"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A long top with a darker front edge.
+             p.setPen(Qt::NoPen);
+             shaded(p, part(r, 0, 0, 1, 0.7), c.lighter(110));
+             shaded(p, part(r, 0, 0.7, 1, 0.3), c.darker(125));
+         }},
+        {QStringLiteral("cooker hood"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A chimney hood over the cooker: the duct, the sloping hood and its lit rim.
+             p.setPen(QPen(c.darker(160), 1.5));
+             QLinearGradient g(r.topLeft(), r.topRight());
+             g.setColorAt(0, c.darker(110));
+             g.setColorAt(0.5, c.lighter(115));
+             g.setColorAt(1, c.darker(110));
+             p.setBrush(g);
+             p.drawRect(part(r, 0.36, 0, 0.28, 0.5));
+             QPainterPath hood;
+             hood.moveTo(at(r, 0.22, 0.45));
+             hood.lineTo(at(r, 0.78, 0.45));
+             hood.lineTo(at(r, 1, 0.85));
+             hood.lineTo(at(r, 0, 0.85));
+             hood.closeSubpath();
+             p.drawPath(hood);
+             p.setBrush(c.darker(130));
+             p.drawRect(part(r, 0, 0.85, 1, 0.15));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(255, 230, 150));
+             for (qreal f : {0.25, 0.7}) p.drawEllipse(part(r, f, 0.88, 0.06, 0.09));
+         }},
+        {QStringLiteral("kitchen chair right"),
+         [](QPainter& p, const QRectF& r, const QColor& c) { sideChair(p, r, c, true); }},
+        {QStringLiteral("kitchen chair left"),
+         [](QPainter& p, const QRectF& r, const QColor& c) { sideChair(p, r, c, false); }},
+        {QStringLiteral("kitchen table"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // The top seen from above and in front, and its front edge; the legs are drawn
+             // in their own places below.
+             QPainterPath top;
+             top.moveTo(at(r, 0.05, 0));
+             top.lineTo(at(r, 0.95, 0));
+             top.lineTo(at(r, 1, 0.85));
+             top.lineTo(at(r, 0, 0.85));
+             top.closeSubpath();
+             QLinearGradient g(r.topLeft(), r.bottomLeft());
+             g.setColorAt(0, c.darker(110));
+             g.setColorAt(1, c.lighter(115));
+             p.setPen(QPen(c.darker(160), 1.5));
+             p.setBrush(g);
+             p.drawPath(top);
+             p.setBrush(c.darker(135));
+             p.drawRect(part(r, 0, 0.85, 1, 0.15));
+         }},
+        {QStringLiteral("frying pan side"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A black pan with a long handle, seen a little from above.
+             p.setPen(QPen(QColor(20, 20, 20), 1));
+             p.setBrush(QColor(40, 40, 45));
+             p.drawRoundedRect(part(r, 0.6, 0.35, 0.4, 0.22), 3, 3);
+             p.drawEllipse(part(r, 0, 0, 0.66, 1));
+             p.setBrush(QColor(80, 80, 90));
+             p.drawEllipse(part(r, 0.08, 0.15, 0.5, 0.6));
+             p.setBrush(QColor(255, 250, 240));
+             p.drawEllipse(part(r, 0.15, 0.25, 0.25, 0.4));
+             p.setBrush(QColor(250, 190, 40));
+             p.drawEllipse(part(r, 0.22, 0.35, 0.11, 0.2));
+         }},
+        {QStringLiteral("vacuum with hose"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             const QColor grey(70, 70, 75);
+             // The cable coiled on the floor behind it.
+             p.setPen(QPen(grey, std::max<qreal>(2, w * 0.022)));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(part(r, 0.01, 0.79, 0.16, 0.19));
+             p.drawEllipse(part(r, 0.03, 0.82, 0.14, 0.16));
+             p.drawLine(at(r, 0.16, 0.86), at(r, 0.22, 0.8));
+             // The hose from the body up and over to the tube, the tube down to the nozzle.
+             QPainterPath hose;
+             hose.moveTo(at(r, 0.48, 0.48));
+             hose.cubicTo(at(r, 0.5, -0.05), at(r, 0.72, -0.02), at(r, 0.78, 0.16));
+             p.setPen(QPen(grey.darker(130), h * 0.085, Qt::SolidLine, Qt::RoundCap));
+             p.drawPath(hose);
+             p.setPen(QPen(QColor(120, 120, 130), h * 0.06, Qt::DotLine, Qt::RoundCap));
+             p.drawPath(hose);
+             bar(p, at(r, 0.78, 0.16), at(r, 0.86, 0.88), std::max<qreal>(3, w * 0.035),
+                 QColor(190, 190, 200));
+             p.setPen(QPen(QColor(30, 30, 30), 1.5));
+             p.setBrush(grey);
+             p.drawRoundedRect(part(r, 0.68, 0.86, 0.32, 0.14), 3, 3);
+             // The body on its wheels.
+             p.setPen(QPen(c.darker(160), 2));
+             QLinearGradient g(r.topLeft(), r.topRight());
+             g.setColorAt(0.2, c.lighter(125));
+             g.setColorAt(0.55, c.darker(115));
+             p.setBrush(g);
+             p.drawRoundedRect(part(r, 0.2, 0.42, 0.35, 0.5), w * 0.06, w * 0.06);
+             p.setBrush(grey);
+             p.drawEllipse(part(r, 0.22, 0.86, 0.1, 0.14));
+             p.drawEllipse(part(r, 0.43, 0.86, 0.1, 0.14));
+         }},
+        {QStringLiteral("kitchen broom"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A long wooden handle and a wide head of bristles.
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(QColor(110, 70, 30), 1.5));
+             p.setBrush(QColor(170, 115, 60));
+             p.drawRoundedRect(part(r, 0.42, 0, 0.16, 0.78), w * 0.08, w * 0.08);
+             p.setBrush(QColor(120, 75, 35));
+             p.drawRoundedRect(part(r, 0.05, 0.74, 0.9, 0.06), 3, 3);
+             QPainterPath bristles;
+             bristles.moveTo(at(r, 0.08, 0.8));
+             bristles.lineTo(at(r, 0.92, 0.8));
+             bristles.lineTo(at(r, 1, 1));
+             bristles.lineTo(at(r, 0, 1));
+             bristles.closeSubpath();
+             p.setPen(QPen(c.darker(150), 1));
+             p.setBrush(c);
+             p.drawPath(bristles);
+             p.setPen(QPen(c.darker(130), 1));
+             for (int i = 1; i < 10; ++i)
+                 p.drawLine(at(r, 0.08 + 0.084 * i, 0.81), at(r, 0.1 * i, 0.99));
+             (void)h;
+         }},
+        {QStringLiteral("kitchen ironing board"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A padded board with a pointed nose at the left, on crossed legs.
+             const QColor metal(90, 90, 100);
+             p.setPen(
+                 QPen(metal, std::max<qreal>(3, r.height() * 0.12), Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(at(r, 0.3, 0.3), at(r, 0.75, 0.96));
+             p.drawLine(at(r, 0.75, 0.3), at(r, 0.3, 0.96));
+             p.drawLine(at(r, 0.22, 0.96), at(r, 0.38, 0.96));
+             p.drawLine(at(r, 0.67, 0.96), at(r, 0.83, 0.96));
+             QPainterPath b;
+             b.moveTo(at(r, 0.12, 0.04));
+             b.lineTo(at(r, 1, 0.04));
+             b.lineTo(at(r, 1, 0.34));
+             b.lineTo(at(r, 0.12, 0.34));
+             b.quadTo(at(r, -0.02, 0.19), at(r, 0.12, 0.04));
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c);
+             p.drawPath(b);
+             p.setPen(QPen(c.lighter(140), 1, Qt::DashLine));
+             p.setBrush(Qt::NoBrush);
+             p.drawLine(at(r, 0.14, 0.12), at(r, 0.98, 0.12));
+         }},
+        {QStringLiteral("glass of water"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A tumbler with a dark rim and water in it, so it shows on a pale wall.
+             QPainterPath g;
+             g.moveTo(at(r, 0.02, 0.02));
+             g.lineTo(at(r, 0.98, 0.02));
+             g.lineTo(at(r, 0.86, 0.98));
+             g.lineTo(at(r, 0.14, 0.98));
+             g.closeSubpath();
+             p.setPen(QPen(QColor(60, 90, 130), 1.5));
+             p.setBrush(QColor(215, 235, 250));
+             p.drawPath(g);
+             QPainterPath water;
+             water.moveTo(at(r, 0.07, 0.35));
+             water.lineTo(at(r, 0.93, 0.35));
+             water.lineTo(at(r, 0.86, 0.97));
+             water.lineTo(at(r, 0.14, 0.97));
+             water.closeSubpath();
+             p.setPen(Qt::NoPen);
+             p.setBrush(c);
+             p.drawPath(water);
+             p.setBrush(QColor(255, 255, 255, 220));
+             p.drawRect(part(r, 0.2, 0.1, 0.12, 0.75));
+         }},
+        {QStringLiteral("kitchen scales"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A weighing pan on a base with a round dial.
+             p.setPen(QPen(c.darker(170), 1.5));
+             p.setBrush(QColor(200, 205, 215));
+             p.drawChord(part(r, 0, -0.1, 1, 0.55), 180 * 16, 180 * 16);
+             p.setBrush(c);
+             p.drawRoundedRect(part(r, 0.1, 0.3, 0.8, 0.7), 4, 4);
+             p.setBrush(QColor(250, 250, 245));
+             p.drawEllipse(part(r, 0.3, 0.4, 0.4, 0.5));
+             p.setPen(QPen(QColor(200, 30, 30), 1.5));
+             p.drawLine(at(r, 0.5, 0.65), at(r, 0.6, 0.48));
+         }},
+        {QStringLiteral("two taps"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A hot and a cold tap at either end, their spouts turned towards the sink.
+             for (const bool left : {true, false}) {
+                 auto x = [&](qreal f) { return left ? f : 1 - f; };
+                 const QRectF pillar = part(r, std::min(x(0.1), x(0.26)), 0.3, 0.16, 0.7);
+                 p.setPen(QPen(c.darker(170), 1.5));
+                 p.setBrush(c);
+                 p.drawRoundedRect(pillar, 3, 3);
+                 QPainterPath spout;
+                 spout.moveTo(at(r, x(0.18), 0.3));
+                 spout.quadTo(at(r, x(0.38), 0.22), at(r, x(0.4), 0.55));
+                 p.setPen(QPen(c.darker(170), r.height() * 0.14 + 2, Qt::SolidLine, Qt::FlatCap));
+                 p.drawPath(spout);
+                 p.setPen(QPen(c, r.height() * 0.14, Qt::SolidLine, Qt::FlatCap));
+                 p.drawPath(spout);
+                 p.setPen(QPen(QColor(60, 60, 60), 1));
+                 p.setBrush(left ? QColor(220, 40, 40) : QColor(40, 90, 220));
+                 p.drawRoundedRect(part(r, std::min(x(0.0), x(0.36)), 0.04, 0.36, 0.2), 3, 3);
+             }
+         }},
+        {QStringLiteral("wall shelves"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // Open shelves on a board fixed to the wall.
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c.lighter(135));
+             p.drawRect(r.adjusted(1, 1, -1, -1));
+             p.setPen(Qt::NoPen);
+             p.setBrush(c);
+             p.drawRect(part(r, 0, 0, 0.05, 1));
+             p.drawRect(part(r, 0.95, 0, 0.05, 1));
+             for (qreal f : {0.0, 0.66, 0.92}) p.drawRect(part(r, 0, f, 1, 0.08));
+         }},
+    };
+}
+
+}  // namespace tam::content
