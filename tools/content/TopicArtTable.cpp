@@ -36,6 +36,7 @@ TopicSentenceArt townSentenceArt();
 void addTownPictures(Catalogue&);
 SceneArt transportArt();
 TopicSentenceArt transportSentenceArt();
+ShapeTable transportShapes();
 SceneArt zooArt();
 TopicSentenceArt zooSentenceArt();
 ShapeTable zooShapes();
@@ -105,7 +106,8 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Road"), &roadArt, &roadSentenceArt, &addRoadSounds, nullptr},
         {QStringLiteral("Town"), &townArt, &townSentenceArt, &addTownPictures, nullptr},
         {QStringLiteral("Town_USA"), &townUsaArt, nullptr, nullptr, nullptr},
-        {QStringLiteral("Transport"), &transportArt, &transportSentenceArt, nullptr, nullptr},
+        {QStringLiteral("Transport"), &transportArt, &transportSentenceArt, nullptr,
+         &transportShapes},
         {QStringLiteral("Zoo"), &zooArt, &zooSentenceArt, nullptr, &zooShapes},
         {QStringLiteral("FruitAndVeg"), &fruitAndVegArt, &fruitAndVegSentenceArt, nullptr,
          &fruitAndVegShapes},
