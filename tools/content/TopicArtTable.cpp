@@ -16,6 +16,7 @@ TopicSentenceArt alphabetSentenceArt();
 void addAlphabetSounds(Catalogue&);
 SceneArt classroomArt();
 TopicSentenceArt classroomSentenceArt();
+ShapeTable classroomShapes();
 TopicSentenceArt numbersSentenceArt();
 void addNumbersSounds(Catalogue&);
 SceneArt seasonsArt();
@@ -97,7 +98,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Kitchen"), &kitchenArt, &kitchenSentenceArt, nullptr, &kitchenShapes},
         {QStringLiteral("Family"), &familyArt, &familySentenceArt, &addFamilySounds, nullptr},
         {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
-        {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, nullptr},
+        {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, &classroomShapes},
         {QStringLiteral("Numbers"), nullptr, &numbersSentenceArt, &addNumbersSounds, nullptr},
         {QStringLiteral("Seasons"), &seasonsArt, &seasonsSentenceArt, &addSeasonsSounds, nullptr},
         {QStringLiteral("Farm"), &farmArt, &farmSentenceArt, nullptr, &farmShapes},

@@ -11,8 +11,9 @@ using record::s;
 
 constexpr int kItems = 32;
 
-ItemMarker arrow(int left, int top) {
+ItemMarker arrow(int left, int top, ItemMarker::Points points = ItemMarker::Points::Down) {
     ItemMarker m;
+    m.points = points;
     m.kind = ItemMarker::Kind::Arrow;
     m.left = left;
     m.top = top;
@@ -97,10 +98,10 @@ TopicDefinition make() {
         {24, 1650, 8000, 550, 500},
         {27, 2450, 8150, 450, 300},
         {19, 4100, 8000, 900, 650},
-        {25, 5100, 8000, 500, 450},
+        {25, 5040, 8120, 640, 260},
         {26, 5700, 8050, 800, 400},
         {22, 7500, 7950, 900, 650},
-        {23, 8500, 8100, 350, 300},
+        {23, 8430, 8000, 500, 420},
         {14, 9000, 7950, 900, 750},
         {15, 11000, 8100, 800, 400},
         {58, 12000, 8000, 900, 650},
@@ -130,7 +131,7 @@ TopicDefinition make() {
         // the teacher and the teacher's desk
         {57, 6300, 3900, 2600, 900},
         {39, 10200, 1000, 800, 650},
-        {55, 9450, 1900, 500, 200},
+        {55, 9440, 1760, 200, 400},  // the pointer
         {56, 10250, 2750, 700, 2050},
         {17, 9800, 1000, 1600, 2000},
         // the wall's things
@@ -196,11 +197,13 @@ TopicDefinition make() {
     d.ItemMarkers.assign(kItems, ItemMarker{});
     d.ItemMarkers[0] = arrow(6000, 3250);
     d.ItemMarkers[2] = arrow(5800, 1300);
-    d.ItemMarkers[3] = arrow(1400, 8550);
-    d.ItemMarkers[17] = arrow(11300, 1900);
-    d.ItemMarkers[18] = arrow(950, 7650);
-    d.ItemMarkers[19] = arrow(4400, 7650);
-    d.ItemMarkers[21] = arrow(800, 7100);
+    // Each arrow stands on bare wall or floor, or on its item's edge, and points at it.
+    using P = ItemMarker::Points;
+    d.ItemMarkers[3] = arrow(1400, 8810, P::Up);      // below the front desk
+    d.ItemMarkers[17] = arrow(11450, 2000, P::Left);  // right of the teacher
+    d.ItemMarkers[18] = arrow(950, 7700);
+    d.ItemMarkers[19] = arrow(4400, 7700);
+    d.ItemMarkers[21] = arrow(1000, 6900, P::Right);  // left of the pupil's head
     d.ItemMarkers[29] = arrow(1300, 1300);
     d.ItemMarkers[30] = arrow(1300, 3450);
     for (int item : {4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 22, 23, 24, 25, 26, 27, 28, 31})

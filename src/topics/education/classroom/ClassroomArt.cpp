@@ -10,9 +10,9 @@ SceneArt classroomArt() {
         {0, 4800, 13935, 5199, QColor(175, 135, 95)},   // the floor
         {300, 900, 2400, 3000, QColor(170, 215, 250)},  // the window's panes
     };
-    const ItemArt desk = shape("table", wood);
+    const ItemArt desk = shape("school desk", wood);
     const ItemArt board = shape("whiteboard", white);
-    const ItemArt sheet = glyph("\xF0\x9F\x93\x84");
+    const ItemArt sheet = shape("sheet of paper", white);
     a.items = {
         {2, board},
         {3, desk},
@@ -20,64 +20,59 @@ SceneArt classroomArt() {
         {5, glyph("\xF0\x9F\x97\x84\xEF\xB8\x8F")},
         {6, glyph("\xF0\x9F\x93\x9A\xF0\x9F\x93\x9A")},
         {7, glyph("\xF0\x9F\x94\x8A")},
-        {8, shape("shelves", darkWood)},
+        {8, shape("box", darkWood)},
         {9, glyph("\xF0\x9F\x8C\x8D")},
         {10, board},
         {13, glyph("\xF0\x9F\x93\xA6")},
-        {14, glyph("\xF0\x9F\x96\x8D\xEF\xB8\x8F\xF0\x9F\x96\x8D\xEF\xB8\x8F")},
-        {15, glyph("\xE2\x9C\x82\xEF\xB8\x8F")},
+        {14, shape("coloured pencils")},
+        {15, shape("scissors", QColor(220, 50, 50))},
         {16, glyph("\xF0\x9F\x97\x91\xEF\xB8\x8F")},
-        {17, glyph("\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8F\xAB")},
-        {18, glyph("\xF0\x9F\x93\x93")},
+        {17, shape("teacher with pointer", QColor(60, 110, 170))},
+        {18, shape("exercise book", QColor(60, 150, 90))},
         {19, sheet},
-        {21, shape("box", QColor(220, 70, 70))},  // the pupil's jumper
-        {22, glyph("\xF0\x9F\x91\x9D")},
-        {23, shape("box", QColor(60, 120, 220))},
+        {21, shape("pupil girl", QColor(220, 70, 70))},
+        {22, shape("pencil case", QColor(230, 120, 40))},
+        {23, shape("pencil sharpener", QColor(60, 120, 220))},
         {24, glyph("\xE2\x9C\x8F\xEF\xB8\x8F")},
-        {25, glyph("\xF0\x9F\x96\x8A\xEF\xB8\x8F")},
-        {26, glyph("\xF0\x9F\x93\x8F")},
-        {27, shape("box", QColor(250, 170, 190))},
+        {25, shape("pen", QColor(40, 70, 190))},
+        {26, shape("ruler", QColor(250, 215, 80))},
+        {27, shape("rubber", QColor(250, 170, 190))},
         {28, glyph("\xF0\x9F\x8E\x92")},
         {29, shape("blind", QColor(235, 225, 200))},
         {30, shape("box", white)},
-        {31, glyph("\xF0\x9F\xAA\x91")},
+        {31, shape("school chair", QColor(230, 120, 50))},
     };
-    // The pupils: a girl's or a boy's head, a jumper and a hand on the desk.
-    const ItemArt boy = glyph("\xF0\x9F\x91\xA6"), girl = glyph("\xF0\x9F\x91\xA7");
-    const ItemArt hand = shape("box", QColor(240, 200, 165));
     a.aliases = {
         {10, board},
         {53, shape("box", QColor(170, 170, 180))},  // the board's tray
         {54, board},
         {57, shape("table", darkWood)},  // the teacher's desk
-        {32, glyph("\xF0\x9F\xAA\x91")},
+        {32, shape("school chair", QColor(230, 120, 50))},
         {33, shape("box", white)},
         {34, shape("box", white)},
         {35, sheet},
         {58, sheet},
         {59, sheet},
-        {52, shape("leg", darkWood)},             // the globe's stand
-        {56, shape("leg", QColor(60, 70, 110))},  // the teacher's legs
-        {55, shape("leg", QColor(120, 80, 40))},  // the teacher's pointer
-        {60, girl},
-        {61, hand},
-        {63, boy},
-        {62, shape("box", QColor(70, 120, 210))},
-        {64, hand},
-        {66, girl},
-        {65, shape("box", QColor(70, 170, 90))},
-        {67, hand},
-        {69, boy},
-        {68, shape("box", QColor(230, 170, 50))},
-        {70, hand},
-        {72, girl},
-        {71, shape("box", QColor(150, 80, 180))},
-        {73, hand},
-        {75, boy},
-        {74, shape("box", QColor(70, 160, 170))},
-        {76, hand},
+        {52, shape("leg", darkWood)},  // the globe's stand
+        // The other pupils, each drawn whole from the body's hot spot.
+        {62, shape("pupil boy", QColor(70, 120, 210))},
+        {65, shape("pupil fair girl", QColor(70, 170, 90))},
+        {68, shape("pupil fair boy", QColor(230, 170, 50))},
+        {71, shape("pupil girl", QColor(150, 80, 180))},
+        {74, shape("pupil boy", QColor(70, 160, 170))},
     };
     for (int d = 43; d <= 49; ++d) a.aliases[d] = desk;
+    a.grounds = {0, 1, 40, 41, 42};
+    // The teacher whole across head, body, legs and pointer; each pupil across head, body and
+    // writing arm, above the desk.
+    a.frames[17] = QRect(9400, 1000, 2000, 3800);
+    const struct {
+        int body, column, deskTop;
+    } pupils[] = {{21, 0, 7900}, {62, 1, 7900}, {65, 2, 7900},
+                  {68, 0, 6000}, {71, 1, 6000}, {74, 3, 6000}};
+    const int deskLeft[4] = {600, 4000, 7400, 10800};
+    for (const auto& p : pupils)
+        a.frames[p.body] = QRect(deskLeft[p.column] + 750, p.deskTop - 1300, 1600, 1400);
     return a;
 }
 

@@ -32,8 +32,9 @@ TopicSentenceArt classroomSentenceArt() {
         atTheDesk(kBoy, {{QRect(2000, 1900, 1300, 900), glyph(kSheet)},
                          {QRect(2800, 1200, 900, 900), glyph("\xF0\x9F\x96\x8A\xEF\xB8\x8F")}}),
         // He's sharpening a pencil.
-        atTheDesk(kBoy, {{QRect(2100, 1500, 500, 450), shape("box", QColor(60, 120, 220))},
-                         {QRect(2600, 1150, 1100, 1100), glyph("\xE2\x9C\x8F\xEF\xB8\x8F")}}),
+        atTheDesk(kBoy,
+                  {{QRect(2100, 1500, 500, 450), shape("pencil sharpener", QColor(60, 120, 220))},
+                   {QRect(2600, 1150, 1100, 1100), glyph("\xE2\x9C\x8F\xEF\xB8\x8F")}}),
         // She's reading a book.
         atTheDesk(kGirl, {{QRect(2000, 1300, 1500, 1400), glyph("\xF0\x9F\x93\x96")}}),
         // She's cutting paper.
@@ -41,7 +42,7 @@ TopicSentenceArt classroomSentenceArt() {
                           {QRect(2800, 1100, 1000, 1000), glyph("\xE2\x9C\x82\xEF\xB8\x8F")}}),
         // He's rubbing out.
         atTheDesk(kBoy, {{QRect(2000, 1900, 1300, 900), glyph(kSheet)},
-                         {QRect(3000, 1700, 600, 350), shape("box", QColor(250, 170, 190))}}),
+                         {QRect(3000, 1700, 600, 350), shape("rubber", QColor(250, 170, 190))}}),
         // He's colouring in.
         atTheDesk(kBoy, {{QRect(2000, 1900, 1300, 900), glyph(kSheet)},
                          {QRect(2700, 1100, 1100, 900),
