@@ -14,7 +14,7 @@ SceneArt zooArt() {
         {0, 6900, 13935, 3099, QColor(210, 195, 165)},  // the path to the entrance
     };
     a.items = {
-        {0, glyph("\xF0\x9F\xA6\x92")},
+        {0, shape("giraffe", QColor(235, 185, 90))},
         {1, glyph("\xF0\x9F\x90\xBB")},
         {2, glyph("\xF0\x9F\xA6\x93")},
         {3, glyph("\xF0\x9F\x90\xAA")},
@@ -23,13 +23,13 @@ SceneArt zooArt() {
         {6, shape("walrus", QColor(150, 100, 70))},
         {7, glyph("\xF0\x9F\x90\x98")},
         {8, glyph("\xF0\x9F\x90\x85")},
-        {9, glyph("\xF0\x9F\xA6\xA9")},
+        {9, shape("flamingo", QColor(245, 130, 170))},
         {10, glyph("\xF0\x9F\x90\x8D")},
         {11, glyph("\xF0\x9F\xA6\x8A")},
         {12, glyph("\xF0\x9F\xA6\xAD")},
         {13, glyph("\xF0\x9F\xA6\x8F")},
         {14, glyph("\xF0\x9F\x90\xBB\xE2\x80\x8D\xE2\x9D\x84\xEF\xB8\x8F")},
-        {15, glyph("\xF0\x9F\xA6\x98")},
+        {15, shape("kangaroo", QColor(190, 120, 70))},
         {16, glyph("\xF0\x9F\x90\x86")},
         {17, glyph("\xF0\x9F\x90\xBC")},
         {18, glyph("\xF0\x9F\xA6\x9B")},
