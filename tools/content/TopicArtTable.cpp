@@ -28,6 +28,7 @@ ShapeTable farmShapes();
 SceneArt restaurantArt();
 TopicSentenceArt restaurantSentenceArt();
 void addRestaurantPictures(Catalogue&);
+ShapeTable restaurantShapes();
 SceneArt roadArt();
 TopicSentenceArt roadSentenceArt();
 void addRoadSounds(Catalogue&);
@@ -103,7 +104,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Seasons"), &seasonsArt, &seasonsSentenceArt, &addSeasonsSounds, nullptr},
         {QStringLiteral("Farm"), &farmArt, &farmSentenceArt, nullptr, &farmShapes},
         {QStringLiteral("FoodAndDrink"), &restaurantArt, &restaurantSentenceArt,
-         &addRestaurantPictures, nullptr},
+         &addRestaurantPictures, &restaurantShapes},
         {QStringLiteral("Road"), &roadArt, &roadSentenceArt, &addRoadSounds, nullptr},
         {QStringLiteral("Town"), &townArt, &townSentenceArt, &addTownPictures, nullptr},
         {QStringLiteral("Town_USA"), &townUsaArt, nullptr, nullptr, nullptr},

@@ -1,0 +1,295 @@
+#include <QLinearGradient>
+#include <QPainterPath>
+
+#include "content/kit/ShapeKit.h"
+
+namespace tam::content {
+
+namespace {
+
+QPointF at(const QRectF& r, qreal fx, qreal fy) {
+    return QPointF(r.left() + r.width() * fx, r.top() + r.height() * fy);
+}
+
+QRectF part(const QRectF& r, qreal fx, qreal fy, qreal fw, qreal fh) {
+    return QRectF(r.left() + r.width() * fx, r.top() + r.height() * fy, r.width() * fw,
+                  r.height() * fh);
+}
+
+QPainterPath poly(const QRectF& r, std::initializer_list<QPointF> fractions) {
+    QPainterPath path;
+    bool first = true;
+    for (const QPointF& f : fractions) {
+        const QPointF pt = at(r, f.x(), f.y());
+        if (first)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+        first = false;
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void fill(QPainter& p, const QPainterPath& path, const QColor& c, qreal pen = 1.5) {
+    p.setPen(QPen(c.darker(170), pen));
+    p.setBrush(c);
+    p.drawPath(path);
+}
+
+// A tall straight glass of a drink, with a darker rim.
+void tumbler(QPainter& p, const QRectF& g, const QColor& drink, qreal level = 0.25) {
+    fill(p, poly(g, {{0, 0}, {1, 0}, {0.9, 1}, {0.1, 1}}), QColor(225, 238, 245));
+    p.setPen(Qt::NoPen);
+    p.setBrush(drink);
+    p.drawPath(poly(g, {{0.03 + 0.1 * level * 0.4, level},
+                        {0.97 - 0.1 * level * 0.4, level},
+                        {0.9, 0.97},
+                        {0.1, 0.97}}));
+}
+
+void bubbles(QPainter& p, const QRectF& r, int n, const QColor& c) {
+    p.setPen(QPen(c, 1));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < n; ++i) {
+        const qreal fx = 0.25 + 0.5 * ((i * 37) % 10) / 10.0;
+        const qreal fy = 0.3 + 0.6 * ((i * 53) % 10) / 10.0;
+        p.drawEllipse(at(r, fx, fy), r.width() * 0.05, r.width() * 0.05);
+    }
+}
+
+}  // namespace
+
+// The restaurant's drinks and dishes that a glyph shows wrongly or too small: each drawn so
+// that it is told from its neighbours (tea from coffee, lemonade from wine).
+ShapeTable restaurantShapes() {
+    return {
+        {QStringLiteral("red wine"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A dark bottle with a label and a glass of red wine beside it.
+             fill(p,
+                  poly(r, {{0.1, 0.35},
+                           {0.2, 0.22},
+                           {0.2, 0.02},
+                           {0.32, 0.02},
+                           {0.32, 0.22},
+                           {0.42, 0.35},
+                           {0.42, 0.98},
+                           {0.1, 0.98}}),
+                  QColor(30, 70, 40));
+             p.setPen(QPen(QColor(150, 140, 110), 1));
+             p.setBrush(QColor(245, 235, 205));
+             p.drawRect(part(r, 0.13, 0.55, 0.26, 0.22));
+             p.setBrush(c);
+             p.drawRect(part(r, 0.2, 0.02, 0.12, 0.08));
+             // The glass: a bowl on a stem.
+             p.setPen(QPen(QColor(120, 130, 140), 1.5));
+             p.setBrush(QColor(225, 238, 245));
+             p.drawChord(part(r, 0.5, 0.1, 0.48, 0.6), 180 * 16, 180 * 16);
+             p.setBrush(c);
+             p.drawChord(part(r, 0.52, 0.22, 0.44, 0.46), 180 * 16, 180 * 16);
+             p.setPen(QPen(QColor(120, 130, 140), std::max<qreal>(2, r.width() * 0.04)));
+             p.drawLine(at(r, 0.74, 0.68), at(r, 0.74, 0.95));
+             p.drawLine(at(r, 0.6, 0.97), at(r, 0.88, 0.97));
+         }},
+        {QStringLiteral("champagne"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A dark bottle with a gold neck and its cork flying off, a tall flute of
+             // bubbling wine beside it.
+             fill(p,
+                  poly(r, {{0.06, 0.42},
+                           {0.18, 0.28},
+                           {0.2, 0.1},
+                           {0.34, 0.1},
+                           {0.36, 0.28},
+                           {0.48, 0.42},
+                           {0.48, 0.98},
+                           {0.06, 0.98}}),
+                  QColor(25, 60, 35));
+             fill(p, poly(r, {{0.18, 0.28}, {0.2, 0.1}, {0.34, 0.1}, {0.36, 0.28}}),
+                  QColor(230, 190, 60));
+             p.setPen(QPen(QColor(150, 110, 60), 1));
+             p.setBrush(QColor(210, 170, 110));
+             p.drawRoundedRect(part(r, 0.3, 0.0, 0.12, 0.08), 2, 2);
+             p.setBrush(QColor(245, 235, 205));
+             p.drawRect(part(r, 0.09, 0.6, 0.36, 0.2));
+             const QRectF flute = part(r, 0.62, 0.05, 0.3, 0.62);
+             fill(p, poly(flute, {{0, 0}, {1, 0}, {0.7, 1}, {0.3, 1}}), QColor(225, 238, 245));
+             p.setPen(Qt::NoPen);
+             p.setBrush(c);
+             p.drawPath(poly(flute, {{0.06, 0.2}, {0.94, 0.2}, {0.7, 0.98}, {0.3, 0.98}}));
+             bubbles(p, flute, 6, QColor(255, 255, 240));
+             p.setPen(QPen(QColor(120, 130, 140), std::max<qreal>(2, r.width() * 0.04)));
+             p.drawLine(at(r, 0.77, 0.67), at(r, 0.77, 0.95));
+             p.drawLine(at(r, 0.64, 0.97), at(r, 0.9, 0.97));
+         }},
+        {QStringLiteral("cola"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A shapely glass bottle of dark cola with a red label, and a glass of cola with
+             // ice and a straw.
+             QPainterPath b;
+             b.moveTo(at(r, 0.2, 0.02));
+             b.lineTo(at(r, 0.3, 0.02));
+             b.cubicTo(at(r, 0.32, 0.3), at(r, 0.44, 0.35), at(r, 0.38, 0.55));
+             b.cubicTo(at(r, 0.34, 0.7), at(r, 0.46, 0.8), at(r, 0.44, 0.98));
+             b.lineTo(at(r, 0.06, 0.98));
+             b.cubicTo(at(r, 0.04, 0.8), at(r, 0.16, 0.7), at(r, 0.12, 0.55));
+             b.cubicTo(at(r, 0.06, 0.35), at(r, 0.18, 0.3), at(r, 0.2, 0.02));
+             fill(p, b, QColor(70, 35, 20));
+             p.setPen(Qt::NoPen);
+             p.setBrush(c);
+             p.drawRect(part(r, 0.08, 0.62, 0.34, 0.16));
+             p.setPen(QPen(QColor(255, 255, 255), std::max<qreal>(1.5, r.height() * 0.025)));
+             p.setBrush(Qt::NoBrush);
+             QPainterPath wave;
+             wave.moveTo(at(r, 0.1, 0.72));
+             wave.cubicTo(at(r, 0.2, 0.6), at(r, 0.3, 0.8), at(r, 0.4, 0.66));
+             p.drawPath(wave);
+             const QRectF g = part(r, 0.52, 0.3, 0.44, 0.68);
+             tumbler(p, g, QColor(70, 35, 20), 0.15);
+             p.setPen(QPen(QColor(200, 220, 235), 1));
+             p.setBrush(QColor(235, 245, 250, 220));
+             p.drawRect(part(g, 0.2, 0.2, 0.25, 0.16));
+             p.drawRect(part(g, 0.5, 0.28, 0.25, 0.16));
+             p.setPen(QPen(c, std::max<qreal>(2, r.width() * 0.035)));
+             p.drawLine(at(g, 0.65, 0.5), at(g, 0.9, -0.35));
+         }},
+        {QStringLiteral("lemonade"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A tall glass of cloudy lemonade with a straw, bubbles and a slice of lemon on
+             // its rim, and a whole lemon beside it.
+             const QRectF g = part(r, 0.12, 0.18, 0.52, 0.8);
+             tumbler(p, g, c, 0.12);
+             bubbles(p, g, 7, QColor(255, 255, 255));
+             p.setPen(QPen(QColor(230, 60, 120), std::max<qreal>(2, r.width() * 0.04)));
+             p.drawLine(at(g, 0.6, 0.5), at(g, 0.85, -0.2));
+             p.setPen(QPen(QColor(200, 170, 20), 1.5));
+             p.setBrush(QColor(255, 235, 80));
+             p.drawPie(part(r, 0.02, 0.06, 0.3, 0.3), 0, -180 * 16);
+             p.setPen(QPen(QColor(250, 250, 200), 1));
+             for (int i = 0; i < 4; ++i) {
+                 const QPointF centre = at(r, 0.17, 0.21);
+                 QTransform t;
+                 t.rotate(22.5 + 45 * i);
+                 p.drawLine(centre, centre + t.map(QPointF(r.width() * 0.12, 0)));
+             }
+             p.setPen(QPen(QColor(200, 170, 20), 1.5));
+             p.setBrush(QColor(250, 220, 40));
+             p.drawEllipse(part(r, 0.64, 0.68, 0.34, 0.3));
+         }},
+        {QStringLiteral("cup of tea"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A round teapot pouring beside a cup with a handle on its saucer, the tea with
+             // milk in it and a tea bag's label over the rim.
+             fill(p, poly(r, {{0.02, 0.35}, {0.12, 0.45}, {0.16, 0.55}, {0.1, 0.5}}),
+                  QColor(240, 240, 245));
+             p.setPen(QPen(QColor(120, 120, 130), 1.5));
+             p.setBrush(QColor(245, 245, 250));
+             p.drawEllipse(part(r, 0.08, 0.3, 0.42, 0.55));
+             p.setBrush(QColor(60, 110, 190));
+             p.drawRect(part(r, 0.12, 0.52, 0.34, 0.08));
+             p.setBrush(QColor(245, 245, 250));
+             p.drawEllipse(part(r, 0.22, 0.22, 0.14, 0.1));
+             p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(QColor(120, 120, 130), std::max<qreal>(2, r.width() * 0.035)));
+             p.drawArc(part(r, 0.4, 0.38, 0.16, 0.3), -90 * 16, 180 * 16);
+             // The cup and saucer.
+             p.setPen(QPen(QColor(120, 120, 130), 1.5));
+             p.setBrush(QColor(245, 245, 250));
+             p.drawEllipse(part(r, 0.5, 0.84, 0.5, 0.12));
+             p.drawArc(part(r, 0.86, 0.55, 0.12, 0.2), -90 * 16, 180 * 16);
+             p.drawChord(part(r, 0.56, 0.3, 0.36, 0.6), 180 * 16, 180 * 16);
+             p.setBrush(c);
+             p.drawEllipse(part(r, 0.57, 0.54, 0.34, 0.1));
+             p.setPen(QPen(QColor(230, 230, 230), 1));
+             p.drawLine(at(r, 0.62, 0.58), at(r, 0.64, 0.38));
+             p.setPen(QPen(QColor(60, 60, 60), 1));
+             p.setBrush(QColor(240, 200, 60));
+             p.drawRect(part(r, 0.6, 0.3, 0.08, 0.08));
+         }},
+        {QStringLiteral("ham joint"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A ham on the bone with its white fat and a frill, and pink slices cut from it.
+             p.setPen(QPen(QColor(180, 170, 160), 1.5));
+             p.setBrush(QColor(245, 240, 230));
+             p.drawEllipse(part(r, 0.0, 0.78, 1.0, 0.22));
+             p.setBrush(QColor(250, 250, 245));
+             p.drawRoundedRect(part(r, 0.62, 0.1, 0.3, 0.14), 4, 4);
+             p.drawRect(part(r, 0.78, 0.04, 0.16, 0.26));
+             p.setPen(QPen(QColor(200, 150, 120), 2));
+             p.setBrush(QColor(245, 225, 200));
+             p.drawEllipse(part(r, 0.05, 0.1, 0.72, 0.72));
+             p.setPen(QPen(QColor(180, 80, 90), 1.5));
+             p.setBrush(c);
+             p.drawEllipse(part(r, 0.1, 0.16, 0.62, 0.6));
+             for (int i = 0; i < 2; ++i) {
+                 p.setPen(QPen(QColor(250, 240, 235), 3));
+                 p.setBrush(c.lighter(105));
+                 p.drawEllipse(part(r, 0.5 + 0.12 * i, 0.52 + 0.06 * i, 0.4, 0.3));
+             }
+         }},
+        {QStringLiteral("fish on a plate"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A whole cooked fish on an oval plate with a wedge of lemon.
+             p.setPen(QPen(QColor(170, 170, 180), 1.5));
+             p.setBrush(QColor(250, 250, 252));
+             p.drawEllipse(part(r, 0, 0.05, 1, 0.9));
+             QPainterPath f;
+             f.moveTo(at(r, 0.12, 0.5));
+             f.quadTo(at(r, 0.4, 0.15), at(r, 0.72, 0.42));
+             f.lineTo(at(r, 0.92, 0.22));
+             f.lineTo(at(r, 0.88, 0.5));
+             f.lineTo(at(r, 0.92, 0.78));
+             f.lineTo(at(r, 0.72, 0.58));
+             f.quadTo(at(r, 0.4, 0.85), at(r, 0.12, 0.5));
+             fill(p, f, c);
+             p.setPen(QPen(c.darker(140), 1));
+             for (qreal x : {0.4, 0.5, 0.6}) p.drawLine(at(r, x, 0.36), at(r, x - 0.04, 0.64));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(30, 30, 30));
+             p.drawEllipse(at(r, 0.22, 0.46), r.height() * 0.04, r.height() * 0.04);
+             p.setPen(QPen(QColor(200, 170, 20), 1));
+             p.setBrush(QColor(255, 230, 60));
+             p.drawPie(part(r, 0.05, 0.55, 0.3, 0.4), 20 * 16, 140 * 16);
+         }},
+        {QStringLiteral("ice cream sundae"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // Three scoops in a glass dish on a foot, with a wafer.
+             p.setPen(QPen(QColor(140, 150, 160), 1.5));
+             p.setBrush(QColor(225, 238, 245));
+             p.drawChord(part(r, 0.08, 0.2, 0.84, 0.7), 180 * 16, 180 * 16);
+             p.drawRect(part(r, 0.44, 0.55, 0.12, 0.3));
+             p.drawEllipse(part(r, 0.25, 0.86, 0.5, 0.12));
+             const QColor scoops[] = {QColor(250, 240, 210), c, QColor(130, 80, 50)};
+             const QRectF places[] = {part(r, 0.12, 0.22, 0.34, 0.36),
+                                      part(r, 0.54, 0.22, 0.34, 0.36),
+                                      part(r, 0.33, 0.02, 0.34, 0.36)};
+             for (int i = 0; i < 3; ++i) {
+                 p.setPen(QPen(scoops[i].darker(140), 1));
+                 p.setBrush(scoops[i]);
+                 p.drawEllipse(places[i]);
+             }
+             p.setPen(QPen(QColor(190, 140, 70), 1));
+             p.setBrush(QColor(235, 190, 110));
+             p.drawRect(part(r, 0.7, 0.0, 0.1, 0.3));
+         }},
+        {QStringLiteral("honey pot"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A round pot of golden honey, a dipper in it, honey dripping down its side.
+             p.setPen(QPen(c.darker(160), 1.5));
+             p.setBrush(c);
+             p.drawEllipse(part(r, 0.08, 0.22, 0.84, 0.76));
+             p.setBrush(c.darker(120));
+             p.drawRoundedRect(part(r, 0.16, 0.16, 0.68, 0.14), 4, 4);
+             p.setPen(QPen(QColor(150, 100, 50), std::max<qreal>(3, r.width() * 0.05)));
+             p.drawLine(at(r, 0.55, 0.2), at(r, 0.82, 0.0));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(250, 190, 40));
+             p.drawEllipse(part(r, 0.3, 0.26, 0.12, 0.3));
+             p.setBrush(QColor(245, 235, 205));
+             p.drawRect(part(r, 0.25, 0.5, 0.5, 0.26));
+         }},
+    };
+}
+
+}  // namespace tam::content
