@@ -23,7 +23,7 @@ SceneCase drawnAs(const Backgrounds& b, const QString& file) {
 
 // Scenes drawn before these checks, still to be redrawn; a page leaves the list when its
 // scene passes, and no new page joins it.
-const std::set<QString> kStillToRedraw = {"Town", "Town_USA", "Farm"};
+const std::set<QString> kStillToRedraw = {"Town", "Town_USA"};
 
 }  // namespace
 

@@ -15,9 +15,10 @@ constexpr quint32 kYellow = 0x0000FFFF;
 constexpr quint32 kBlue = 0x00FF0000;
 constexpr quint32 kNavy = 0x00800000;
 
-ItemMarker arrow(int left, int top) {
+ItemMarker arrow(int left, int top, ItemMarker::Points points = ItemMarker::Points::Down) {
     ItemMarker m;
     m.kind = ItemMarker::Kind::Arrow;
+    m.points = points;
     m.left = left;
     m.top = top;
     m.width = 360;
@@ -62,18 +63,18 @@ TopicDefinition make() {
         {33, 12960, 8400, 960, 795},                                 // a stone in the grass
         {32, 8520, 7800, 1500, 375},                                 // the wet ground by the pond
         {58, 1650, 900, 500, 600},                                   // the weathercock on the barn
-        {59, 2100, 5600, 300, 400},                                  // the donkey's tail
+        {59, 2080, 5550, 320, 450},                                  // the donkey's tail
         {61, 6200, 500, 1500, 700},                                  // the second cloud
         {44, 9900, 6750, 700, 500},    {45, 10700, 6450, 600, 500},  // more ducks
-        {10, 8800, 6500, 800, 600},    {57, 12500, 6000, 900, 900},  // the second goose
-        {21, 11500, 6000, 900, 900},   {60, 7400, 3900, 1300, 900},  // the second cow
+        {10, 8800, 6500, 800, 600},    {57, 13000, 5900, 900, 900},  // the second goose
+        {21, 11500, 6000, 900, 900},   {60, 8300, 3900, 1200, 900},  // the second cow
         {43, 5000, 4600, 900, 700},  // the gate's second leaf, before the horse
         {5, 3900, 4600, 1100, 700},    {4, 4400, 3800, 1500, 1300},   {6, 5600, 3700, 1700, 1100},
         {62, 1600, 1900, 500, 500},                                  // the barn's loft door
         {42, 1300, 2900, 900, 1100},                                 // the barn's doors
         {24, 3300, 3500, 900, 700},    {40, 3300, 2400, 900, 1100},  // the barn's lean-to
         {41, 4300, 2300, 800, 700},                                  // the old barn behind
-        {1, 500, 1500, 2800, 2500},    {3, 5300, 2800, 1100, 900},    {12, 8700, 3300, 700, 1300},
+        {1, 500, 1500, 2800, 2500},    {3, 5300, 2800, 1100, 900},    {12, 9600, 3300, 700, 1300},
         {2, 9800, 300, 1300, 2900},    {26, 11300, 3100, 2400, 800},  {13, 4400, 3150, 5000, 500},
         {17, 600, 240, 1200, 1100},    {18, 3000, 300, 1800, 800},    {19, 300, 6600, 3600, 400},
         {56, 300, 4700, 3600, 400},  // the fence's back rail
@@ -123,11 +124,11 @@ TopicDefinition make() {
     d.ItemMarkers[9] = arrow(10600, 6900);
     d.ItemMarkers[13] = arrow(7600, 2850);
     d.ItemMarkers[14] = arrow(10000, 4800);
-    d.ItemMarkers[17] = arrow(1800, 1300);
-    d.ItemMarkers[18] = arrow(4800, 500);
-    d.ItemMarkers[24] = arrow(3550, 3100);
+    d.ItemMarkers[17] = arrow(1850, 600, ItemMarker::Points::Left);  // right of the sun
+    d.ItemMarkers[18] = arrow(4850, 500, ItemMarker::Points::Left);  // right of the cloud
+    d.ItemMarkers[24] = arrow(3570, 4250, ItemMarker::Points::Up);   // below the hay
     d.ItemMarkers[27] = arrow(10700, 7500);
-    d.ItemMarkers[28] = arrow(1400, 8650);
+    d.ItemMarkers[28] = arrow(1400, 8750, ItemMarker::Points::Up);  // below the mud
     d.ItemMarkers[29] = arrow(7600, 4500);
     const std::pair<int, quint32> outlines[] = {
         {2, kDarkRed},  {3, kYellow}, {4, kBlue},     {6, kNavy},  {7, kDarkRed}, {8, kBlue},
@@ -136,6 +137,9 @@ TopicDefinition make() {
     };
     for (const auto& [item, colour] : outlines)
         d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item), colour);
+    // The fence's outline frames both its rails.
+    d.ItemMarkers[19].top = spot(56).top - 60;
+    d.ItemMarkers[19].height = spot(19).top + spot(19).height + 60 - d.ItemMarkers[19].top;
 
     d.QuizPool = {0, 30, {}};
     d.TestSize = 30;

@@ -15,7 +15,6 @@ const QColor kLeaves(60, 130, 50);
 const char* const kDuck = "\xF0\x9F\xA6\x86";
 const char* const kGoose = "\xF0\x9F\xAA\xBF";
 const char* const kCow = "\xF0\x9F\x90\x84";
-const char* const kCloud = "\xE2\x98\x81\xEF\xB8\x8F";
 const char* const kCockerel = "\xF0\x9F\x90\x93";
 
 }  // namespace
@@ -33,7 +32,7 @@ SceneArt farmArt() {
         {4, glyph("\xF0\x9F\x90\x8E")},
         {5, shape("gate", kWood)},
         {6, glyph(kCow)},
-        {7, glyph("\xF0\x9F\xAB\x8F")},
+        {7, shape("donkey", QColor(150, 145, 140))},
         {8, glyph("\xF0\x9F\x90\x96")},
         {9, shape("pond", QColor(80, 140, 210))},
         {10, glyph(kDuck)},
@@ -44,13 +43,13 @@ SceneArt farmArt() {
         {15, glyph("\xF0\x9F\x90\x90")},
         {16, glyph(kCockerel)},
         {17, glyph("\xE2\x98\x80\xEF\xB8\x8F")},
-        {18, glyph(kCloud)},
+        {18, shape("cloud", QColor(252, 252, 255))},
         {19, shape("fence", kWood)},
         {20, glyph("\xF0\x9F\x90\x91\xF0\x9F\x90\x91")},
         {21, glyph(kGoose)},
         {22, glyph("\xF0\x9F\xA6\x83")},
-        {23, glyph("\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8C\xBE")},
-        {24, glyph("\xF0\x9F\x8C\xBE")},
+        {23, shape("person:man:stand:top=#3a5fa0:bottom=#3a5fa0:hat=#d8b050:beard")},
+        {24, shape("haystack", QColor(225, 190, 80))},
         {25, glyph("\xF0\x9F\x90\xA4\xF0\x9F\x90\xA4")},
         {26, glyph("\xF0\x9F\x9B\x96\xF0\x9F\x9B\x96\xF0\x9F\x9B\x96")},
         {27, shape("bush", kLeaves)},
@@ -81,9 +80,13 @@ SceneArt farmArt() {
         {57, glyph(kGoose)},
         {58, glyph(kCockerel)},
         {60, glyph(kCow)},
-        {61, glyph(kCloud)},
+        {61, shape("cloud", QColor(252, 252, 255))},
         {63, shape("mud", kMud)},
     };
+    // The sky and the grass are the ground everything stands on; the donkey is drawn whole
+    // with its tail.
+    a.grounds = {0, 29};
+    a.frames[7] = QRect(700, 5200, 1700, 1200);
     return a;
 }
 

@@ -174,6 +174,79 @@ ShapeTable farmShapes() {
              p.setBrush(c);
              p.drawPath(hills);
          }},
+        {QStringLiteral("donkey"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A grey donkey from the side, facing left: long ears, a pale muzzle, a dark
+             // mane, thin legs and a tail with a dark tuft at the right.
+             const qreal w = r.width(), h = r.height();
+             auto at = [&](qreal fx, qreal fy) {
+                 return QPointF(r.left() + w * fx, r.top() + h * fy);
+             };
+             const QColor dark = c.darker(170);
+             p.setPen(QPen(c.darker(140), std::max(3.0, w * 0.05), Qt::SolidLine, Qt::RoundCap));
+             for (qreal x : {0.26, 0.36, 0.62, 0.72}) p.drawLine(at(x, 0.6), at(x, 0.97));
+             p.setPen(QPen(c.darker(140), std::max(3.0, w * 0.04), Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(at(0.8, 0.38), at(0.9, 0.58));
+             p.setPen(QPen(dark, 1));
+             p.setBrush(dark);
+             p.drawEllipse(QRectF(r.left() + w * 0.84, r.top() + h * 0.5, w * 0.14, h * 0.22));
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c);
+             p.drawEllipse(QRectF(r.left() + w * 0.2, r.top() + h * 0.3, w * 0.64, h * 0.36));
+             QPainterPath neck;
+             neck.moveTo(at(0.3, 0.36));
+             neck.lineTo(at(0.14, 0.14));
+             neck.lineTo(at(0.22, 0.08));
+             neck.lineTo(at(0.4, 0.34));
+             neck.closeSubpath();
+             p.drawPath(neck);
+             p.drawEllipse(QRectF(r.left() + w * 0.0, r.top() + h * 0.1, w * 0.22, h * 0.2));
+             p.drawEllipse(QRectF(r.left() + w * 0.12, r.top() - h * 0.0, w * 0.05, h * 0.18));
+             p.drawEllipse(QRectF(r.left() + w * 0.17, r.top() + h * 0.01, w * 0.05, h * 0.17));
+             p.setBrush(QColor(225, 220, 215));
+             p.drawEllipse(QRectF(r.left(), r.top() + h * 0.18, w * 0.09, h * 0.11));
+             p.setPen(QPen(dark, std::max(2.0, w * 0.03)));
+             p.drawLine(at(0.2, 0.08), at(0.36, 0.3));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(30, 20, 15));
+             p.drawEllipse(at(0.1, 0.16), w * 0.015, w * 0.015);
+         }},
+        {QStringLiteral("cloud"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A white cloud of round puffs on a flat base.
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(125), 1.5));
+             p.setBrush(c);
+             QPainterPath cloud;
+             cloud.addRoundedRect(QRectF(r.left(), r.top() + h * 0.45, w, h * 0.53), h * 0.25,
+                                  h * 0.25);
+             cloud.addEllipse(QRectF(r.left() + w * 0.1, r.top() + h * 0.2, w * 0.35, h * 0.7));
+             cloud.addEllipse(QRectF(r.left() + w * 0.32, r.top() + h * 0.0, w * 0.4, h * 0.85));
+             cloud.addEllipse(QRectF(r.left() + w * 0.58, r.top() + h * 0.22, w * 0.32, h * 0.65));
+             cloud.setFillRule(Qt::WindingFill);
+             p.drawPath(cloud.simplified());
+         }},
+        {QStringLiteral("haystack"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A round-topped stack of golden hay, its straws showing.
+             const qreal w = r.width(), h = r.height();
+             QPainterPath stack;
+             stack.moveTo(r.left(), r.bottom());
+             stack.lineTo(r.left() + w * 0.08, r.top() + h * 0.4);
+             stack.quadTo(r.left() + w * 0.5, r.top() - h * 0.35, r.right() - w * 0.08,
+                          r.top() + h * 0.4);
+             stack.lineTo(r.right(), r.bottom());
+             stack.closeSubpath();
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c);
+             p.drawPath(stack);
+             p.setPen(QPen(c.darker(125), 1));
+             for (int i = 0; i < 9; ++i) {
+                 const qreal x = r.left() + w * (0.12 + 0.09 * i);
+                 p.drawLine(QPointF(x, r.top() + h * (0.3 + 0.05 * (i % 3))),
+                            QPointF(x + w * 0.03 * ((i % 2) ? 1 : -1), r.bottom() - h * 0.05));
+             }
+         }},
     };
 }
 
