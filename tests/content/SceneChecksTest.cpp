@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "content/SceneChecks.h"
 #include "content/TopicArt.h"
@@ -21,10 +20,6 @@ SceneCase drawnAs(const Backgrounds& b, const QString& file) {
     return {false, true};
 }
 
-// Scenes drawn before these checks, still to be redrawn; a page leaves the list when its
-// scene passes, and no new page joins it.
-const std::set<QString> kStillToRedraw = {"Town", "Town_USA"};
-
 }  // namespace
 
 // Every page's scene, in every case a learner can meet it (British or American, with or
@@ -33,7 +28,7 @@ TEST(SceneChecks, EveryBuiltSceneShowsItsThingsWhereItsHotSpotsAndMarkersAre) {
     for (const TopicEntry* e : allTopics()) {
         const TopicDefinition& d = e->definition();
         const SceneArt* art = sceneArtFor(d.PageName);
-        if (!art || kStillToRedraw.count(d.PageName)) continue;
+        if (!art) continue;
         for (const bool us : {false, true}) {
             for (const bool christian : {true, false}) {
                 const QString file = names::BackgroundPicture(d, us, christian);

@@ -36,6 +36,7 @@ SceneArt townArt();
 SceneArt townUsaArt();
 TopicSentenceArt townSentenceArt();
 void addTownPictures(Catalogue&);
+ShapeTable townShapes();
 SceneArt transportArt();
 TopicSentenceArt transportSentenceArt();
 ShapeTable transportShapes();
@@ -106,7 +107,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("FoodAndDrink"), &restaurantArt, &restaurantSentenceArt,
          &addRestaurantPictures, &restaurantShapes},
         {QStringLiteral("Road"), &roadArt, &roadSentenceArt, &addRoadSounds, nullptr},
-        {QStringLiteral("Town"), &townArt, &townSentenceArt, &addTownPictures, nullptr},
+        {QStringLiteral("Town"), &townArt, &townSentenceArt, &addTownPictures, &townShapes},
         {QStringLiteral("Town_USA"), &townUsaArt, nullptr, nullptr, nullptr},
         {QStringLiteral("Transport"), &transportArt, &transportSentenceArt, nullptr,
          &transportShapes},

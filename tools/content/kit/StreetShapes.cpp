@@ -495,14 +495,32 @@ ShapeTable streetShapes() {
          }},
         {QStringLiteral("bus stop"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
+             // A flag on a post: a plate of the operator's colour showing a bus on a white
+             // panel (a ring with a bar would read as an underground sign).
              const qreal w = r.width();
-             p.fillRect(QRectF(r.center().x() - 1.5, r.top() + w, 3, r.height() - w), kSteel);
-             const QRectF sign(r.left(), r.top(), w, w);
-             p.setPen(QPen(c, std::max<qreal>(2, w * 0.18)));
+             p.fillRect(QRectF(r.center().x() - w * 0.12, r.top() + w, w * 0.24, r.height() - w),
+                        kSteel);
+             const QRectF plate(r.left(), r.top(), w, w * 1.15);
+             p.setPen(QPen(c.darker(150), 1));
+             p.setBrush(c);
+             p.drawRoundedRect(plate, w * 0.08, w * 0.08);
+             const QRectF panel = plate.adjusted(w * 0.1, w * 0.22, -w * 0.1, -w * 0.22);
              p.setBrush(QColor(250, 250, 250));
-             p.drawEllipse(sign.adjusted(1, 1, -1, -1));
-             p.fillRect(QRectF(sign.left(), sign.center().y() - w * 0.1, w, w * 0.2),
-                        QColor(20, 40, 140));
+             p.drawRect(panel);
+             const QRectF bus = panel.adjusted(panel.width() * 0.08, panel.height() * 0.2,
+                                               -panel.width() * 0.08, -panel.height() * 0.25);
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(30, 30, 30));
+             p.drawRoundedRect(bus, bus.height() * 0.15, bus.height() * 0.15);
+             p.setBrush(QColor(250, 250, 250));
+             for (int i = 0; i < 3; ++i)
+                 p.drawRect(QRectF(bus.left() + bus.width() * (0.08 + 0.3 * i),
+                                   bus.top() + bus.height() * 0.15, bus.width() * 0.22,
+                                   bus.height() * 0.35));
+             p.setBrush(QColor(30, 30, 30));
+             for (qreal f : {0.25, 0.75})
+                 p.drawEllipse(QPointF(bus.left() + bus.width() * f, bus.bottom()),
+                               bus.height() * 0.2, bus.height() * 0.2);
          }},
         {QStringLiteral("bus shelter"),
          [](QPainter& p, const QRectF& r, const QColor& c) {

@@ -10,9 +10,11 @@ namespace {
 
 using record::s;
 
-ItemMarker arrow(int left, int top, int width = 360, int height = 360) {
+ItemMarker arrow(int left, int top, int width = 360, int height = 360,
+                 ItemMarker::Points points = ItemMarker::Points::Down) {
     ItemMarker m;
     m.kind = ItemMarker::Kind::Arrow;
+    m.points = points;
     m.left = left;
     m.top = top;
     m.width = width;
@@ -249,7 +251,7 @@ TopicDefinition make(bool american) {
     d.ItemMarkers[3] = arrow(8770, 2350);
     d.ItemMarkers[4] = arrow(11520, 2250);
     // With Christian words; the British page moves it and changes its picture without.
-    d.ItemMarkers[7] = arrow(1710, 4320, 360, 300);
+    d.ItemMarkers[7] = arrow(1710, 4320, 360, 300, ItemMarker::Points::Up);  // on a gravestone
     d.ItemMarkers[8] = arrow(4900, 6700);
     d.ItemMarkers[9] = arrow(6950, 4650);
     d.ItemMarkers[10] = arrow(9870, 4700);
@@ -257,7 +259,7 @@ TopicDefinition make(bool american) {
     d.ItemMarkers[12] = arrow(1670, 5560);
     d.ItemMarkers[13] = arrow(8670, 5760);
     d.ItemMarkers[22] = arrow(12370, 4100);
-    d.ItemMarkers[24] = arrow(1270, 1250);
+    d.ItemMarkers[24] = arrow(1300, 1850);  // over the roof, onto the church
     d.ItemMarkers[25] = arrow(8700, 7250);
     d.ItemMarkers[26] = arrow(1900, 7900);
     for (int item : {5, 6, 14, 15, 16, 17, 18, 19, 21})
@@ -265,6 +267,21 @@ TopicDefinition make(bool american) {
     // Yellow on the dark road.
     for (int item : {20, 23})
         d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item), 0x0000FFFF);
+    // The outlines of the bus stop and the pedestrians frame all their hot spots: the sign
+    // with its shelter, the three people on the crossing.
+    auto aroundAll = [&spot](int item, std::initializer_list<int> spots) {
+        int left = 1 << 20, top = 1 << 20, right = 0, bottom = 0;
+        for (int index : spots) {
+            const HotSpot h = spot(index);
+            left = std::min(left, h.left);
+            top = std::min(top, h.top);
+            right = std::max(right, h.left + h.width);
+            bottom = std::max(bottom, h.top + h.height);
+        }
+        return around({item, left, top, right - left, bottom - top});
+    };
+    d.ItemMarkers[18] = aroundAll(18, {18, 85});
+    d.ItemMarkers[14] = aroundAll(14, {14, 80, 81});
 
     d.QuizPool = {0, 27, {}};
     d.TestSize = 27;

@@ -5,7 +5,6 @@ namespace tam::content {
 namespace {
 
 const char* const kGravestone = "\xF0\x9F\xAA\xA6";
-const char* const kWalker = "\xF0\x9F\x9A\xB6";
 const char* const kPump = "\xE2\x9B\xBD";
 const char* const kBags = "\xF0\x9F\x9B\x8D\xEF\xB8\x8F";
 
@@ -38,18 +37,18 @@ SceneArt street() {
         {3, shape("cafe", QColor(230, 200, 150))},
         {4, shape("filling station", QColor(30, 120, 60))},
         {5, glyph("\xF0\x9F\x8F\xB0")},
-        {6, glyph("\xE2\x9B\xBA\xE2\x9B\xBA\xE2\x9B\xBA")},
-        {7, glyph("\xF0\x9F\xAA\xA6\xF0\x9F\xAA\xA6\xF0\x9F\xAA\xA6")},
+        {6, shape("tents", QColor(240, 130, 40))},
+        {7, shape("gravestones", kStone)},
         {8, shape("paving", kPaving)},
         {9, shape("zebra")},
         {10, shape("lorry box", QColor(235, 130, 40))},
         {11, shape("van", QColor(245, 245, 245))},
         {12, shape("fire engine", QColor(210, 30, 30))},
         {13, shape("ambulance", QColor(250, 250, 245))},
-        {14, glyph(kWalker)},
+        {14, shape("person:woman:walk:left:top=#d04a6a:hair=#5a3a20")},
         {15, glyph(kPump)},
         {16, shape("traffic lights")},
-        {17, shape("lamppost", QColor(50, 60, 70))},
+        {17, shape("street lamp", QColor(50, 60, 70))},
         {18, shape("bus stop", QColor(220, 30, 30))},
         {19, shape("pram", QColor(40, 50, 120))},
         {20, shape("drain", QColor(40, 40, 45))},
@@ -68,7 +67,7 @@ SceneArt street() {
         {42, shape("awning", QColor(200, 40, 40))},
         {43, glyph("\xE2\x98\x95")},
         {44, shape("price sign", QColor(30, 120, 60))},
-        {45, glyph("\xF0\x9F\xAA\xA6\xF0\x9F\xAA\xA6")},
+        {45, shape("gravestones", kStone)},
         {62, shape("beacon", QColor(250, 160, 20))},
         {63, shape("beacon", QColor(250, 160, 20))},
         {64, shape("zebra")},
@@ -80,11 +79,11 @@ SceneArt street() {
         {77, shape("cross", QColor(40, 160, 70))},
         {78, shape("window")},
         {79, shape("blue light", QColor(40, 90, 250))},
-        {80, glyph(kWalker)},
-        {81, glyph(kWalker)},
+        {80, shape("person:man:walk:right:top=#3a7a3a:bottom=#303848")},
+        {81, shape("person:boy:walk:left:top=#e0a020")},
         {82, glyph(kPump)},
         {83, shape("traffic lights")},
-        {84, shape("lamppost", QColor(50, 60, 70))},
+        {84, shape("street lamp", QColor(50, 60, 70))},
         {85, shape("bus shelter", QColor(60, 60, 70))},
         {86, glyph(kBags)},
         {90, shape("church tower", kStone.darker(105))},
@@ -99,10 +98,15 @@ SceneArt street() {
     for (int h : {28, 31, 32, 37}) a.aliases[h] = shape("wall", kStone);
     for (int h : {33, 34, 35, 36, 38, 39}) a.aliases[h] = shape("wall", kBrick);
 
+    // The street, the side road, the pavements and the park's grass are the ground the
+    // town stands on.
+    a.grounds = {0, 40, 26, 8};
+    for (int h = 46; h <= 61; ++h) a.grounds.insert(h);
+
     // Without Christian words the church's place is part of the graveyard, a tree where
     // its tower stood.
     a.withoutChristian = {
-        {24, glyph("\xF0\x9F\xAA\xA6\xF0\x9F\xAA\xA6")},
+        {24, shape("gravestones", kStone)},
         {102, glyph(kGravestone)},
         {90, glyph("\xF0\x9F\x8C\xB3")},
         {98, ItemArt{}},
@@ -123,8 +127,8 @@ SceneArt townArt() {
 SceneArt townUsaArt() {
     SceneArt a = street();
     a.items[0] = shape("road us");
-    a.items[9] = shape("crosswalk");
-    a.aliases[64] = shape("crosswalk");
+    a.items[9] = shape("crosswalk ladder");
+    a.aliases[64] = shape("crosswalk ladder");
     a.aliases[62] = shape("walk signal");
     a.aliases[63] = shape("walk signal");
     a.items[10] = shape("lorry box", QColor(215, 215, 220));

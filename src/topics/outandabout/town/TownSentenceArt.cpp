@@ -52,10 +52,11 @@ TopicSentenceArt townSentenceArt() {
     a.pictures = {
         // She's pushing a pram.
         {pavement(),
-         {{QRect(200, 300, 1700, 2500), glyph(kWalker)},
-          {QRect(1800, 1300, 1700, 1100), shape("pram", QColor(40, 50, 120))},
-          {QRect(2000, 2350, 330, 330), shape("wheel")},
-          {QRect(2950, 2350, 330, 330), shape("wheel")}}},
+         {{QRect(400, 1300, 1700, 1100), shape("pram", QColor(40, 50, 120))},
+          {QRect(600, 2350, 330, 330), shape("wheel")},
+          {QRect(1550, 2350, 330, 330), shape("wheel")},
+          {QRect(1550, 450, 1300, 2400),
+           shape("person:woman:walk:left:top=#c03060:hair=#6b3e1e")}}},
         // They're carrying shopping bags.
         {pavement(),
          {{QRect(900, 400, 2000, 2200), glyph("\xF0\x9F\x91\xAB")},
