@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "content/SceneChecks.h"
 #include "content/TopicArt.h"
 #include "engine/FileNames.h"

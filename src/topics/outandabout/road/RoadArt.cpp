@@ -35,7 +35,7 @@ SceneArt roadArt() {
         {10, sign("red:30")},
         {11, sign("red/", "\xF0\x9F\x9A\xB2")},
         {12, sign("restriction/")},
-        {13, sign("restriction:x")},
+        {13, sign("red:P/")},  // a P struck through: no parking, unlike no waiting or no stopping
         {14, sign("warning", "\xF0\x9F\xA6\x8C")},
         {15, sign("warning:bends")},
         {16, sign("warning:cross")},

@@ -47,7 +47,7 @@ TopicSentenceArt roadSentenceArt() {
         bySign(sign("square:P"),
                {on(QRect(2100, 2250, 800, 650), car), on(QRect(3000, 2250, 800, 650), car)}),
         // You can't park here.
-        bySign(sign("restriction:x")),
+        bySign(sign("red:P/")),
         // Cycling is allowed here.
         bySign(sign("blue", bicycle), {on(QRect(2300, 2100, 900, 800), bicycle)}),
         // Cycling is not allowed here.
