@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "engine/TopicDefinition.h"
+#include "platform/Forms.h"
 
 // Small helpers that topic records share, so a record reads as its table of values.
 namespace tam::record {
@@ -28,10 +29,8 @@ inline SentencePair pair(const char* statement, const char* question) {
     return p;
 }
 
-// A colour written as the toolkit's hexadecimal value &H00BBGGRR&.
-inline QColor bgr(quint32 value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
+// Colours written as the toolkit's hexadecimal values &H00BBGGRR&.
+using tam::bgr;
 
 // An outline marker at a rectangle of the scene.
 inline ItemMarker outline(int left, int top, int width, int height, QColor colour,
@@ -92,6 +91,14 @@ inline ItemMarker arrow(int left, int top, ItemMarker::Points points = ItemMarke
     m.width = width;
     m.height = height;
     m.points = points;
+    return m;
+}
+
+// A cut-out marker: the item itself, cut out of the scene at this rectangle (the picture glyph
+// stands in where no scene is loaded).
+inline ItemMarker cutout(int left, int top, int width, int height, const char* glyph) {
+    ItemMarker m = arrow(left, top, ItemMarker::Points::Down, width, height);
+    m.picture = s(glyph);
     return m;
 }
 

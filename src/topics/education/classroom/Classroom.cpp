@@ -7,28 +7,10 @@ namespace tam {
 
 namespace {
 
+using record::arrow;
 using record::s;
 
 constexpr int kItems = 32;
-
-ItemMarker arrow(int left, int top, ItemMarker::Points points = ItemMarker::Points::Down) {
-    ItemMarker m;
-    m.points = points;
-    m.kind = ItemMarker::Kind::Arrow;
-    m.left = left;
-    m.top = top;
-    m.width = 360;
-    m.height = 360;
-    return m;
-}
-
-// A red outline framing a hot spot of the scene.
-ItemMarker around(const HotSpot& h) {
-    ItemMarker m;
-    m.kind = ItemMarker::Kind::Shape2;
-    frameHotSpot(m, h);
-    return m;
-}
 
 // The pupils' desks: four a row, the back row higher up the floor.
 constexpr int kDeskLeft[4] = {600, 4000, 7400, 10800};
@@ -207,7 +189,7 @@ TopicDefinition make() {
     d.ItemMarkers[29] = arrow(1300, 1300);
     d.ItemMarkers[30] = arrow(1300, 3450);
     for (int item : {4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 22, 23, 24, 25, 26, 27, 28, 31})
-        d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item));
+        d.ItemMarkers[static_cast<size_t>(item)] = record::around(spot(item), QColor(255, 0, 0));
 
     d.QuizPool = {0, 32, {1, 10, 11, 12, 20}};
     d.TestSize = 27;

@@ -6,36 +6,8 @@ namespace tam {
 
 namespace {
 
+using record::arrow;
 using record::s;
-
-ItemMarker arrow(int left, int top, int width = 360, int height = 360, const char* picture = "",
-                 ItemMarker::Points points = ItemMarker::Points::Down) {
-    ItemMarker m;
-    m.kind = ItemMarker::Kind::Arrow;
-    m.left = left;
-    m.top = top;
-    m.width = width;
-    m.height = height;
-    m.picture = s(picture);
-    m.points = points;
-    return m;
-}
-
-ItemMarker outline(int left, int top, int width, int height, quint32 colour = 0x000000FF) {
-    ItemMarker m;
-    m.kind = ItemMarker::Kind::Shape2;
-    m.left = left;
-    m.top = top;
-    m.width = width;
-    m.height = height;
-    m.colour = QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    return m;
-}
-
-// An outline framing a hot spot of the scene.
-ItemMarker around(const HotSpot& h, quint32 colour = 0x000000FF) {
-    return outline(h.left - 60, h.top - 60, h.width + 120, h.height + 120, colour);
-}
 
 TopicDefinition make() {
     TopicDefinition d;
@@ -144,30 +116,31 @@ TopicDefinition make() {
     d.ItemMarkers.assign(37, ItemMarker{});
     // Each small arrow stands on bare wall or floor and points at its item.
     using P = ItemMarker::Points;
-    d.ItemMarkers[0] = arrow(5880, 480, 510, 375);
-    d.ItemMarkers[1] = arrow(1500, 8400, 510, 375);
-    d.ItemMarkers[2] = arrow(11000, 650, 510, 375);
-    d.ItemMarkers[3] = arrow(3015, 6855, 360, 360, "", P::Right);  // left of the table
-    d.ItemMarkers[4] = arrow(2690, 2300);                          // over the hob
+    d.ItemMarkers[0] = arrow(5880, 480, ItemMarker::Points::Down, 510, 375);
+    d.ItemMarkers[1] = arrow(1500, 8400, ItemMarker::Points::Down, 510, 375);
+    d.ItemMarkers[2] = arrow(11000, 650, ItemMarker::Points::Down, 510, 375);
+    d.ItemMarkers[3] = arrow(3015, 6855, P::Right, 360, 360);  // left of the table
+    d.ItemMarkers[4] = arrow(2690, 2300);                      // over the hob
     d.ItemMarkers[5] = arrow(5000, 4000);
     d.ItemMarkers[6] = arrow(5600, 2760);
     d.ItemMarkers[9] = arrow(6380, 1500);
     d.ItemMarkers[10] = arrow(1300, 6150);  // over the seat
     d.ItemMarkers[11] = arrow(7470, 60);
-    d.ItemMarkers[15] = arrow(2280, 7250, 360, 360, "", P::Up);  // below her feet
-    d.ItemMarkers[16] = arrow(8730, 7250, 360, 360, "", P::Up);
+    d.ItemMarkers[15] = arrow(2280, 7250, P::Up, 360, 360);  // below her feet
+    d.ItemMarkers[16] = arrow(8730, 7250, P::Up, 360, 360);
     d.ItemMarkers[17] = arrow(250, 6850);
-    d.ItemMarkers[20] = arrow(11070, 5985, 2865, 1440, "ironing board");
-    d.ItemMarkers[21] = arrow(7552, 2700);                                  // between the taps
-    d.ItemMarkers[28] = arrow(12960, 1965, 960, 4350, "\xF0\x9F\xA7\xB9");  // broom
+    d.ItemMarkers[20] = record::cutout(11070, 5985, 2865, 1440, "ironing board");
+    d.ItemMarkers[21] = arrow(7552, 2700);  // between the taps
+    d.ItemMarkers[28] = record::cutout(12960, 1965, 960, 4350, "\xF0\x9F\xA7\xB9");  // broom
     for (int item : {7, 8, 12, 13, 14, 19, 24, 25, 26, 27, 31, 33, 34, 35})
-        d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item));
+        d.ItemMarkers[static_cast<size_t>(item)] =
+            record::around(spot(item), record::bgr(0x000000FF));
     // The vacuum cleaner's outline frames it whole, hose and cable too.
-    d.ItemMarkers[29] = outline(11040, 7390, 2120, 1770);
-    d.ItemMarkers[23] = outline(8910, 2700, 435, 615, 0x000000FF);
-    d.ItemMarkers[36] = outline(11520, 5940, 1575, 1155, 0x00FF0000);
-    d.ItemMarkers[18] = outline(3420, 1620, 1575, 495, 0x00FFFFFF);
-    d.ItemMarkers[22] = outline(7125, 2640, 1215, 585, 0x00800000);
+    d.ItemMarkers[29] = record::outline(11040, 7390, 2120, 1770, record::bgr(0x000000FF));
+    d.ItemMarkers[23] = record::outline(8910, 2700, 435, 615, record::bgr(0x000000FF));
+    d.ItemMarkers[36] = record::outline(11520, 5940, 1575, 1155, record::bgr(0x00FF0000));
+    d.ItemMarkers[18] = record::outline(3420, 1620, 1575, 495, record::bgr(0x00FFFFFF));
+    d.ItemMarkers[22] = record::outline(7125, 2640, 1215, 585, record::bgr(0x00800000));
 
     d.QuizPool = {0, 37, {30, 32}};
     d.TestSize = 34;

@@ -7,6 +7,7 @@ namespace tam {
 
 namespace {
 
+using record::arrow;
 using record::s;
 
 // Colours as &H00BBGGRR&.
@@ -14,27 +15,6 @@ constexpr quint32 kDarkRed = 0x00000080;
 constexpr quint32 kYellow = 0x0000FFFF;
 constexpr quint32 kBlue = 0x00FF0000;
 constexpr quint32 kNavy = 0x00800000;
-
-ItemMarker arrow(int left, int top, ItemMarker::Points points = ItemMarker::Points::Down) {
-    ItemMarker m;
-    m.kind = ItemMarker::Kind::Arrow;
-    m.points = points;
-    m.left = left;
-    m.top = top;
-    m.width = 360;
-    m.height = 360;
-    return m;
-}
-
-// A rounded outline framing a hot spot of the scene.
-ItemMarker around(const HotSpot& h, quint32 colour) {
-    ItemMarker m;
-    m.kind = ItemMarker::Kind::Shape2;
-    m.shape = ItemMarker::ShapeKind::RoundedRectangle;
-    frameHotSpot(m, h);
-    m.colour = QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    return m;
-}
 
 TopicDefinition make() {
     TopicDefinition d;
@@ -136,7 +116,8 @@ TopicDefinition make() {
         {20, kBlue},    {21, kNavy},  {22, kDarkRed}, {23, kBlue}, {25, kBlue},   {26, kYellow},
     };
     for (const auto& [item, colour] : outlines)
-        d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item), colour);
+        d.ItemMarkers[static_cast<size_t>(item)] = record::around(
+            spot(item), record::bgr(colour), 3, ItemMarker::ShapeKind::RoundedRectangle);
     // The fence's outline frames both its rails.
     d.ItemMarkers[19].top = spot(56).top - 60;
     d.ItemMarkers[19].height = spot(19).top + spot(19).height + 60 - d.ItemMarkers[19].top;

@@ -85,15 +85,6 @@ std::vector<SignPlace> places() {
     return out;
 }
 
-ItemMarker outlineAround(const HotSpot& h) {
-    ItemMarker m;
-    m.kind = ItemMarker::Kind::Shape2;
-    frameHotSpot(m, h);
-    m.colour = bgr(0x0000FFFF);
-    m.borderWidth = 4;
-    return m;
-}
-
 // British English asks neither Stop and Give way nor the American signs; American English
 // neither those two nor the campsite and the British signs.
 ItemPoolDef pool(bool american) {
@@ -130,7 +121,8 @@ TopicDefinition make() {
     d.ItemMarkers.resize(kItems);
     for (const HotSpot& h : d.HotSpots)
         if (h.index != 37 && h.index != 38)  // Stop and Give way are never asked
-            d.ItemMarkers[static_cast<size_t>(h.index)] = outlineAround(h);
+            d.ItemMarkers[static_cast<size_t>(h.index)] =
+                record::around(h, record::bgr(0x0000FFFF), 4);
 
     for (int sign : {35, 36})
         d.SilentHotSpots.push_back(

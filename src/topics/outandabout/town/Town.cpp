@@ -8,28 +8,8 @@ namespace tam {
 
 namespace {
 
+using record::arrow;
 using record::s;
-
-ItemMarker arrow(int left, int top, int width = 360, int height = 360,
-                 ItemMarker::Points points = ItemMarker::Points::Down) {
-    ItemMarker m;
-    m.kind = ItemMarker::Kind::Arrow;
-    m.points = points;
-    m.left = left;
-    m.top = top;
-    m.width = width;
-    m.height = height;
-    return m;
-}
-
-// An outline framing a hot spot of the scene (&H00BBGGRR& colours).
-ItemMarker around(const HotSpot& h, quint32 colour = 0x000000FF) {
-    ItemMarker m;
-    m.kind = ItemMarker::Kind::Shape2;
-    frameHotSpot(m, h);
-    m.colour = QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    return m;
-}
 
 constexpr int kChurch = 24;
 constexpr int kGraveyard = 7;
@@ -251,7 +231,7 @@ TopicDefinition make(bool american) {
     d.ItemMarkers[3] = arrow(8770, 2350);
     d.ItemMarkers[4] = arrow(11520, 2250);
     // With Christian words; the British page moves it and changes its picture without.
-    d.ItemMarkers[7] = arrow(1710, 4320, 360, 300, ItemMarker::Points::Up);  // on a gravestone
+    d.ItemMarkers[7] = arrow(1710, 4320, ItemMarker::Points::Up, 360, 300);  // on a gravestone
     d.ItemMarkers[8] = arrow(4900, 6700);
     d.ItemMarkers[9] = arrow(6950, 4650);
     d.ItemMarkers[10] = arrow(9870, 4700);
@@ -263,10 +243,12 @@ TopicDefinition make(bool american) {
     d.ItemMarkers[25] = arrow(8700, 7250);
     d.ItemMarkers[26] = arrow(1900, 7900);
     for (int item : {5, 6, 14, 15, 16, 17, 18, 19, 21})
-        d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item));
+        d.ItemMarkers[static_cast<size_t>(item)] =
+            record::around(spot(item), record::bgr(0x000000FF));
     // Yellow on the dark road.
     for (int item : {20, 23})
-        d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item), 0x0000FFFF);
+        d.ItemMarkers[static_cast<size_t>(item)] =
+            record::around(spot(item), record::bgr(0x0000FFFF));
     // The outlines of the bus stop and the pedestrians frame all their hot spots: the sign
     // with its shelter, the three people on the crossing.
     auto aroundAll = [&spot](int item, std::initializer_list<int> spots) {
@@ -278,7 +260,8 @@ TopicDefinition make(bool american) {
             right = std::max(right, h.left + h.width);
             bottom = std::max(bottom, h.top + h.height);
         }
-        return around({item, left, top, right - left, bottom - top});
+        return record::around({item, left, top, right - left, bottom - top},
+                              record::bgr(0x000000FF));
     };
     d.ItemMarkers[18] = aroundAll(18, {18, 85});
     d.ItemMarkers[14] = aroundAll(14, {14, 80, 81});
