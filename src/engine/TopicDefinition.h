@@ -260,6 +260,11 @@ struct TopicDefinition {
     // The FindPrompt's start for the items where it differs from FindPromptPrefix (an article
     // that the stored word lacks).
     std::map<int, QString> FindPromptPrefixes;
+    // The Test's prompt Top where it differs from the Quiz's PromptTop; -1: the same.
+    int TestPromptTop = -1;
+    // The word a Find prompt names, shown and spoken, where it is not the item's word (a short
+    // name, "a pair of" before a plural); by item.
+    std::map<int, ItemWord> PromptWords;
 
     const QString& findPromptPrefix(int item) const {
         auto it = FindPromptPrefixes.find(item);

@@ -284,7 +284,7 @@ void TopicPage::ButtonsClick(int index) {
             if (!rules_->startActivity(*this, index)) writing_->start();
             break;
         case ButtonTest:
-            Label->setTop(def_.PromptTop);
+            Label->setTop(def_.TestPromptTop >= 0 ? def_.TestPromptTop : def_.PromptTop);
             Shape3->setLeft(highlightLeft(ButtonTest));
             if (!rules_->startActivity(*this, index)) test_->start();
             break;

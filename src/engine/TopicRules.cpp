@@ -40,7 +40,12 @@ int TopicRules::wordSoundDelay(const TopicPage& page) const {
 
 QString TopicRules::prompt(const TopicPage& page, int item) const {
     const TopicDefinition& d = page.definition();
-    return d.findPromptPrefix(item) + page.wordOf(item).value_or(QString()) + d.FindPromptSuffix;
+    QString word = page.wordOf(item).value_or(QString());
+    if (auto own = d.PromptWords.find(item); own != d.PromptWords.end()) {
+        const ItemWord& w = own->second;
+        word = page.settings().USEnglish && !w.american.isEmpty() ? w.american : w.word;
+    }
+    return d.findPromptPrefix(item) + word + d.FindPromptSuffix;
 }
 
 QString TopicRules::promptSound(const TopicPage& page, int item) const {

@@ -33,6 +33,7 @@
 #include "topics/outandabout/restaurant/Restaurant.h"
 #include "topics/outandabout/road/Road.h"
 #include "topics/outandabout/station/Station.h"
+#include "topics/outandabout/shops/Shops.h"
 #include "topics/outandabout/town/Town.h"
 #include "topics/outandabout/transport/Transport.h"
 #include "topics/outandabout/zoo/Zoo.h"
@@ -71,6 +72,7 @@ const std::vector<TopicEntry>& entries() {
         {&sportsDefinition, &makeSportsRules},
         {&hobbiesDefinition, &makeHobbiesRules},
         {&musicDefinition, nullptr},
+        {&shopsDefinition, &makeShopsRules},
     };
     return list;
 }

@@ -94,6 +94,10 @@ SceneArt musicArt();
 TopicSentenceArt musicSentenceArt();
 ShapeTable musicShapes();
 void addMusicSounds(Catalogue&);
+SceneArt shopsArt();
+TopicSentenceArt shopsSentenceArt();
+void addShopsSounds(Catalogue&);
+ShapeTable shopsShapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -130,6 +134,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Musical"), &musicArt, &musicSentenceArt, &addMusicSounds, &musicShapes},
         {QStringLiteral("Leisure"), &hobbiesArt, &hobbiesSentenceArt, &addHobbiesSounds,
          &hobbiesShapes},
+        {QStringLiteral("Shops"), &shopsArt, &shopsSentenceArt, &addShopsSounds, &shopsShapes},
     };
     return table;
 }

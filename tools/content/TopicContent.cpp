@@ -43,6 +43,18 @@ void addVariantRecordings(Catalogue& c, const TopicDefinition& d) {
     }
 }
 
+// The Find prompt as the label shows it: the article a bare word is asked with, and the
+// item's own prompt word where it has one.
+QString promptText(const TopicDefinition& d, int item, bool american) {
+    QString word = wordOf(d, item, american);
+    if (auto own = d.PromptWords.find(item); own != d.PromptWords.end())
+        word =
+            american && !own->second.american.isEmpty() ? own->second.american : own->second.word;
+    const QString find =
+        d.findPromptPrefix(item).trimmed().remove(QLatin1Char('"')) + QLatin1Char(' ');
+    return find + word + QLatin1Char('.');
+}
+
 void addRecordings(Catalogue& c, const TopicDefinition& d) {
     if (d.WordSoundRule != WordSoundRule::StemIndex) return;  // those pages add their own
     // Words seen from a person are spoken with that person's name: FamilySounds.cpp.
@@ -63,11 +75,8 @@ void addRecordings(Catalogue& c, const TopicDefinition& d) {
             c.addSpeech(names::PromptSound(d, item), art->spokenPrompt(d, item, false),
                         art->spokenPrompt(d, item, true));
         } else {
-            // Spoken as the label shows it, with the article a bare word is asked with.
-            const QString find = d.findPromptPrefix(item).trimmed().remove(QLatin1Char('"')) +
-                                 QLatin1Char(' ');
-            c.addSpeech(names::PromptSound(d, item), find + uk + QLatin1Char('.'),
-                        find + us + QLatin1Char('.'));
+            c.addSpeech(names::PromptSound(d, item), promptText(d, item, false),
+                        promptText(d, item, true));
         }
         c.addSpeech(names::AnswerWordSound(d, item), uk, us);
     }
