@@ -20,6 +20,7 @@
 #include "topics/home/jobs2/Jobs2.h"
 #include "topics/home/jobs3/Jobs3.h"
 #include "topics/home/pets/Pets.h"
+#include "topics/outandabout/clothes/Clothes.h"
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/station/Station.h"
@@ -73,6 +74,7 @@ const std::vector<TopicEntry>& entries() {
         {&hobbiesDefinition, &makeHobbiesRules},
         {&musicDefinition, nullptr},
         {&shopsDefinition, &makeShopsRules},
+        {&clothesDefinition, &makeClothesRules},
     };
     return list;
 }

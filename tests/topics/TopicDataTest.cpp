@@ -54,7 +54,14 @@ TEST(TopicData, EveryRecordIsConsistent) {
         }
         for (const auto& [alias, item] : d.AliasHotSpots) {
             EXPECT_TRUE(spots.count(alias)) << "alias " << alias;
-            EXPECT_GE(alias, d.ItemCount) << "alias " << alias;
+            // An alias below the item count takes the place of an item number that is never
+            // asked and has no marker of its own (the Clothes shop's second area of the dress).
+            if (alias < d.ItemCount) {
+                EXPECT_FALSE(inPool(d.QuizPool, alias) || inPool(d.WritingPool, alias))
+                    << "alias " << alias;
+                EXPECT_EQ(d.ItemMarkers[static_cast<size_t>(alias)].kind, ItemMarker::Kind::None)
+                    << "alias " << alias;
+            }
             EXPECT_TRUE(item >= 0 && item < d.ItemCount) << "alias " << alias;
         }
         for (const auto& [spot, words] : d.SpotWords) {

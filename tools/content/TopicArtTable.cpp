@@ -98,6 +98,9 @@ SceneArt shopsArt();
 TopicSentenceArt shopsSentenceArt();
 void addShopsSounds(Catalogue&);
 ShapeTable shopsShapes();
+SceneArt clothesArt();
+TopicSentenceArt clothesSentenceArt();
+ShapeTable clothesShapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -135,6 +138,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Leisure"), &hobbiesArt, &hobbiesSentenceArt, &addHobbiesSounds,
          &hobbiesShapes},
         {QStringLiteral("Shops"), &shopsArt, &shopsSentenceArt, &addShopsSounds, &shopsShapes},
+        {QStringLiteral("Clothes"), &clothesArt, &clothesSentenceArt, nullptr, &clothesShapes},
     };
     return table;
 }

@@ -1,0 +1,208 @@
+#include "topics/outandabout/clothes/Clothes.h"
+
+#include "topics/TopicRecord.h"
+
+namespace tam {
+
+using record::s;
+using record::word;
+
+namespace {
+
+constexpr int kItems = 41;
+constexpr int kDress = 38;
+constexpr int kDressSkirt = 11;  // the dress's second hot spot
+
+// The shop's display places: eight across on three rails and two shelves, and a low shelf
+// by the floor below them.
+constexpr int kColumns = 8;
+constexpr int kRowCount = 6;
+int placeLeft(int column) {
+    return 120 + column * 1710;
+}
+int placeTop(int row) {
+    return row < 5 ? 120 + row * 1560 : 7950;
+}
+int placeHeight(int row) {
+    return row < 5 ? 1440 : 1230;
+}
+constexpr int kPlaceWidth = 1600;
+
+// What stands where, row by row: tops on the first rail, outer and night clothes on the
+// second (the dress at its end, hanging down past the third), trousers, skirts and swimwear
+// on the third, small things and shoes on the shelves, the tights and the sandals low down.
+constexpr int kRows[kRowCount][kColumns] = {
+    {0, 21, 15, 26, 12, 23, 3, 35},         {1, 10, 4, 25, 30, 29, 17, kDress},
+    {9, 16, 40, 8, 28, 7, 34, kDressSkirt}, {27, 22, 2, 19, 13, 20, 14, 5},
+    {18, 39, 6, 33, 32, 24, 31, -1},        {-1, -1, 36, -1, -1, 37, -1, -1},
+};
+
+HotSpot place(int item) {
+    for (int row = 0; row < kRowCount; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            if (kRows[row][column] == item)
+                return {item, placeLeft(column), placeTop(row), kPlaceWidth, placeHeight(row)};
+    return {item, 0, 0, 0, 0};
+}
+
+// The part of its place a thing takes that is much narrower or lower than the place (in
+// hundredths of the place: left, top, width, height); the others take the whole place.
+struct Fit {
+    int item, left, top, width, height;
+};
+constexpr Fit kFits[] = {
+    {16, 28, 4, 44, 92},   // jeans
+    {17, 25, 4, 50, 92},   // a swimming costume
+    {20, 32, 4, 36, 92},   // a tie
+    {36, 27, 4, 46, 92},   // tights
+    {35, 6, 18, 88, 70},   // a bra
+    {39, 5, 30, 90, 42},   // sunglasses
+    {33, 8, 28, 84, 56},   // shoes
+    {37, 15, 38, 70, 46},  // sandals
+};
+
+HotSpot fitted(int item) {
+    const HotSpot p = place(item);
+    for (const Fit& f : kFits)
+        if (f.item == item)
+            return {item, p.left + p.width * f.left / 100, p.top + p.height * f.top / 100,
+                    p.width * f.width / 100, p.height * f.height / 100};
+    return p;
+}
+
+TopicDefinition make() {
+    TopicDefinition d;
+    d.PageName = s("Clothes");
+    d.TopicIndex = 25;
+    d.WindowCaption = s("Tamberlin - The Clothes Shop");
+    d.WindowCaptionUS = s("Tamberlin - The Clothes Store");
+    d.Folder = s("Clothes");
+    d.SoundStem = s("Clothes");
+    d.WordSoundRule = WordSoundRule::StemIndex;
+    d.Backgrounds.base = s("Clothes\\Background.bmp");
+    d.ItemCount = kItems;
+
+    d.WordTable = {
+        word("a shirt"),
+        word("a jacket"),
+        word("a scarf"),
+        word("an apron"),
+        word("an anorak", "a parka"),
+        word("a belt"),
+        word("a handbag", "a purse"),
+        word("a bikini"),
+        word("a skirt"),
+        word("trousers", "pants"),
+        word("a coat"),
+        word("a dress"),  // hot spot only: the dress is asked as item 38
+        word("a cardigan"),
+        word("a cap"),
+        word("a bow tie"),
+        word("a blouse"),
+        word("jeans"),
+        word("a swimming costume", "a swimsuit"),
+        word("a watch"),
+        word("a hat"),
+        word("a tie"),
+        word("a T-shirt"),
+        word("gloves"),
+        word("a waistcoat", "a vest"),
+        word("trainers", "sneakers"),
+        word("a suit"),
+        word("a jersey", "a sweater"),
+        word("socks"),
+        word("pyjamas"),
+        word("a nightdress"),
+        word("a dressing-gown", "a bath robe"),
+        word("slippers", "house shoes"),
+        word("boots"),
+        word("shoes"),
+        word("pants", "panties"),
+        word("a bra"),
+        word("tights", "pantyhose"),
+        word("sandals"),
+        word("a dress"),
+        word("sunglasses"),
+        word("shorts", "short pants"),
+    };
+
+    // No place overlaps another, so the order is free.
+    for (int row = 0; row < kRowCount; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            if (const int item = kRows[row][column]; item >= 0) d.HotSpots.push_back(fitted(item));
+    d.AliasHotSpots = {{kDressSkirt, kDress}};
+
+    // A red outline with curved corners around each thing; the dress's frames it whole.
+    const QColor red(255, 0, 0);
+    d.ItemMarkers.assign(kItems, ItemMarker{});
+    for (const HotSpot& h : d.HotSpots)
+        if (h.index != kDressSkirt)
+            d.ItemMarkers[static_cast<size_t>(h.index)] =
+                record::around(h, red, 4, ItemMarker::ShapeKind::RoundedRectangle);
+    d.ItemMarkers[kDress] =
+        record::around(clothesDressArea(), red, 4, ItemMarker::ShapeKind::RoundedRectangle);
+
+    const ItemPoolDef pool{0, kItems, {kDressSkirt}};
+    d.QuizPool = pool;
+    d.TestSize = 40;
+    d.WritingPool = pool;
+    d.PromptTop = 8610;
+    d.PromptStyle = PromptStyle::SpokenPrompt;
+    d.WrongSound = s("gen001.wav");
+    d.SayClicked = {600, '1'};
+    d.WriterLayout = WriterLayout::Narrow;
+    d.DefaultLeadPhrase = {s("That's "), s("gen201.wav"), true};
+    for (int item : {9, 16, 22, 24, 27, 28, 31, 32, 33, 34, 36, 37, 39, 40})
+        d.LeadPhrases[item] = {s("They're "), s("gen202.wav"), true};
+    d.WritingWordSeries = '1';
+
+    // British English asks for a plural garment as "a pair of"; a word with its article (its
+    // first letter "a") is asked as it is, and American English always so.
+    for (int item = 0; item < kItems; ++item) {
+        const ItemWord& w = d.WordTable[static_cast<size_t>(item)];
+        if (w.word.startsWith(QLatin1Char('a'))) continue;
+        d.PromptWords[item] = {s("a pair of ") + w.word, w.american.isEmpty() ? w.word : w.american,
+                               QString()};
+    }
+
+    SentencePair longJumper{s("She's wearing a long jumper."), s("Who's wearing a long jumper?"),
+                            s("She's wearing a long sweater."), s("Who's wearing a long sweater?")};
+    SentencePair shortJumper{s("She's wearing a short jumper."), s("Who's wearing a short jumper?"),
+                             s("She's wearing a short sweater."),
+                             s("Who's wearing a short sweater?")};
+    d.SentencePairs = {
+        longJumper,
+        record::pair("She's wearing a long skirt.", "Who's wearing a long skirt?"),
+        shortJumper,
+        record::pair("She's wearing a short skirt.", "Who's wearing a short skirt?"),
+        record::pair("He's wearing a big hat.", "Who's wearing a big hat?"),
+        record::pair("He's wearing big shoes.", "Who's wearing big shoes?"),
+        record::pair("He's wearing a small hat.", "Who's wearing a small hat?"),
+        record::pair("She's wearing small shoes.", "Who's wearing small shoes?"),
+    };
+    // The tights and the sandals lie low in the scene: their review box stands higher.
+    d.DialogPlacement.reviewTop = {{36, 4605}, {37, 4605}};
+    return d;
+}
+
+}  // namespace
+
+HotSpot clothesPlace(int item) {
+    return item == kDress ? clothesDressArea() : place(item);
+}
+
+HotSpot clothesDressArea() {
+    const int top = placeTop(1);
+    return {kDress, placeLeft(7), top, kPlaceWidth, placeTop(2) + placeHeight(2) - top};
+}
+
+const TopicDefinition& clothesDefinition() {
+    static const TopicDefinition d = make();
+    return d;
+}
+
+std::unique_ptr<TopicRules> makeClothesRules() {
+    return std::make_unique<TopicRules>();
+}
+
+}  // namespace tam

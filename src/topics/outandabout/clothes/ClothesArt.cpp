@@ -1,0 +1,71 @@
+#include "content/TopicArt.h"
+#include "topics/outandabout/clothes/Clothes.h"
+
+namespace tam::content {
+
+// The shop: three rails of hanging clothes, two shelves and a low one by the floor.
+SceneArt clothesArt() {
+    SceneArt a;
+    a.fields = {
+        {0, 0, 13935, 7880, QColor(235, 225, 215)},     // the wall
+        {0, 7880, 13935, 2119, QColor(185, 145, 105)},  // the floor
+    };
+    // The rails over the hangers and the shelves under the folded things and the shoes.
+    const QColor steel(150, 150, 160);
+    const QColor wood(150, 105, 65);
+    for (int top : {120, 1680, 3240})
+        a.decor.push_back({QRect(60, top + 10, 13815, 45), shape("box", steel)});
+    for (int top : {6180, 7740}) a.decor.push_back({QRect(60, top, 13815, 90), shape("box", wood)});
+    a.decor.push_back({QRect(3300, 9090, 7000, 90), shape("box", wood)});
+
+    a.items = {
+        {0, shape("shirt", QColor(200, 225, 250))},
+        {1, shape("jacket", QColor(150, 110, 70))},
+        {2, glyph("\xF0\x9F\xA7\xA3")},
+        {3, shape("apron", QColor(250, 250, 245))},
+        {4, shape("anorak", QColor(230, 90, 40))},
+        {5, shape("belt", QColor(110, 70, 40))},
+        {6, glyph("\xF0\x9F\x91\x9C")},
+        {7, glyph("\xF0\x9F\x91\x99")},
+        {8, shape("skirt", QColor(200, 60, 110))},
+        {9, shape("trousers", QColor(120, 120, 125))},
+        {10, glyph("\xF0\x9F\xA7\xA5")},
+        {12, shape("cardigan", QColor(90, 160, 90))},
+        {13, glyph("\xF0\x9F\xA7\xA2")},
+        {14, shape("bow tie", QColor(200, 30, 40))},
+        {15, glyph("\xF0\x9F\x91\x9A")},
+        {16, glyph("\xF0\x9F\x91\x96")},
+        {17, glyph("\xF0\x9F\xA9\xB1")},
+        {18, glyph("\xE2\x8C\x9A")},
+        {19, glyph("\xF0\x9F\x91\x92")},
+        {20, shape("tie", QColor(40, 70, 160))},
+        {21, glyph("\xF0\x9F\x91\x95")},
+        {22, glyph("\xF0\x9F\xA7\xA4")},
+        {23, shape("waistcoat", QColor(70, 70, 80))},
+        {24, glyph("\xF0\x9F\x91\x9F")},
+        {25, shape("suit", QColor(45, 50, 75))},
+        {26, shape("jersey", QColor(40, 60, 130))},
+        {27, glyph("\xF0\x9F\xA7\xA6")},
+        {28, shape("pyjamas", QColor(170, 200, 240))},
+        {29, shape("nightdress", QColor(250, 200, 220))},
+        {30, shape("dressing-gown", QColor(130, 30, 60))},
+        {31, shape("slippers", QColor(90, 130, 200))},
+        {32, glyph("\xF0\x9F\x91\xA2")},
+        {33, glyph("\xF0\x9F\x91\x9E")},
+        {34, glyph("\xF0\x9F\xA9\xB2")},
+        {35, shape("bra", QColor(240, 150, 180))},
+        {36, shape("tights", QColor(60, 50, 55))},
+        {37, glyph("\xF0\x9F\x91\xA1")},
+        {38, shape("long dress", QColor(40, 100, 200))},
+        {39, glyph("\xF0\x9F\x95\xB6\xEF\xB8\x8F")},
+        {40, glyph("\xF0\x9F\xA9\xB3")},
+    };
+    // Each thing is drawn over its whole place (the dress across its two hot spots).
+    for (const auto& [item, art] : a.items) {
+        const HotSpot h = clothesPlace(item);
+        a.frames[item] = QRect(h.left, h.top, h.width, h.height);
+    }
+    return a;
+}
+
+}  // namespace tam::content
