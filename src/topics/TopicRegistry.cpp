@@ -21,6 +21,7 @@
 #include "topics/home/jobs3/Jobs3.h"
 #include "topics/home/pets/Pets.h"
 #include "topics/outandabout/clothes/Clothes.h"
+#include "topics/outandabout/depstore/DepStore.h"
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/station/Station.h"
@@ -75,6 +76,7 @@ const std::vector<TopicEntry>& entries() {
         {&musicDefinition, nullptr},
         {&shopsDefinition, &makeShopsRules},
         {&clothesDefinition, &makeClothesRules},
+        {&depStoreDefinition, &makeDepStoreRules},
     };
     return list;
 }

@@ -101,6 +101,10 @@ ShapeTable shopsShapes();
 SceneArt clothesArt();
 TopicSentenceArt clothesSentenceArt();
 ShapeTable clothesShapes();
+SceneArt depStoreArt();
+TopicSentenceArt depStoreSentenceArt();
+void addDepStoreSounds(Catalogue&);
+ShapeTable depStoreShapes();
 
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
@@ -139,6 +143,8 @@ const std::vector<TopicArt>& topicArtTable() {
          &hobbiesShapes},
         {QStringLiteral("Shops"), &shopsArt, &shopsSentenceArt, &addShopsSounds, &shopsShapes},
         {QStringLiteral("Clothes"), &clothesArt, &clothesSentenceArt, nullptr, &clothesShapes},
+        {QStringLiteral("DepStore"), &depStoreArt, &depStoreSentenceArt, &addDepStoreSounds,
+         &depStoreShapes},
     };
     return table;
 }

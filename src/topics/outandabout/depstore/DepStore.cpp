@@ -1,0 +1,197 @@
+#include "topics/outandabout/depstore/DepStore.h"
+
+#include "engine/AnswerField.h"
+#include "engine/TopicPage.h"
+#include "topics/TopicRecord.h"
+
+namespace tam {
+
+using record::s;
+using record::word;
+
+namespace {
+
+constexpr int kItems = 24;
+constexpr int kDiy = 15;
+constexpr int kTopFloor = 21, kMiddleFloor = 22, kBasement = 23;
+
+// The DIY department's short name, asked in the prompt and in Writing.
+const char* const kDiyShort = "the DIY department";
+
+TopicDefinition make() {
+    TopicDefinition d;
+    d.PageName = s("DepStore");
+    d.TopicIndex = 32;
+    d.WindowCaption = s("Tamberlin - The Department Store");
+    d.Folder = s("DepStore");
+    d.SoundStem = s("DepStore");
+    d.WordSoundRule = WordSoundRule::StemIndex;
+    d.Backgrounds.base = s("DepStore\\Background.bmp");
+    d.ItemCount = kItems;
+
+    d.WordTable = {
+        word("the lift", "the elevator"),
+        word("the toilets", "the rest rooms"),
+        word("the furniture department"),
+        word("the household department"),
+        word("the children's department"),
+        word("the baby department"),
+        word("the cafe"),
+        word("a no-smoking sign"),
+        word("the emergency exit"),
+        word("the men's department"),
+        word("an escalator"),
+        word("the ladies' department"),
+        word("the music department"),
+        word("a revolving door"),
+        word("a fire extinguisher"),
+        word("the DIY (do-it-yourself) department"),
+        word("the electrical department"),
+        word("the hardware department"),
+        word("the toy department"),
+        word("the food department"),
+        word("a trolley", "a cart"),
+        word("the first floor", "the second floor"),
+        word("the ground floor", "the first floor"),
+        word("the basement"),
+    };
+
+    // Each thing above the floor it stands on; the three floors lie lowest. The escalators
+    // climb in two flights: from the ground floor up to the first (10, 30) and from the
+    // ground floor down to the basement (31, 32).
+    d.HotSpots = {
+        // The first floor.
+        {0, 150, 650, 1200, 2150},
+        {1, 1500, 900, 1000, 1900},
+        {2, 2650, 900, 2000, 1650},
+        {3, 4800, 900, 1800, 1650},
+        {4, 6750, 900, 1800, 1650},
+        {5, 8700, 900, 1600, 1650},
+        {6, 10450, 900, 2200, 1800},
+        {7, 12850, 900, 800, 800},
+        // The ground floor.
+        {30, 5400, 2640, 1900, 960},
+        {10, 4680, 3600, 2254, 2500},
+        {13, 150, 3600, 1500, 2450},
+        {9, 1800, 3700, 2000, 2300},
+        {14, 4000, 5200, 500, 800},
+        {11, 7100, 3700, 2000, 2000},
+        {12, 9250, 3700, 2000, 2300},
+        {8, 11500, 3300, 2150, 2750},
+        // The basement.
+        {31, 7440, 5880, 1735, 960},
+        {32, 7800, 6840, 2400, 2260},
+        {15, 150, 6700, 1800, 2300},
+        {16, 2050, 6700, 1800, 2300},
+        {17, 3950, 6700, 1800, 2300},
+        {18, 5850, 6900, 1550, 2100},
+        {19, 10350, 6700, 2400, 2300},
+        {20, 12850, 7600, 950, 1300},
+        // The floors, lowest.
+        {kTopFloor, 0, 0, 13935, 2895},
+        {kMiddleFloor, 0, 3000, 13935, 3135},
+        {kBasement, 0, 6120, 13935, 3075},
+    };
+    d.AliasHotSpots = {{30, 10}, {31, 10}, {32, 10}};
+    d.AcceptedClicks = {
+        {10, {30, 31, 32}},
+        {19, {20}},
+        {kTopFloor, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {kMiddleFloor, {8, 9, 10, 11, 12, 13, 14}},
+        {kBasement, {15, 16, 17, 18, 19, 20, 32}},
+    };
+
+    // Red outlines with rounded corners; the escalator's frames both its flights, a floor's
+    // its whole band.
+    const QColor red = record::bgr(0x000000FF);
+    const auto rounded = ItemMarker::ShapeKind::RoundedRectangle;
+    d.ItemMarkers.assign(kItems, ItemMarker{});
+    for (const HotSpot& h : d.HotSpots)
+        if (h.index < kItems)
+            d.ItemMarkers[static_cast<size_t>(h.index)] = record::around(h, red, 4, rounded);
+    d.ItemMarkers[10] = record::outline(4620, 2580, 5640, 6580, red, 4, rounded);
+    d.ItemMarkers[kTopFloor] = record::outline(30, 30, 13875, 2835, red, 4, rounded);
+    d.ItemMarkers[kMiddleFloor] = record::outline(30, 3030, 13875, 3075, red, 4, rounded);
+    d.ItemMarkers[kBasement] = record::outline(30, 6150, 13875, 3015, red, 4, rounded);
+
+    d.QuizPool = {0, kItems, {}};
+    d.TestSize = kItems;
+    d.WritingPool = {0, kItems, {}};
+    d.PromptTop = 8760;
+    d.PromptWords = {{kDiy, word(kDiyShort)}};
+    d.PromptStyle = PromptStyle::SpokenPrompt;
+    d.WrongSound = s("gen001.wav");
+    d.SayClicked = {600, '1'};
+    d.WriterLayout = WriterLayout::Wide;
+    // The departments and the floors have the topic's own lead recordings.
+    d.DefaultLeadPhrase = {s("That's "), s("gen201.wav"), true};
+    d.LeadPhrases[1] = {s("They're "), s("gen202.wav"), true};
+    for (int item : {2, 3, 4, 5, 9, 11, 12, 15, 16, 17, 18, 19})
+        d.LeadPhrases[item] = {s("That's "), s("DepStore\\DepStore002.wav"), false};
+    for (int item : {kTopFloor, kMiddleFloor, kBasement})
+        d.LeadPhrases[item] = {s("That's "), s("DepStore\\DepStore003.wav"), false};
+    d.WritingWordSeries = '1';
+
+    SentencePair lift{s("He's waiting for the lift."), s("Who's waiting for the lift?"),
+                      s("He's waiting for the elevator."), s("Who's waiting for the elevator?")};
+    SentencePair pan{s("You'd buy a frying pan in the hardware department."),
+                     s("Where would you buy a frying pan?"),
+                     s("You'd buy a skillet in the hardware department."),
+                     s("Where would you buy a skillet?")};
+    d.SentencePairs = {
+        lift,
+        record::pair("They're having something to drink.", "Who's having something to drink?"),
+        record::pair("You'd buy towels in the household department.",
+                     "Where would you buy towels?"),
+        record::pair("They're looking at clothes.", "Who's looking at clothes?"),
+        record::pair("They're coming down the escalator.", "Who's coming down the escalator?"),
+        pan,
+        record::pair("You'd buy a hammer in the DIY department.", "Where would you buy a hammer?"),
+        record::pair("She works at the checkout.", "Who works at the checkout?"),
+    };
+    // The hardware and toy departments and the basement lie low: their review box stands
+    // higher.
+    d.DialogPlacement.reviewTop = {{17, 4605}, {18, 4605}, {kBasement, 4605}};
+    return d;
+}
+
+// The white word label, the DIY department's short name in Writing, and the name's fixed
+// ending shown in the answer.
+class DepStoreRules final : public TopicRules {
+  public:
+    void load(TopicPage& page) override { page.Label->setBackColor(record::bgr(0x00FFFFFF)); }
+
+    void writingSplit(const TopicPage& page, int item, QString& prefix,
+                      QString& word) const override {
+        TopicRules::writingSplit(page, item, prefix, word);
+        if (item == kDiy) word = s(kDiyShort).mid(4);
+    }
+
+    void writingMask(const TopicPage&, int, const QString& word, QString& mask,
+                     int&) const override {
+        mask = AnswerField::mask(word);
+        int shown = 0;
+        if (word.endsWith(QLatin1String("department")))
+            shown = 10;
+        else if (word.endsWith(QLatin1String("sign")) || word.endsWith(QLatin1String("door")) ||
+                 word.endsWith(QLatin1String("exit")))
+            shown = 4;
+        else if (word.endsWith(QLatin1String("floor")))
+            shown = 5;
+        if (shown > 0 && word.size() >= shown)
+            mask.replace(mask.size() - shown, shown, word.right(shown));
+    }
+};
+
+}  // namespace
+
+const TopicDefinition& depStoreDefinition() {
+    static const TopicDefinition d = make();
+    return d;
+}
+
+std::unique_ptr<TopicRules> makeDepStoreRules() {
+    return std::make_unique<DepStoreRules>();
+}
+
+}  // namespace tam

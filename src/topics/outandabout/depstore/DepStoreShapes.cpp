@@ -1,0 +1,297 @@
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QTextBoundaryFinder>
+
+#include "content/kit/ShapeKit.h"
+
+namespace tam::content {
+
+namespace {
+
+// Picture glyphs side by side in a rectangle, each as large as its cell allows.
+void glyphs(QPainter& p, const QRectF& r, const char* utf8) {
+    const QString text = QString::fromUtf8(utf8);
+    QStringList list;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+        list << text.mid(start, end - start);
+        start = end;
+    }
+    if (list.isEmpty()) return;
+    const qreal cell = r.width() / list.size();
+    QFont f(QStringLiteral("Noto Color Emoji"));
+    f.setPixelSize(std::max(6, int(std::min(cell, r.height()) * 0.9)));
+    p.setFont(f);
+    for (int i = 0; i < list.size(); ++i)
+        p.drawText(QRectF(r.left() + cell * i, r.top(), cell, r.height()), Qt::AlignCenter,
+                   list[i]);
+}
+
+// A department: its stand of shelves with the goods it sells, two rows of them.
+struct Department {
+    const char* name;
+    const char* upper;
+    const char* lower;
+    QColor stand;
+};
+
+const Department kDepartments[] = {
+    {"furniture department", "\xF0\x9F\x9B\x8B\xEF\xB8\x8F\xF0\x9F\xAA\x91",
+     "\xF0\x9F\x9B\x8F\xEF\xB8\x8F\xF0\x9F\xAA\x9E", QColor(170, 120, 80)},
+    {"household department", "\xF0\x9F\xA7\xBA\xF0\x9F\xA7\xBB", "\xF0\x9F\xAA\xA3\xF0\x9F\xA7\xBD",
+     QColor(120, 170, 200)},
+    {"children's department", "\xF0\x9F\x91\x95\xF0\x9F\x91\x97",
+     "\xF0\x9F\xA9\xB3\xF0\x9F\x91\x9F", QColor(240, 200, 90)},
+    {"baby department", "\xF0\x9F\x8D\xBC\xF0\x9F\xA7\xB7", "\xF0\x9F\x9A\xBC",
+     QColor(250, 190, 210)},
+    {"men's department", "\xF0\x9F\x91\x94\xF0\x9F\xA7\xA5", "\xF0\x9F\x91\x9E\xF0\x9F\x8E\xA9",
+     QColor(90, 110, 150)},
+    {"ladies' department", "\xF0\x9F\x91\x97\xF0\x9F\x91\x9A", "\xF0\x9F\x91\xA0\xF0\x9F\x91\x9C",
+     QColor(210, 120, 170)},
+    {"music department", "\xF0\x9F\x8E\xB8\xF0\x9F\x8E\xBA", "\xF0\x9F\x8E\xB9\xF0\x9F\x92\xBF",
+     QColor(120, 90, 160)},
+    {"DIY department", "\xF0\x9F\x94\xA8\xF0\x9F\xAA\x9A", "\xF0\x9F\xAA\x9C\xF0\x9F\x94\xA9",
+     QColor(200, 140, 60)},
+    {"electrical department", "\xF0\x9F\x93\xBA\xF0\x9F\x92\xA1",
+     "\xF0\x9F\x94\x8C\xF0\x9F\x93\xBB", QColor(110, 140, 120)},
+    {"hardware department", "\xF0\x9F\x8D\xB3\xF0\x9F\xAB\x96", "\xF0\x9F\xA5\x84\xF0\x9F\x94\xAA",
+     QColor(150, 150, 160)},
+    {"toy department", "\xF0\x9F\xA7\xB8\xF0\x9F\xAA\x80", "\xF0\x9F\xAA\x81\xF0\x9F\xA7\xA9",
+     QColor(230, 110, 60)},
+    {"food department", "\xF0\x9F\x8D\x9E\xF0\x9F\xA7\x80\xF0\x9F\x8D\x8E",
+     "\xF0\x9F\xA5\xAB\xF0\x9F\xA5\x9B\xF0\x9F\xA5\x9A", QColor(100, 160, 80)},
+};
+
+void department(QPainter& p, const QRectF& r, const Department& d) {
+    p.setPen(QPen(d.stand.darker(160), 2));
+    p.setBrush(d.stand.lighter(150));
+    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 6, 6);
+    p.setBrush(d.stand);
+    for (qreal y : {0.48, 0.96})
+        p.drawRect(QRectF(r.left() + 2, r.top() + r.height() * y - 4, r.width() - 4, 6));
+    const qreal h = r.height() * 0.42;
+    glyphs(p, QRectF(r.left() + 6, r.top() + r.height() * 0.05, r.width() - 12, h), d.upper);
+    glyphs(p, QRectF(r.left() + 6, r.top() + r.height() * 0.53, r.width() - 12, h), d.lower);
+}
+
+void door(QPainter& p, const QRectF& r, const QColor& c) {
+    p.setPen(QPen(c.darker(170), 2));
+    p.setBrush(c);
+    p.drawRect(r);
+    knob(p, QPointF(r.right() - r.width() * 0.15, r.center().y()), std::max(1.5, r.width() * 0.05));
+}
+
+// The escalators: two flights of steps with their side panels and hand rails, drawn over the
+// box from the first floor's landing down to the basement (4680..10200 x 2640..9100 twips).
+void escalators(QPainter& p, const QRectF& r, const QColor& c) {
+    auto at = [&](qreal x, qreal y) {
+        return QPointF(r.left() + (x - 4680) / 5520 * r.width(),
+                       r.top() + (y - 2640) / 6460 * r.height());
+    };
+    auto flight = [&](QPointF topLeft, QPointF topRight, QPointF bottomRight, QPointF bottomLeft) {
+        QPainterPath band;
+        band.moveTo(topLeft);
+        band.lineTo(topRight);
+        band.lineTo(bottomRight);
+        band.lineTo(bottomLeft);
+        band.closeSubpath();
+        p.setPen(QPen(c.darker(170), 2));
+        p.setBrush(c);
+        p.drawPath(band);
+        // The steps across the flight.
+        p.setPen(QPen(c.darker(140), 1.5));
+        for (int i = 1; i < 12; ++i) {
+            const qreal t = i / 12.0;
+            p.drawLine(topLeft + (bottomLeft - topLeft) * t,
+                       topRight + (bottomRight - topRight) * t);
+        }
+        // The black hand rail along the upper side.
+        p.setPen(QPen(QColor(30, 30, 30), std::max(2.0, r.width() * 0.012), Qt::SolidLine,
+                      Qt::RoundCap));
+        p.drawLine(topLeft, bottomLeft);
+        p.drawLine(topRight, bottomRight);
+    };
+    flight(at(6000, 2640), at(7300, 2640), at(5980, 6100), at(4680, 6100));
+    flight(at(7440, 5880), at(8740, 5880), at(10200, 9100), at(8900, 9100));
+}
+
+const ShapeTable& shapes() {
+    static const ShapeTable t = [] {
+        ShapeTable t;
+        for (const Department& d : kDepartments) {
+            const Department dep = d;
+            t[QString::fromLatin1(d.name)] = [dep](QPainter& p, const QRectF& r, const QColor&) {
+                department(p, r, dep);
+            };
+        }
+        t[QStringLiteral("escalators")] = &escalators;
+        t[QStringLiteral("lift")] = [](QPainter& p, const QRectF& r, const QColor& c) {
+            // Two steel doors in a frame, the call buttons beside them and the up and down
+            // arrows over them.
+            p.setPen(QPen(c.darker(170), 2));
+            p.setBrush(c.darker(120));
+            p.drawRect(r.adjusted(1, 1, -1, -1));
+            const QRectF doors(r.left() + r.width() * 0.1, r.top() + r.height() * 0.2,
+                               r.width() * 0.65, r.height() * 0.78);
+            QLinearGradient g(doors.topLeft(), doors.topRight());
+            g.setColorAt(0, QColor(215, 220, 225));
+            g.setColorAt(1, QColor(170, 175, 185));
+            p.setBrush(g);
+            p.drawRect(doors);
+            p.drawLine(QPointF(doors.center().x(), doors.top()),
+                       QPointF(doors.center().x(), doors.bottom()));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(250, 200, 60));
+            const qreal a = r.width() * 0.12, cx = doors.center().x(),
+                        ty = r.top() + r.height() * 0.05;
+            p.drawPolygon(QPolygonF({QPointF(cx - a * 1.4, ty + a), QPointF(cx - a * 0.4, ty + a),
+                                     QPointF(cx - a * 0.9, ty)}));
+            p.drawPolygon(QPolygonF({QPointF(cx + a * 0.4, ty), QPointF(cx + a * 1.4, ty),
+                                     QPointF(cx + a * 0.9, ty + a)}));
+            knob(p, QPointF(r.left() + r.width() * 0.87, r.top() + r.height() * 0.55),
+                 r.width() * 0.05);
+        };
+        t[QStringLiteral("toilet door")] = [](QPainter& p, const QRectF& r, const QColor& c) {
+            door(p,
+                 QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.3, r.width() * 0.8,
+                        r.height() * 0.7),
+                 c);
+            // The plaque over the door: a man and a woman.
+            const QRectF plaque(r.left() + r.width() * 0.1, r.top(), r.width() * 0.8,
+                                r.height() * 0.26);
+            p.setPen(QPen(QColor(20, 60, 120), 2));
+            p.setBrush(QColor(40, 100, 190));
+            p.drawRoundedRect(plaque, 3, 3);
+            const qreal fw = plaque.width() * 0.3;
+            paintKitShape(
+                p,
+                QRectF(plaque.left() + plaque.width() * 0.12, plaque.top() + 3, fw,
+                       plaque.height() - 6),
+                QStringLiteral(
+                    "person:man:stand:top=#ffffff:bottom=#ffffff:skin=#ffffff:hair=#ffffff"),
+                Qt::white);
+            paintKitShape(
+                p,
+                QRectF(plaque.right() - plaque.width() * 0.12 - fw, plaque.top() + 3, fw,
+                       plaque.height() - 6),
+                QStringLiteral(
+                    "person:woman:stand:top=#ffffff:bottom=#ffffff:skin=#ffffff:hair=#ffffff"),
+                Qt::white);
+        };
+        t[QStringLiteral("store cafe")] = [](QPainter& p, const QRectF& r, const QColor& c) {
+            // The counter with its cups and cakes, a table and two chairs in front.
+            p.setPen(QPen(c.darker(160), 2));
+            p.setBrush(c);
+            p.drawRect(
+                QRectF(r.left() + 2, r.top() + r.height() * 0.3, r.width() - 4, r.height() * 0.35));
+            glyphs(p, QRectF(r.left(), r.top(), r.width(), r.height() * 0.3),
+                   "\xE2\x98\x95\xF0\x9F\x8D\xB0\xF0\x9F\xA7\x81\xE2\x98\x95");
+            glyphs(p, QRectF(r.left(), r.top() + r.height() * 0.62, r.width(), r.height() * 0.38),
+                   "\xF0\x9F\xAA\x91\xF0\x9F\x8D\xB5\xF0\x9F\xAA\x91");
+        };
+        t[QStringLiteral("trolley")] = [](QPainter& p, const QRectF& r, const QColor& c) {
+            // A shopping trolley from the side: its wire basket, the handle and four wheels.
+            const qreal w = r.width(), h = r.height();
+            QPainterPath basket;
+            basket.moveTo(r.left() + w * 0.1, r.top() + h * 0.2);
+            basket.lineTo(r.left() + w * 0.95, r.top() + h * 0.2);
+            basket.lineTo(r.left() + w * 0.8, r.top() + h * 0.65);
+            basket.lineTo(r.left() + w * 0.25, r.top() + h * 0.65);
+            basket.closeSubpath();
+            p.setPen(QPen(c.darker(160), 2));
+            p.setBrush(c.lighter(130));
+            p.drawPath(basket);
+            p.save();
+            p.setClipPath(basket);
+            p.setPen(QPen(c.darker(130), 1.5));
+            for (qreal x = 0.1; x < 1.0; x += 0.1)
+                p.drawLine(QPointF(r.left() + w * x, r.top()),
+                           QPointF(r.left() + w * x, r.bottom()));
+            for (qreal y = 0.28; y < 0.65; y += 0.09)
+                p.drawLine(QPointF(r.left(), r.top() + h * y), QPointF(r.right(), r.top() + h * y));
+            p.restore();
+            p.setPen(QPen(c.darker(170), std::max(2.0, w * 0.05), Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(r.left() + w * 0.1, r.top() + h * 0.2),
+                       QPointF(r.left() + w * 0.02, r.top() + h * 0.05));
+            p.drawLine(QPointF(r.left() + w * 0.25, r.top() + h * 0.65),
+                       QPointF(r.left() + w * 0.25, r.top() + h * 0.85));
+            p.drawLine(QPointF(r.left() + w * 0.8, r.top() + h * 0.65),
+                       QPointF(r.left() + w * 0.8, r.top() + h * 0.85));
+            p.drawLine(QPointF(r.left() + w * 0.15, r.top() + h * 0.85),
+                       QPointF(r.left() + w * 0.9, r.top() + h * 0.85));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 40, 40));
+            for (qreal x : {0.2, 0.35, 0.72, 0.86})
+                p.drawEllipse(QPointF(r.left() + w * x, r.top() + h * 0.92), w * 0.06, w * 0.06);
+        };
+        t[QStringLiteral("revolving door")] = [](QPainter& p, const QRectF& r, const QColor& c) {
+            // A glass drum under its canopy, the four wings turning inside it.
+            p.setPen(QPen(c.darker(170), 2));
+            p.setBrush(c);
+            p.drawRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.12));
+            const QRectF drum(r.left() + r.width() * 0.06, r.top() + r.height() * 0.12,
+                              r.width() * 0.88, r.height() * 0.86);
+            p.setBrush(QColor(200, 225, 240, 220));
+            p.drawRoundedRect(drum, drum.width() * 0.45, drum.width() * 0.12);
+            p.setPen(QPen(c.darker(150), std::max(2.0, r.width() * 0.03)));
+            for (qreal x : {0.2, 0.5, 0.8})
+                p.drawLine(QPointF(drum.left() + drum.width() * x, drum.top() + 3),
+                           QPointF(drum.left() + drum.width() * x, drum.bottom() - 3));
+            p.setPen(QPen(c.darker(200), 3));
+            p.drawLine(QPointF(drum.left() + 4, drum.bottom() - 2),
+                       QPointF(drum.right() - 4, drum.bottom() - 2));
+        };
+        t[QStringLiteral("emergency exit")] = [](QPainter& p, const QRectF& r, const QColor& c) {
+            // A green sign over a double door with its push bar: a running figure by an
+            // open doorway and an arrow, no words.
+            const QRectF sign(r.left() + r.width() * 0.15, r.top(), r.width() * 0.7,
+                              r.height() * 0.18);
+            p.setPen(QPen(QColor(0, 90, 40), 2));
+            p.setBrush(QColor(0, 150, 70));
+            p.drawRect(sign);
+            p.setBrush(Qt::white);
+            p.setPen(Qt::NoPen);
+            p.drawRect(QRectF(sign.left() + sign.width() * 0.08, sign.top() + sign.height() * 0.15,
+                              sign.width() * 0.18, sign.height() * 0.7));
+            paintKitShape(
+                p,
+                QRectF(sign.left() + sign.width() * 0.32, sign.top() + 2, sign.width() * 0.28,
+                       sign.height() - 4),
+                QStringLiteral(
+                    "person:man:run:top=#ffffff:bottom=#ffffff:skin=#ffffff:hair=#ffffff"),
+                Qt::white);
+            p.drawPolygon(QPolygonF(
+                {QPointF(sign.left() + sign.width() * 0.65,
+                         sign.center().y() - sign.height() * 0.1),
+                 QPointF(sign.left() + sign.width() * 0.78,
+                         sign.center().y() - sign.height() * 0.1),
+                 QPointF(sign.left() + sign.width() * 0.78, sign.top() + sign.height() * 0.2),
+                 QPointF(sign.left() + sign.width() * 0.94, sign.center().y()),
+                 QPointF(sign.left() + sign.width() * 0.78, sign.bottom() - sign.height() * 0.2),
+                 QPointF(sign.left() + sign.width() * 0.78,
+                         sign.center().y() + sign.height() * 0.1),
+                 QPointF(sign.left() + sign.width() * 0.65,
+                         sign.center().y() + sign.height() * 0.1)}));
+            const QRectF doors(r.left() + r.width() * 0.05, r.top() + r.height() * 0.24,
+                               r.width() * 0.9, r.height() * 0.76);
+            door(p, QRectF(doors.left(), doors.top(), doors.width() / 2, doors.height()), c);
+            door(p, QRectF(doors.center().x(), doors.top(), doors.width() / 2, doors.height()), c);
+            p.setPen(QPen(QColor(200, 30, 30), std::max(3.0, r.height() * 0.025)));
+            p.drawLine(QPointF(doors.left() + 6, doors.top() + doors.height() * 0.45),
+                       QPointF(doors.right() - 6, doors.top() + doors.height() * 0.45));
+        };
+        return t;
+    }();
+    return t;
+}
+
+}  // namespace
+
+// The store's departments, each showing what it sells, and the fittings no glyph shows.
+ShapeTable depStoreShapes() {
+    return shapes();
+}
+
+}  // namespace tam::content

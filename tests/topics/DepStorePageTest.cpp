@@ -1,0 +1,256 @@
+#include <set>
+
+#include "engine/SentencesActivity.h"
+#include "platform/NativePath.h"
+#include "support/TopicActivityFixture.h"
+#include "topics/outandabout/depstore/DepStore.h"
+
+using namespace tam;
+using namespace tam::test;
+
+namespace {
+
+constexpr int kTopic = 32;
+
+class DepStorePage : public TopicActivityFixture {
+  protected:
+    explicit DepStorePage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
+    void SetUp() override {
+        shared().paths.PicturePath =
+            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        open(depStoreDefinition(), makeDepStoreRules());
+    }
+
+    void nextQuestionIs(int item) {
+        PoolMemory& m = page().QuizUsed;
+        m.clear(24);
+        for (int k = 0; k < 24; ++k)
+            if (k != item) m.used[static_cast<size_t>(k)] = true;
+        m.count = 23;
+    }
+    // The Quiz asks for `item` and the learner clicks `spot`: whether it was right.
+    bool quizTakes(int item, int spot) {
+        nextQuestionIs(item);
+        press(TopicPage::ButtonQuiz);
+        answerQuiz(spot);
+        const bool right = quizBox().Label1->caption() == QStringLiteral("Correct !");
+        press(TopicPage::ButtonWords);
+        return right;
+    }
+};
+
+class AmericanDepStorePage : public DepStorePage {
+  protected:
+    AmericanDepStorePage() : DepStorePage(true) {}
+};
+
+}  // namespace
+
+TEST_F(DepStorePage, TheStoreShowsItsSceneWithARedOutlineForEveryItemAndAWhiteLabel) {
+    EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - The Department Store"));
+    const QImage scene(
+        nativePath(shared().paths.PicturePath + QStringLiteral("DepStore\\Background.bmp")));
+    ASSERT_FALSE(scene.isNull());
+    EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+              scene.convertToFormat(QImage::Format_RGB32));
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        const Shape* s = page().Shape2[static_cast<size_t>(i)];
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->kind(), Shape::Kind::RoundedRectangle);
+        EXPECT_EQ(s->borderColor(), QColor(255, 0, 0));
+        EXPECT_EQ(s->borderWidth(), 4);
+    }
+    EXPECT_EQ(page().Label->backColor(), QColor(255, 255, 255));
+    // The floors lie under everything else.
+    const auto& spots = def().HotSpots;
+    ASSERT_GE(spots.size(), 3u);
+    EXPECT_EQ(spots[spots.size() - 3].index, 21);
+    EXPECT_EQ(spots[spots.size() - 2].index, 22);
+    EXPECT_EQ(spots[spots.size() - 1].index, 23);
+}
+
+namespace {
+
+struct HoverCase {
+    bool american;
+    int spot;
+    const char* label;
+};
+
+class DepStoreHover : public DepStorePage, public ::testing::WithParamInterface<HoverCase> {
+  protected:
+    DepStoreHover() : DepStorePage(GetParam().american) {}
+};
+
+}  // namespace
+
+TEST_P(DepStoreHover, EachPlaceIsNamedAndSpokenByItsHotSpot) {
+    const HoverCase& c = GetParam();
+    moveTo(c.spot);
+    advance(300);
+    ASSERT_TRUE(page().Label->visible());
+    EXPECT_EQ(page().Label->caption(), QString::fromLatin1(c.label));
+    clickOn(c.spot);
+    advance(20);
+    EXPECT_EQ(sounds(), QStringList{wordSound(c.spot)});
+    EXPECT_TRUE(shared().progress.ListenedWords[kTopic]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothVarieties, DepStoreHover,
+    ::testing::Values(
+        HoverCase{false, 15, " the DIY (do-it-yourself) department "},
+        HoverCase{false, 0, " the lift "}, HoverCase{true, 0, " the elevator "},
+        HoverCase{true, 1, " the rest rooms "}, HoverCase{false, 31, " an escalator "},
+        HoverCase{false, 32, " an escalator "}, HoverCase{true, 20, " a cart "},
+        HoverCase{false, 21, " the first floor "}, HoverCase{true, 21, " the second floor "},
+        HoverCase{true, 22, " the first floor "}, HoverCase{false, 22, " the ground floor "}),
+    [](const auto& info) {
+        return std::string(info.param.american ? "American" : "British") +
+               std::to_string(info.param.spot);
+    });
+
+TEST_F(DepStorePage, AFloorIsFoundByAnythingOnIt) {
+    // The first floor: its own band, the cafe, the lift; not the escalator or the basement.
+    EXPECT_TRUE(quizTakes(21, 6));
+    EXPECT_TRUE(quizTakes(21, 0));
+    EXPECT_TRUE(quizTakes(21, 21));
+    EXPECT_FALSE(quizTakes(21, 10));
+    EXPECT_FALSE(quizTakes(21, 30));
+    // The ground floor: the escalator's area there, the revolving door; not its flight down.
+    EXPECT_TRUE(quizTakes(22, 10));
+    EXPECT_TRUE(quizTakes(22, 13));
+    EXPECT_FALSE(quizTakes(22, 31));
+    // The basement: the toy department, the trolley, the escalator's part in the basement.
+    EXPECT_TRUE(quizTakes(23, 18));
+    EXPECT_TRUE(quizTakes(23, 20));
+    EXPECT_TRUE(quizTakes(23, 32));
+    EXPECT_FALSE(quizTakes(23, 31));
+    EXPECT_FALSE(quizTakes(23, 8));
+}
+
+TEST_F(DepStorePage, TheFoodDepartmentTakesItsTrolleyButNotTheOtherWayRound) {
+    EXPECT_TRUE(quizTakes(19, 20));
+    EXPECT_FALSE(quizTakes(20, 19));
+    for (int spot : {10, 30, 31, 32}) EXPECT_TRUE(quizTakes(10, spot)) << spot;
+}
+
+TEST_F(AmericanDepStorePage, TheAmericanFloorsAreCountedFromTheStreetAndAnsweredAlike) {
+    nextQuestionIs(22);
+    press(TopicPage::ButtonQuiz);
+    advance(500);
+    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the first floor.  "));
+    press(TopicPage::ButtonWords);
+    EXPECT_TRUE(quizTakes(22, 9));
+    EXPECT_TRUE(quizTakes(21, 5));
+}
+
+TEST_F(DepStorePage, TheDiyDepartmentIsAskedByItsShortNameInTheQuizAndTheTest) {
+    nextQuestionIs(15);
+    press(TopicPage::ButtonQuiz);
+    advance(500);
+    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the DIY department.  "));
+    EXPECT_EQ(page().Label->top(), 8760);
+    press(TopicPage::ButtonTest);
+    advance(500);
+    EXPECT_EQ(page().Label->top(), 8760);
+    EXPECT_EQ(shared().progress.TestLength[kTopic], 24);
+}
+
+TEST_F(DepStorePage, TheReviewBoxStandsHigherForTheLowThings) {
+    press(TopicPage::ButtonTest);
+    for (int q = 0; q < 24; ++q) {
+        advance(620);
+        clickOn(wrongSpot(asked()));  // every answer wrong
+        advance(400);
+    }
+    ASSERT_TRUE(testBox().visible());
+    press(testBox().ComYes);
+    int reviewed = 0;
+    while (reviewBox().visible()) {
+        const int item = page().ReviewItem;
+        const bool high = item == 17 || item == 18 || item == 23;
+        EXPECT_EQ(reviewBox().top(), boxTop(high ? 4605 : 7905)) << item;
+        ++reviewed;
+        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
+    }
+    EXPECT_EQ(reviewed, 24);
+}
+
+namespace {
+
+struct DepStoreWord {
+    bool american;
+    int item;
+    const char* label;
+    const char* word;
+    const char* mask;
+    const char* lead;
+};
+
+class DepStoreWriting : public DepStorePage, public ::testing::WithParamInterface<DepStoreWord> {
+  protected:
+    DepStoreWriting() : DepStorePage(GetParam().american) {}
+};
+
+}  // namespace
+
+TEST_P(DepStoreWriting, TheFixedEndingIsShownAndOnlyTheRestIsTyped) {
+    const DepStoreWord& c = GetParam();
+    nextWordIs(c.item);
+    startWriting();
+    ASSERT_TRUE(writer().visible());
+    EXPECT_EQ(sounds(), QStringList{soundPrefix() + QString::fromLatin1(c.lead)});
+    EXPECT_EQ(writer().Label1->caption(), QString::fromLatin1(c.label));
+    EXPECT_EQ(activity().WritingWord, QString::fromLatin1(c.word));
+    EXPECT_EQ(field(), QString::fromLatin1(c.mask));
+    EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("DepStore\\DepStore1"));
+    EXPECT_TRUE(page().markerVisible(c.item));
+    write(activity().WritingWord);
+    EXPECT_EQ(activity().ActivityScore, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothVarieties, DepStoreWriting,
+    ::testing::Values(
+        DepStoreWord{false, 15, "That's the ", "DIY department", "??? department",
+                     "DepStore\\DepStore002.wav"},
+        DepStoreWord{false, 23, "That's the ", "basement", "????????", "DepStore\\DepStore003.wav"},
+        DepStoreWord{false, 7, "That's a ", "no-smoking sign", "??-??????? sign", "gen201.wav"},
+        DepStoreWord{false, 9, "That's the ", "men's department", "???'? department",
+                     "DepStore\\DepStore002.wav"},
+        DepStoreWord{false, 22, "That's the ", "ground floor", "?????? floor",
+                     "DepStore\\DepStore003.wav"},
+        DepStoreWord{true, 21, "That's the ", "second floor", "?????? floor",
+                     "DepStore\\DepStore003.wav"},
+        DepStoreWord{false, 1, "They're the ", "toilets", "???????", "gen202.wav"},
+        DepStoreWord{true, 1, "They're the ", "rest rooms", "???? ?????", "gen202a.wav"},
+        DepStoreWord{false, 13, "That's a ", "revolving door", "????????? door", "gen201.wav"},
+        DepStoreWord{true, 8, "That's the ", "emergency exit", "????????? exit", "gen201a.wav"},
+        DepStoreWord{false, 10, "That's an ", "escalator", "?????????", "gen201.wav"},
+        DepStoreWord{true, 20, "That's a ", "cart", "????", "gen201a.wav"}),
+    [](const auto& info) {
+        return std::string(info.param.american ? "American" : "British") +
+               std::to_string(info.param.item);
+    });
+
+TEST_F(DepStorePage, TheSentencesAreAboutTheStore) {
+    page().sentencesActivity().LoadSentences();
+    const SentenceTable& t = shared().sentences;
+    EXPECT_EQ(t.SentenceCount, 8);
+    EXPECT_EQ(t.SentenceStatements[0], QStringLiteral("He's waiting for the lift."));
+    EXPECT_EQ(t.SentenceQuestions[5], QStringLiteral("Where would you buy a frying pan?"));
+    EXPECT_EQ(t.SentenceStatements[6], QStringLiteral("You'd buy a hammer in the DIY department."));
+}
+
+TEST_F(AmericanDepStorePage, TheAmericanSentencesSayElevatorAndSkillet) {
+    page().sentencesActivity().LoadSentences();
+    const SentenceTable& t = shared().sentences;
+    EXPECT_EQ(t.SentenceStatements[0], QStringLiteral("He's waiting for the elevator."));
+    EXPECT_EQ(t.SentenceQuestions[0], QStringLiteral("Who's waiting for the elevator?"));
+    EXPECT_EQ(t.SentenceStatements[5],
+              QStringLiteral("You'd buy a skillet in the hardware department."));
+    EXPECT_EQ(t.SentenceQuestions[5], QStringLiteral("Where would you buy a skillet?"));
+    EXPECT_EQ(t.SentenceStatements[1], QStringLiteral("They're having something to drink."));
+}
