@@ -197,6 +197,8 @@ QStringList unknownShapes(const TopicSentenceArt& art) {
 
 QStringList artProblems() {
     QStringList problems;
+    for (const QString& twice : kitShapesNamedTwice())
+        problems << QStringLiteral("the shape %1 is named twice").arg(twice);
     for (const TopicEntry* e : allTopics()) {
         const QString page = e->definition().PageName;
         if (!topicArtFor(page))

@@ -39,19 +39,32 @@ const std::map<QString, ShapeFamilyPainter>& families() {
     return table;
 }
 
-const ShapeTable& kit() {
-    static const ShapeTable table = [] {
-        ShapeTable all;
-        auto add = [&all](const ShapeTable& t) { all.insert(t.begin(), t.end()); };
-        add(roomShapes());
-        add(foodShapes());
-        add(streetShapes());
-        add(peopleShapes());
+struct Kit {
+    ShapeTable shapes;
+    QStringList twice;  // names two tables give: the second would be lost
+};
+
+const Kit& kitTables() {
+    static const Kit kit = [] {
+        Kit k;
+        auto add = [&k](const ShapeTable& t, const QString& from) {
+            for (const auto& [name, painter] : t)
+                if (!k.shapes.emplace(name, painter).second)
+                    k.twice << QStringLiteral("%1 (again in %2)").arg(name, from);
+        };
+        add(roomShapes(), QStringLiteral("the room shapes"));
+        add(foodShapes(), QStringLiteral("the food shapes"));
+        add(streetShapes(), QStringLiteral("the street shapes"));
+        add(peopleShapes(), QStringLiteral("the people"));
         for (const TopicArt& t : topicArtTable())
-            if (t.shapes) add(t.shapes());
-        return all;
+            if (t.shapes) add(t.shapes(), t.pageName);
+        return k;
     }();
-    return table;
+    return kit;
+}
+
+const ShapeTable& kit() {
+    return kitTables().shapes;
 }
 
 }  // namespace
@@ -75,6 +88,10 @@ bool isKitShape(const QString& name) {
     if (kit().count(name)) return true;
     const qsizetype colon = name.indexOf(QLatin1Char(':'));
     return colon > 0 && families().count(name.left(colon));
+}
+
+QStringList kitShapesNamedTwice() {
+    return kitTables().twice;
 }
 
 QStringList kitShapeNames() {

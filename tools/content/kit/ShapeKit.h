@@ -29,6 +29,9 @@ ShapeTable peopleShapes();  // people in common poses (see People.h for the spec
 // Draws a named shape or a family member; false (and nothing drawn) when the name is unknown.
 bool paintKitShape(QPainter& p, const QRectF& r, const QString& name, const QColor& c);
 bool isKitShape(const QString& name);
+// Shape names that two tables give (each as "name (again in ...)"): the later painter would
+// be lost, so the generator refuses them.
+QStringList kitShapesNamedTwice();
 // Every name the kit knows, for the checks (families as "name:").
 QStringList kitShapeNames();
 
