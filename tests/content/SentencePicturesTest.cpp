@@ -58,3 +58,21 @@ TEST(SentencePictures, TheKnockingHandIsRaisedOnTheDoor) {
         knocks = knocks || (hand.y() < man.body.top() && door.contains(hand));
     EXPECT_TRUE(knocks);
 }
+
+// Getting on a train against waiting for one: someone already stands up in the carriage
+// while those waiting all stand on the platform.
+TEST(SentencePictures, GettingOnStandsInTheTrainWaitingOnThePlatform) {
+    auto feetOnPlatform = [](const SentenceArt& a) {
+        const qreal platformTop = toPixels(a.fields.back().top);
+        std::vector<bool> on;
+        for (const SentenceThing* t : thingsOf(a, QStringLiteral("person")))
+            on.push_back(pointsOf(*t).feet.y() >= platformTop);
+        return on;
+    };
+    const std::vector<bool> waiting = feetOnPlatform(pictureOf("Station", 6));
+    const std::vector<bool> boarding = feetOnPlatform(pictureOf("Station", 7));
+    ASSERT_FALSE(waiting.empty());
+    ASSERT_FALSE(boarding.empty());
+    EXPECT_EQ(std::count(waiting.begin(), waiting.end(), false), 0);
+    EXPECT_GE(std::count(boarding.begin(), boarding.end(), false), 1);
+}
