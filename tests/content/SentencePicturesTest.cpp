@@ -59,6 +59,16 @@ TEST(SentencePictures, TheKnockingHandIsRaisedOnTheDoor) {
     EXPECT_TRUE(knocks);
 }
 
+// Looking through a telescope: her face is at the telescope.
+TEST(SentencePictures, TheTelescopeIsAtHerFace) {
+    const SentenceArt& a = pictureOf("Going", 5);
+    const auto scopes = thingsOf(a, QString::fromUtf8("\xF0\x9F\x94\xAD"));
+    const auto people = thingsOf(a, QStringLiteral("person"));
+    ASSERT_EQ(scopes.size(), 1u);
+    ASSERT_EQ(people.size(), 1u);
+    EXPECT_TRUE(px(scopes[0]->place).intersects(pointsOf(*people[0]).head));
+}
+
 // Getting on a train against waiting for one: someone already stands up in the carriage
 // while those waiting all stand on the platform.
 TEST(SentencePictures, GettingOnStandsInTheTrainWaitingOnThePlatform) {
