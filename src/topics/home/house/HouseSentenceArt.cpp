@@ -77,7 +77,8 @@ TopicSentenceArt houseSentenceArt() {
         {houseFront(),
          {thing(QRect(2300, 400, 1100, 2150), "house front door", QColor(40, 90, 160)),
           thing(QRect(2150, 2500, 1400, 200), "house doorstep"),
-          thing(QRect(1350, 500, 1100, 2300), "person:man:walk:right:top=#408040")}},
+          thing(QRect(1500, 500, 1100, 2300), "person:man:wave:top=#408040"),
+          thing(QRect(2620, 380, 300, 400), "house knock", QColor(250, 250, 250))}},
         // She's opening the door.
         {houseFront(),
          {thing(QRect(1500, 400, 1300, 2150), "house doorway"),

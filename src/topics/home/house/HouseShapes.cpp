@@ -664,6 +664,16 @@ void doorway(QPainter& p, const QRectF& r, const QColor&) {
     p.fillRect(part(r, 0.03, 0.75, 0.94, 0.24), QColor(150, 110, 75));
 }
 
+// The sound of a knock: three short arcs opening away from the knuckles at the left.
+void knock(QPainter& p, const QRectF& r, const QColor& c) {
+    p.setPen(QPen(c, std::max(1.5, r.width() * 0.08), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        const qreal d = r.width() * (0.35 + 0.3 * i);
+        p.drawArc(QRectF(r.left() - d, r.center().y() - d, 2 * d, 2 * d), -40 * 16, 80 * 16);
+    }
+}
+
 // The house's front wall, rendered and painted.
 void frontWall(QPainter& p, const QRectF& r, const QColor& c) {
     shaded(p, r, c);
@@ -718,6 +728,7 @@ ShapeTable houseShapes() {
         {"house watering can", &wateringCan},
         {"house hose", &hose},
         {"house doorway", &doorway},
+        {"house knock", &knock},
         {"house sea", &sea},
         {"house path", &path},
         {"house driveway", &driveway},

@@ -50,8 +50,8 @@ TopicSentenceArt directionsSentenceArt() {
         crossing,
         // She's looking through a telescope.
         {outdoors(),
-         {glyphAt(2000, 500, 1500, 1800, "\xF0\x9F\x94\xAD"),
-          at(800, 300, 900, 2500, "person:woman:walk:right", QColor(100, 60, 160))}},
+         {glyphAt(900, 800, 2200, 2200, "\xF0\x9F\x94\xAD"),
+          at(2580, 1370, 600, 1440, "person:girl:walk:left", QColor(100, 60, 160))}},
         // He's jumping into the water.
         {pool(),
          {at(1300, 100, 1200, 1700, "person:man:run:right", QColor(240, 200, 60)),

@@ -65,11 +65,12 @@ TopicSentenceArt stationSentenceArt() {
           at(600, 1100, 650, 1800, shape("person:woman:back:hair=#c89632", QColor(160, 60, 140))),
           at(1400, 1000, 700, 1900, shape(kManBack, kCoat)),
           at(2300, 1200, 600, 1700, shape("person:boy:back", QColor(60, 140, 60)))}},
-        // They're getting on a train: they step in at its open doors.
-        {{{0, 0, 4110, 2200, QColor(200, 220, 240)}, {0, 2200, 4110, 770, QColor(190, 190, 185)}},
-         {at(0, 200, 4110, 2000, shape("passenger train", QColor(40, 110, 180))),
-          at(1050, 700, 600, 1900, shape("person:woman:back:hair=#c89632", QColor(160, 60, 140))),
-          at(2250, 650, 650, 2000, shape(kManBack, kCoat))}},
+        // They're getting on a train: one already stands in its open door, the other steps
+        // up after her from the platform.
+        {{{0, 0, 4110, 2300, QColor(200, 220, 240)}, {0, 2300, 4110, 670, QColor(190, 190, 185)}},
+         {at(0, 100, 4110, 2250, shape("carriage open door", QColor(40, 110, 180))),
+          at(1750, 700, 600, 1335, shape("person:woman:back:hair=#c89632", QColor(160, 60, 140))),
+          at(2000, 900, 700, 1950, shape(kManBack, kCoat))}},
     };
     return a;
 }

@@ -392,6 +392,40 @@ ShapeTable stationShapes() {
              smallWheel(p, QPointF(r.left() + w * 0.25, r.bottom() - h * 0.12), h * 0.12);
              smallWheel(p, QPointF(r.right() - w * 0.2, r.bottom() - h * 0.12), h * 0.12);
          }},
+        // One carriage seen close from the platform, its door slid open in the middle: the
+        // lit floor of the doorway at 0.86 of its height, a step below it.
+        {QStringLiteral("carriage open door"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             const QRectF body(r.left(), r.top(), w, h * 0.9);
+             QLinearGradient g(body.topLeft(), body.bottomLeft());
+             g.setColorAt(0, c.lighter(125));
+             g.setColorAt(1, c.darker(120));
+             p.setPen(QPen(c.darker(170), 2));
+             p.setBrush(g);
+             p.drawRoundedRect(body, h * 0.04, h * 0.04);
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(250, 210, 40));
+             p.drawRect(QRectF(r.left(), r.top() + h * 0.62, w, h * 0.06));
+             for (qreal x : {0.04, 0.2, 0.66, 0.82})
+                 pane(p, QRectF(r.left() + w * x, r.top() + h * 0.14, w * 0.13, h * 0.36));
+             // The doorway: the dark inside of the carriage, its lit floor, the door leaf
+             // slid over the wall beside it.
+             const QRectF door(r.left() + w * 0.38, r.top() + h * 0.1, w * 0.24, h * 0.76);
+             p.setBrush(QColor(55, 50, 60));
+             p.drawRect(door);
+             p.setBrush(QColor(120, 115, 110));
+             p.drawRect(QRectF(door.left(), door.bottom() - h * 0.05, door.width(), h * 0.05));
+             p.setPen(QPen(c.darker(170), 2));
+             p.setBrush(c.lighter(110));
+             p.drawRect(QRectF(door.right() + w * 0.01, door.top(), w * 0.03, door.height()));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(150, 150, 150));
+             p.drawRect(
+                 QRectF(door.left() - w * 0.01, door.bottom(), door.width() + w * 0.02, h * 0.04));
+             p.setBrush(QColor(40, 40, 45));
+             p.drawRect(QRectF(r.left(), r.top() + h * 0.9, w, h * 0.1));
+         }},
         // A small card ticket: orange with a white stripe.
         {QStringLiteral("ticket"),
          [](QPainter& p, const QRectF& r, const QColor& c) {

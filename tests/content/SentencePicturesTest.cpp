@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <stdexcept>
+
+#include "content/SentenceArt.h"
+#include "content/kit/People.h"
+#include "platform/twips.h"
+
+using namespace tam;
+using namespace tam::content;
+
+namespace {
+
+QRectF px(const QRect& twips) {
+    return QRectF(toPixels(twips.left()), toPixels(twips.top()), toPixels(twips.width()),
+                  toPixels(twips.height()));
+}
+
+const SentenceArt& pictureOf(const char* folder, int n) {
+    const TopicSentenceArt* art = sentenceArtFor(QString::fromLatin1(folder));
+    if (!art || !art->picture(n, false)) throw std::runtime_error("no such sentence picture");
+    return *art->picture(n, false);
+}
+
+// The things of a picture drawn as the named shape or glyph.
+std::vector<const SentenceThing*> thingsOf(const SentenceArt& a, const QString& name) {
+    std::vector<const SentenceThing*> found;
+    for (const SentenceThing& t : a.things)
+        if (t.art.shape == name || (!t.art.glyph.isEmpty() && t.art.glyph == name) ||
+            (name == QLatin1String("person") && t.art.shape.startsWith(QLatin1String("person:"))))
+            found.push_back(&t);
+    return found;
+}
+
+// Where the painter puts a person's head, hands and feet in the picture.
+PersonPoints pointsOf(const SentenceThing& t) {
+    QImage scratch(toPixels(4110), toPixels(2970), QImage::Format_ARGB32);
+    QPainter p(&scratch);
+    return paintPerson(p, px(t.place), personLook(t.art.shape, t.art.colour));
+}
+
+}  // namespace
+
+// The man knocking holds a raised fist against the door, not walking past it.
+TEST(SentencePictures, TheKnockingHandIsRaisedOnTheDoor) {
+    const SentenceArt& a = pictureOf("House", 6);
+    const auto doors = thingsOf(a, QStringLiteral("house front door"));
+    const auto people = thingsOf(a, QStringLiteral("person"));
+    ASSERT_EQ(doors.size(), 1u);
+    ASSERT_EQ(people.size(), 1u);
+    const QRectF door = px(doors[0]->place).adjusted(-2, -2, 2, 2);
+    const PersonPoints man = pointsOf(*people[0]);
+    bool knocks = false;
+    for (QPointF hand : {man.leftHand, man.rightHand})
+        knocks = knocks || (hand.y() < man.body.top() && door.contains(hand));
+    EXPECT_TRUE(knocks);
+}
+
+// Looking through a telescope: her face is at the telescope.
+TEST(SentencePictures, TheTelescopeIsAtHerFace) {
+    const SentenceArt& a = pictureOf("Going", 5);
+    const auto scopes = thingsOf(a, QString::fromUtf8("\xF0\x9F\x94\xAD"));
+    const auto people = thingsOf(a, QStringLiteral("person"));
+    ASSERT_EQ(scopes.size(), 1u);
+    ASSERT_EQ(people.size(), 1u);
+    EXPECT_TRUE(px(scopes[0]->place).intersects(pointsOf(*people[0]).head));
+}
+
+// Getting on a train against waiting for one: someone already stands up in the carriage
+// while those waiting all stand on the platform.
+TEST(SentencePictures, GettingOnStandsInTheTrainWaitingOnThePlatform) {
+    auto feetOnPlatform = [](const SentenceArt& a) {
+        const qreal platformTop = toPixels(a.fields.back().top);
+        std::vector<bool> on;
+        for (const SentenceThing* t : thingsOf(a, QStringLiteral("person")))
+            on.push_back(pointsOf(*t).feet.y() >= platformTop);
+        return on;
+    };
+    const std::vector<bool> waiting = feetOnPlatform(pictureOf("Station", 6));
+    const std::vector<bool> boarding = feetOnPlatform(pictureOf("Station", 7));
+    ASSERT_FALSE(waiting.empty());
+    ASSERT_FALSE(boarding.empty());
+    EXPECT_EQ(std::count(waiting.begin(), waiting.end(), false), 0);
+    EXPECT_GE(std::count(boarding.begin(), boarding.end(), false), 1);
+}
