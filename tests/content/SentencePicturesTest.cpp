@@ -53,3 +53,19 @@ TEST(SentencePictures, TheShortFatWomanIsRoundAndHasLongHair) {
     EXPECT_GE(hair.bottom() - ink.top(), ink.height() / 4) << "her hair ends above her ears";
     EXPECT_GE(ink.bottom(), 95) << "she does not stand on the bottom of her place";
 }
+
+// "There's thunder and lightning in Paris": Paris is told by its own tower, not Tokyo's.
+TEST(SentencePictures, ParisIsShownByItsOwnTower) {
+    const TopicArt* time = topicArtFor(QStringLiteral("Time"));
+    ASSERT_NE(time, nullptr);
+    const TopicSentenceArt art = time->sentences();
+    const SentenceArt* paris = art.picture(3, false);
+    ASSERT_NE(paris, nullptr);
+    bool tower = false;
+    for (const SentenceThing& t : paris->things) {
+        EXPECT_FALSE(t.art.glyph.contains(QString::fromUtf8("\xF0\x9F\x97\xBC")))
+            << "the Tokyo Tower";
+        tower = tower || t.art.shape == QStringLiteral("paris tower");
+    }
+    EXPECT_TRUE(tower);
+}
