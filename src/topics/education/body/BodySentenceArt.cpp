@@ -8,6 +8,11 @@ std::vector<FieldArt> room() {
     return {{0, 0, 4110, 2400, QColor(225, 232, 240)}, {0, 2400, 4110, 570, QColor(205, 175, 130)}};
 }
 
+// The door the two whole figures stand beside, on the wall where it meets the floor.
+SentenceThing door() {
+    return {QRect(150, 560, 1980, 1980), glyph("\xF0\x9F\x9A\xAA")};
+}
+
 // One person's head and shoulders, large in the middle.
 SentenceArt portrait(const char* shapeName) {
     return {{{0, 0, 4110, 2970, QColor(225, 232, 240)}},
@@ -24,14 +29,10 @@ TopicSentenceArt bodySentenceArt() {
         portrait("body short straight hair"),  // She's got short, straight hair.
         portrait("body short curly hair"),     // He's got short, curly hair.
         portrait("body bald"),                 // He's got no hair. He's bald.
-        // He's tall and thin: beside a door he reaches its top.
-        {room(),
-         {{QRect(500, 200, 1300, 2600), glyph("\xF0\x9F\x9A\xAA")},
-          {QRect(2000, 150, 900, 2700), shape("body tall thin man")}}},
+        // He's tall and thin: beside a door he reaches above its top.
+        {room(), {door(), {QRect(2300, 150, 900, 2700), shape("body tall thin man")}}},
         // She's short and fat: beside the same door she reaches its middle.
-        {room(),
-         {{QRect(500, 200, 1300, 2600), glyph("\xF0\x9F\x9A\xAA")},
-          {QRect(1800, 1450, 1900, 1400), shape("body short fat woman")}}},
+        {room(), {door(), {QRect(2150, 1500, 1500, 1350), shape("body short fat woman")}}},
         portrait("body long beard"),  // He's got a long beard.
         portrait("body glasses"),     // She's wearing glasses (and long, straight hair).
     };

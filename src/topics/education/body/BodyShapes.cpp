@@ -645,6 +645,71 @@ void figure(QPainter& p, const QRectF& r, bool woman, qreal bodyWidth, qreal hea
     p.restore();
 }
 
+// A short, round woman standing: long hair to her shoulders, a wide dress over a round body
+// that takes most of her height, short legs; her width is most of her height.
+void shortFatWoman(QPainter& p, const QRectF& r, const QColor& dress) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const qreal h = r.height(), cx = r.center().x();
+    const qreal headR = h * 0.13;
+    const QPointF headCentre(cx, r.top() + headR * 1.05);
+    const qreal bodyTop = headCentre.y() + headR * 0.8, bodyBottom = r.top() + h * 0.86;
+    const qreal bodyWidth = std::min(r.width() * 0.95, h * 0.8);
+    const QColor hair(150, 95, 40), legs(60, 60, 90);
+
+    // Her hair behind her head, falling to her shoulders.
+    p.setPen(Qt::NoPen);
+    p.setBrush(hair);
+    p.drawRoundedRect(
+        QRectF(cx - headR * 1.25, headCentre.y() - headR * 1.05, headR * 2.5, headR * 2.7),
+        headR * 0.9, headR * 0.9);
+    // Short legs and shoes.
+    auto limb = [&](QPointF a, QPointF b, qreal t, const QColor& c) {
+        p.setPen(QPen(c.darker(135), t + 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, b);
+        p.setPen(QPen(c, t, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, b);
+    };
+    const qreal legT = std::max(3.0, bodyWidth * 0.13);
+    for (qreal side : {-1.0, 1.0})
+        limb({cx + side * bodyWidth * 0.17, bodyBottom - legT},
+             {cx + side * bodyWidth * 0.19, r.bottom() - legT * 0.5}, legT, kHerSkin);
+    p.setPen(Qt::NoPen);
+    p.setBrush(legs);
+    for (qreal side : {-1.0, 1.0})
+        p.drawEllipse(QPointF(cx + side * bodyWidth * 0.21, r.bottom() - legT * 0.45), legT * 0.8,
+                      legT * 0.45);
+    // Her arms, resting on her sides.
+    const qreal armT = std::max(3.0, bodyWidth * 0.11);
+    for (qreal side : {-1.0, 1.0})
+        limb({cx + side * bodyWidth * 0.38, bodyTop + h * 0.08},
+             {cx + side * bodyWidth * 0.52, bodyTop + h * 0.38}, armT, kHerSkin);
+    // The round body in its dress.
+    p.setPen(QPen(dress.darker(140), 1));
+    p.setBrush(dress);
+    p.drawEllipse(QRectF(cx - bodyWidth / 2, bodyTop, bodyWidth, bodyBottom - bodyTop));
+    // Her head and face.
+    p.setPen(QPen(kHerSkin.darker(140), 1));
+    p.setBrush(kHerSkin);
+    p.drawEllipse(headCentre, headR * 0.85, headR);
+    p.setPen(Qt::NoPen);
+    p.setBrush(hair);
+    QPainterPath fringe;
+    const QRectF hb(cx - headR * 0.9, headCentre.y() - headR * 1.05, headR * 1.8, headR * 1.3);
+    fringe.moveTo(hb.left(), hb.center().y());
+    fringe.arcTo(hb, 180, -180);
+    fringe.quadTo(cx, hb.top() + hb.height() * 0.45, hb.left(), hb.center().y());
+    p.drawPath(fringe);
+    p.setBrush(QColor(40, 40, 40));
+    for (qreal side : {-1.0, 1.0})
+        p.drawEllipse(QPointF(cx + side * headR * 0.35, headCentre.y() + headR * 0.05), 1.5, 1.5);
+    p.setPen(QPen(QColor(170, 70, 70), 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(cx - headR * 0.35, headCentre.y() + headR * 0.2, headR * 0.7, headR * 0.45),
+              200 * 16, 140 * 16);
+    p.restore();
+}
+
 }  // namespace
 
 // Each shape is one part of the Body scene, to be drawn with the whole scene as its frame.
@@ -727,7 +792,7 @@ ShapeTable bodyShapes() {
               });
     t.emplace(QStringLiteral("body short fat woman"),
               [](QPainter& p, const QRectF& r, const QColor&) {
-                  figure(p, r, true, 0.9, 0.15, QColor(200, 60, 90));
+                  shortFatWoman(p, r, QColor(200, 60, 90));
               });
     return t;
 }

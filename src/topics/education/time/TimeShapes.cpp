@@ -1,4 +1,5 @@
 #include <QFont>
+#include <QPainterPath>
 #include <QtMath>
 
 #include "content/kit/ShapeKit.h"
@@ -65,9 +66,45 @@ void clockCard(QPainter& p, const QRectF& r, const QColor& c, int hour, int minu
     }
 }
 
+// The tower of Paris: four lattice legs curving in from a wide arched base to a thin spire,
+// with its two platforms, in its brown-grey iron.
+void parisTower(QPainter& p, const QRectF& r, const QColor& c) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const qreal w = r.width(), h = r.height(), cx = r.center().x();
+    const qreal base = std::min(w, h * 0.55) / 2;
+    auto at = [&](qreal dx, qreal fy) { return QPointF(cx + dx * base, r.top() + fy * h); };
+    QPainterPath tower;
+    tower.moveTo(at(-1.0, 1.0));
+    tower.cubicTo(at(-0.55, 0.7), at(-0.2, 0.45), at(-0.06, 0.12));
+    tower.lineTo(at(0.0, 0.0));
+    tower.lineTo(at(0.06, 0.12));
+    tower.cubicTo(at(0.2, 0.45), at(0.55, 0.7), at(1.0, 1.0));
+    tower.lineTo(at(0.62, 1.0));
+    // The great arch between the legs.
+    tower.quadTo(at(0.0, 0.68), at(-0.62, 1.0));
+    tower.closeSubpath();
+    p.setPen(QPen(c.darker(150), std::max(1.0, w * 0.015)));
+    p.setBrush(c);
+    p.drawPath(tower);
+    // The lattice: cross braces down the legs.
+    p.setPen(QPen(c.darker(160), std::max(1.0, w * 0.01)));
+    for (qreal fy = 0.2; fy < 0.95; fy += 0.07) {
+        const qreal half = 0.06 + std::pow((fy - 0.12) / 0.88, 1.6) * 0.9;
+        p.drawLine(at(-half, fy), at(half * 0.3, fy + 0.05));
+        p.drawLine(at(half, fy), at(-half * 0.3, fy + 0.05));
+    }
+    // The two platforms.
+    p.setPen(Qt::NoPen);
+    p.setBrush(c.darker(135));
+    p.drawRect(QRectF(at(-0.62, 0.64), at(0.62, 0.68)));
+    p.drawRect(QRectF(at(-0.28, 0.38), at(0.28, 0.41)));
+    p.restore();
+}
+
 }  // namespace
 
-// The clocks of the page, by the time each shows.
+// The clocks of the page, by the time each shows, and the tower that tells Paris.
 ShapeTable timeShapes() {
     ShapeTable t;
     const struct {
@@ -90,6 +127,7 @@ ShapeTable timeShapes() {
             clockCard(p, r, c, hour, minute, beside, night);
         };
     }
+    t[QStringLiteral("paris tower")] = &parisTower;
     return t;
 }
 

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "content/TopicArt.h"
+
+using namespace tam::content;
+
+namespace {
+
+// The rows and columns where a painter left pixels of exactly this colour.
+QRect areaOf(const QImage& img, QColor c) {
+    QRect area;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == c) area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+QRect inkOf(const QImage& img) {
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+}  // namespace
+
+// "She's short and fat": a round body in her dress over most of her height, and long hair
+// that tells a woman.
+TEST(SentencePictures, TheShortFatWomanIsRoundAndHasLongHair) {
+    const TopicArt* body = topicArtFor(QStringLiteral("Body"));
+    ASSERT_NE(body, nullptr);
+    const ShapeTable shapes = body->shapes();
+    const auto woman = shapes.find(QStringLiteral("body short fat woman"));
+    ASSERT_NE(woman, shapes.end());
+
+    QImage img(120, 110, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    woman->second(p, QRectF(10, 10, 100, 90), QColor());
+    p.end();
+
+    const QRect ink = inkOf(img);
+    const QRect dress = areaOf(img, QColor(200, 60, 90));
+    const QRect hair = areaOf(img, QColor(150, 95, 40));
+    ASSERT_FALSE(dress.isEmpty());
+    ASSERT_FALSE(hair.isEmpty());
+    EXPECT_GE(dress.height(), ink.height() / 2) << "her body is a thin band";
+    EXPECT_GE(dress.width(), ink.height() * 6 / 10) << "her body is not wide";
+    EXPECT_GE(hair.bottom() - ink.top(), ink.height() / 4) << "her hair ends above her ears";
+    EXPECT_GE(ink.bottom(), 95) << "she does not stand on the bottom of her place";
+}
+
+// "There's thunder and lightning in Paris": Paris is told by its own tower, not Tokyo's.
+TEST(SentencePictures, ParisIsShownByItsOwnTower) {
+    const TopicArt* time = topicArtFor(QStringLiteral("Time"));
+    ASSERT_NE(time, nullptr);
+    const TopicSentenceArt art = time->sentences();
+    const SentenceArt* paris = art.picture(3, false);
+    ASSERT_NE(paris, nullptr);
+    bool tower = false;
+    for (const SentenceThing& t : paris->things) {
+        EXPECT_FALSE(t.art.glyph.contains(QString::fromUtf8("\xF0\x9F\x97\xBC")))
+            << "the Tokyo Tower";
+        tower = tower || t.art.shape == QStringLiteral("paris tower");
+    }
+    EXPECT_TRUE(tower);
+}
