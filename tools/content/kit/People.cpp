@@ -52,10 +52,17 @@ void head(QPainter& p, const QRectF& h, const PersonLook& look, bool face, bool 
     p.setPen(QPen(hair.darker(130), 1));
     p.setBrush(hair);
     if (female && look.who != Who::OldWoman && look.who != Who::Baby) {
-        // Long hair falls behind the head to the shoulders.
-        p.drawRoundedRect(QRectF(h.left() - h.width() * 0.08, h.top() + h.height() * 0.1,
-                                 h.width() * 1.16, h.height() * 1.15),
-                          h.width() * 0.4, h.width() * 0.4);
+        // Long hair falls behind the head to the shoulders, beside the face and never under
+        // the chin (where it would read as a beard).
+        const qreal strand = h.width() * 0.26;
+        p.drawRoundedRect(QRectF(h.left() - h.width() * 0.1, h.top() + h.height() * 0.3, strand,
+                                 h.height() * 0.95),
+                          strand * 0.45, strand * 0.45);
+        p.drawRoundedRect(QRectF(h.right() + h.width() * 0.1 - strand, h.top() + h.height() * 0.3,
+                                 strand, h.height() * 0.95),
+                          strand * 0.45, strand * 0.45);
+        p.drawEllipse(h.adjusted(-h.width() * 0.08, -h.height() * 0.04, h.width() * 0.08,
+                                 -h.height() * 0.3));
     }
     p.setPen(QPen(look.skin.darker(140), 1));
     p.setBrush(look.skin);
@@ -128,19 +135,22 @@ void head(QPainter& p, const QRectF& h, const PersonLook& look, bool face, bool 
 // The figure upright in r; lying figures are drawn upright into a turned painter.
 PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     PersonPoints pts;
+    const bool sitting = look.pose == Pose::Sit;
     const qreal H = r.height();
+    // A sitting person is about three quarters as tall as standing: the head and the body take
+    // more of the height and the shins the rest.
+    const qreal tall = sitting ? H / 0.75 : H;
     const qreal hs = headShare(look.who);
-    const qreal headH = H * hs;
-    const qreal W = std::min(r.width(), H * (isChild(look.who) ? 0.55 : 0.42));
+    const qreal headH = tall * hs;
+    const qreal W = std::min(r.width(), tall * (isChild(look.who) ? 0.55 : 0.42));
     const qreal cx = r.center().x();
     const bool side = look.pose == Pose::Walk || look.pose == Pose::Run;
     const bool face = look.pose != Pose::Back;
-    const bool sitting = look.pose == Pose::Sit;
     const bool female = isFemale(look.who);
     const qreal headW = std::min(W * 0.62, headH * 0.85);
     const QRectF headRect(cx - headW / 2, r.top(), headW, headH);
     const qreal shoulderY = r.top() + headH * 1.08;
-    const qreal hipY = shoulderY + (H - headH) * (sitting ? 0.42 : 0.4);
+    const qreal hipY = shoulderY + (tall - headH) * 0.4;
     const qreal bodyW = side ? W * 0.42 : W * 0.62;
     const QRectF body(cx - bodyW / 2, shoulderY, bodyW, hipY - shoulderY);
     const qreal limbW = std::max<qreal>(2.0, W * (isChild(look.who) ? 0.15 : 0.13));
@@ -150,12 +160,18 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     // Legs.
     const QColor legColour = female && !side ? look.skin : look.bottom;
     if (sitting) {
-        // Seen from the front: the thighs come towards the viewer, the shins hang down.
-        const QRectF lap(body.left() - W * 0.04, hipY - limbW * 0.4, body.width() + W * 0.08,
-                         limbW * 1.6);
-        p.setPen(QPen(look.bottom.darker(140), 1));
-        p.setBrush(look.bottom);
-        p.drawRoundedRect(lap, limbW * 0.5, limbW * 0.5);
+        // Seen from the front: the thighs come towards the viewer as a wide lap with the two
+        // knees, the short shins hang down from them.
+        const QRectF lap(body.left() - W * 0.08, hipY - limbW * 0.5, body.width() + W * 0.16,
+                         limbW * 2.2);
+        const QColor lapColour = look.bottom;
+        p.setPen(QPen(lapColour.darker(140), 1));
+        p.setBrush(lapColour);
+        p.drawRoundedRect(lap, limbW * 0.6, limbW * 0.6);
+        p.setBrush(lapColour.lighter(115));
+        for (qreal k : {-1.0, 1.0})
+            p.drawEllipse(QPointF(cx + k * bodyW * 0.3, lap.bottom() - limbW * 0.5), limbW * 0.75,
+                          limbW * 0.6);
         limb(p, QPointF(cx - bodyW * 0.28, lap.bottom()), QPointF(cx - bodyW * 0.3, feetY.y()),
              limbW, legColour);
         limb(p, QPointF(cx + bodyW * 0.28, lap.bottom()), QPointF(cx + bodyW * 0.3, feetY.y()),
