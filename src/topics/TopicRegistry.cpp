@@ -13,6 +13,7 @@
 #include "topics/education/sports/Sports.h"
 #include "topics/education/subjects/Subjects.h"
 #include "topics/education/time/Time.h"
+#include "topics/home/bathroom/Bathroom.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/house/House.h"
 #include "topics/home/jobs1/Jobs1.h"
@@ -40,6 +41,7 @@ namespace {
 const std::vector<TopicEntry>& entries() {
     static const std::vector<TopicEntry> list = {
         {&kitchenDefinition, nullptr},
+        {&bathroomDefinition, nullptr},
         {&alphabetDefinition, &makeAlphabetRules},
         {&familyDefinition, &makeFamilyRules},
         {&numbersDefinition, &makeNumbersRules},

@@ -9,6 +9,9 @@ namespace tam::content {
 SceneArt kitchenArt();
 TopicSentenceArt kitchenSentenceArt();
 ShapeTable kitchenShapes();
+SceneArt bathroomArt();
+TopicSentenceArt bathroomSentenceArt();
+ShapeTable bathroomShapes();
 SceneArt familyArt();
 TopicSentenceArt familySentenceArt();
 void addFamilySounds(Catalogue&);
@@ -109,6 +112,7 @@ ShapeTable depStoreShapes();
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
         {QStringLiteral("Kitchen"), &kitchenArt, &kitchenSentenceArt, nullptr, &kitchenShapes},
+        {QStringLiteral("Bathroom"), &bathroomArt, &bathroomSentenceArt, nullptr, &bathroomShapes},
         {QStringLiteral("Family"), &familyArt, &familySentenceArt, &addFamilySounds, nullptr},
         {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
         {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, &classroomShapes},
