@@ -106,7 +106,7 @@ TEST_F(BathroomPage, WritingAsksThePluralsAndEachOfItsThirtyTwoOnceBeforeAgain) 
 }
 
 TEST_F(BathroomPage, TheTestAsksAllThirtyTwoAndReviewsTheBathmatAndTheBoatHigher) {
-    const std::vector<int> items = playTest({9, 32, 5});
+    const std::vector<int> items = playWholeTest({9, 32, 5});
     EXPECT_EQ(shared().progress.TestLength[0], 32);
     EXPECT_EQ(std::set<int>(items.begin(), items.end()).size(), 32u);
     for (int item : items) EXPECT_EQ(kNeverQuizzed.count(item), 0u) << item;
@@ -121,7 +121,7 @@ TEST_F(BathroomPage, TheTestAsksAllThirtyTwoAndReviewsTheBathmatAndTheBoatHigher
 
 namespace {
 
-struct WritingCase {
+struct LeadCase {
     bool american;
     int item;
     const char* label;
@@ -129,7 +129,7 @@ struct WritingCase {
     const char* lead;
 };
 
-class BathroomWriting : public BathroomPage, public ::testing::WithParamInterface<WritingCase> {
+class BathroomWriting : public BathroomPage, public ::testing::WithParamInterface<LeadCase> {
   protected:
     BathroomWriting() : BathroomPage(GetParam().american) {}
 };
@@ -138,7 +138,7 @@ class BathroomWriting : public BathroomPage, public ::testing::WithParamInterfac
 
 // Only "the " and "a " are shown before the field, which stands 60 twips after the label.
 TEST_P(BathroomWriting, TheLeadAndTheArticleStandBeforeAWiderGap) {
-    const WritingCase& c = GetParam();
+    const LeadCase& c = GetParam();
     nextWordIs(c.item);
     startWriting();
     ASSERT_EQ(asked(), c.item);
@@ -151,14 +151,14 @@ TEST_P(BathroomWriting, TheLeadAndTheArticleStandBeforeAWiderGap) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothVarieties, BathroomWriting,
-    ::testing::Values(WritingCase{false, 30, "They're ", "toothbrushes", "gen202.wav"},
-                      WritingCase{false, 31, "That's a ", "sponge", "gen201.wav"},
-                      WritingCase{false, 23, "That's ", "water", "gen201.wav"},
-                      WritingCase{false, 36, "They're ", "towels", "gen202.wav"},
-                      WritingCase{false, 2, "They're the ", "tiles", "gen202.wav"},
-                      WritingCase{false, 19, "That's the ", "toilet paper", "gen201.wav"},
-                      WritingCase{true, 26, "They're ", "faucets", "US:gen202a.wav"},
-                      WritingCase{true, 41, "That's a ", "washcloth", "US:gen201a.wav"}),
+    ::testing::Values(LeadCase{false, 30, "They're ", "toothbrushes", "gen202.wav"},
+                      LeadCase{false, 31, "That's a ", "sponge", "gen201.wav"},
+                      LeadCase{false, 23, "That's ", "water", "gen201.wav"},
+                      LeadCase{false, 36, "They're ", "towels", "gen202.wav"},
+                      LeadCase{false, 2, "They're the ", "tiles", "gen202.wav"},
+                      LeadCase{false, 19, "That's the ", "toilet paper", "gen201.wav"},
+                      LeadCase{true, 26, "They're ", "faucets", "US:gen202a.wav"},
+                      LeadCase{true, 41, "That's a ", "washcloth", "US:gen201a.wav"}),
     [](const auto& info) {
         return std::string(info.param.american ? "American" : "British") +
                std::to_string(info.param.item);

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "topics/TopicActivityFixture.h"
+#include "support/TopicActivityFixture.h"
 
 namespace tam::test {
 
@@ -80,7 +80,7 @@ class RoomPageFixture : public TopicActivityFixture {
         return all;
     }
     // A whole Test, the items in `wrong` answered wrong; the items asked.
-    std::vector<int> playTest(const std::set<int>& wrong) {
+    std::vector<int> playWholeTest(const std::set<int>& wrong) {
         press(TopicPage::ButtonTest);
         std::vector<int> items;
         for (int q = 0; q < shared().progress.TestLength[static_cast<size_t>(topic())]; ++q) {

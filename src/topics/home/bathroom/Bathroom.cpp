@@ -103,17 +103,17 @@ TopicDefinition make() {
         {36, 250, 7000, 1400, 900},    {35, 3550, 3850, 650, 1150},  // a towel over the radiator
         {34, 12500, 1100, 1000, 1600},                               // a towel on its hook
         {33, 7500, 1500, 1100, 1600},  {32, 10800, 7700, 1000, 700}, {31, 7700, 4300, 650, 450},
-        {30, 1050, 2100, 450, 800},    {28, 350, 2500, 650, 400},    {27, 8450, 4400, 550, 350},
+        {30, 1050, 2100, 450, 800},    {28, 350, 2500, 650, 400},    {27, 8500, 4390, 380, 360},
         {26, 11500, 4300, 800, 450},   {25, 1900, 3050, 350, 350},   {24, 650, 3050, 350, 350},
         {23, 700, 3450, 1500, 300},    {22, 11000, 800, 1300, 3400}, {19, 6500, 4200, 400, 450},
         {18, 5050, 3900, 1200, 1100},                                // the toilet's cistern
         {17, 4900, 5000, 1500, 1500},  {16, 1100, 4100, 700, 2100},  // the basin's pedestal
         {15, 400, 3350, 2100, 750},    {14, 450, 200, 2000, 1900},   {13, 12350, 4200, 1400, 3600},
         {12, 9000, 5900, 1400, 2100},  // the man's legs
-        {11, 9000, 3460, 1400, 2440},  {9, 7400, 7100, 2400, 800},   {8, 3000, 3950, 1800, 950},
+        {11, 9000, 3460, 1400, 2440},  {9, 7400, 7100, 2400, 800},   {8, 3000, 3950, 1800, 985},
         {7, 3100, 500, 3650, 2740},    {6, 2880, 3240, 4095, 600},   {5, 7300, 4700, 5000, 1900},
         {4, 7200, 3600, 5400, 1335},  // the tiles behind the bath
-        {3, 2880, 3840, 4095, 1095},  // the tiles behind the toilet
+        {3, 2880, 3840, 4095, 1060},  // the tiles behind the toilet
         {2, 0, 3050, 2880, 1885},      {0, 0, 0, 13935, 4935},       {1, 0, 6480, 13095, 2655},
     };
     d.AliasHotSpots = {{43, 37}, {44, 11}};
@@ -132,21 +132,23 @@ TopicDefinition make() {
     d.ItemMarkers[1] = arrow(5600, 7000);
     d.ItemMarkers[2] = arrow(20, 2660);
     d.ItemMarkers[5] = arrow(6930, 5400, Points::Right);
-    d.ItemMarkers[6] = arrow(3500, 2870);
+    d.ItemMarkers[6] = arrow(6745, 2900, Points::Down, 240, 300);
     d.ItemMarkers[7] = arrow(2720, 1800, Points::Right);
-    d.ItemMarkers[8] = arrow(3200, 4960, Points::Up);
+    d.ItemMarkers[8] = arrow(3200, 5000, Points::Up);
     d.ItemMarkers[33] = arrow(8700, 2000, Points::Left);
-    d.ItemMarkers[39] = arrow(2720, 600, Points::Right);
+    d.ItemMarkers[39] = arrow(4700, 120);
     d.ItemMarkers[9] = cutOut(7400, 7100, 2400, 800);
     d.ItemMarkers[11] = cutOut(9000, 2700, 1400, 5300);
     d.ItemMarkers[13] = cutOut(12350, 4200, 1400, 3600);
     d.ItemMarkers[14] = cutOut(450, 200, 2000, 1900);
-    d.ItemMarkers[15] = cutOut(400, 3350, 2100, 2850);
+    d.ItemMarkers[15] = cutOut(400, 3350, 2100, 750);
     d.ItemMarkers[17] = cutOut(4900, 3900, 1500, 2600);
-    for (int item : {10, 19, 20, 21, 24, 27, 29, 30, 37, 38, 40, 42})
+    for (int item : {10, 19, 20, 21, 24, 27, 29, 30, 38, 40, 42})
         d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item), kBlue);
     for (int item : {22, 23, 26, 28, 31, 32, 36, 41})
         d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item), kRed);
+    // The comb lies across its two areas.
+    d.ItemMarkers[37] = record::outline(4890, 3240, 1395, 420, kBlue);
 
     // The Quiz and the Test ask the singular tap, toothbrush and towel, Writing the plurals.
     d.QuizPool = {0, kItems, {3, 4, 12, 16, 18, 25, 26, 30, 34, 35, 36}};

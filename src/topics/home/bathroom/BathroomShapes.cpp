@@ -181,8 +181,8 @@ ShapeTable bathroomShapes() {
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
              chrome(p);
-             p.drawRect(QRectF(r.left() + w * 0.7, r.top() + h * 0.05, w * 0.06, h * 0.75));
-             p.setPen(QPen(QColor(150, 155, 165), std::max<qreal>(2, w * 0.04)));
+             p.drawRect(QRectF(r.left() + w * 0.68, r.top() + h * 0.05, w * 0.1, h * 0.75));
+             p.setPen(QPen(QColor(150, 155, 165), std::max<qreal>(3, w * 0.07)));
              p.setBrush(Qt::NoBrush);
              QPainterPath hose;
              hose.moveTo(r.left() + w * 0.73, r.top() + h * 0.14);
@@ -197,10 +197,20 @@ ShapeTable bathroomShapes() {
              head.lineTo(r.left() + w * 0.65, r.top() + h * 0.18);
              head.closeSubpath();
              p.drawPath(head);
-             p.setPen(QPen(c, 2, Qt::DashLine));
+             // The spray, a fan of water under the head.
+             QPainterPath spray;
+             spray.moveTo(r.left() + w * 0.2, r.top() + h * 0.15);
+             spray.lineTo(r.left() + w * 0.6, r.top() + h * 0.17);
+             spray.lineTo(r.left() + w * 0.55, r.top() + h * 0.45);
+             spray.lineTo(r.left(), r.top() + h * 0.45);
+             spray.closeSubpath();
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(c.red(), c.green(), c.blue(), 170));
+             p.drawPath(spray);
+             p.setPen(QPen(QColor(255, 255, 255), 1.5, Qt::DashLine));
              for (int i = 0; i < 4; ++i)
-                 p.drawLine(QPointF(r.left() + w * (0.2 + 0.1 * i), r.top() + h * 0.16),
-                            QPointF(r.left() + w * (0.1 + 0.12 * i), r.top() + h * 0.4));
+                 p.drawLine(QPointF(r.left() + w * (0.22 + 0.1 * i), r.top() + h * 0.17),
+                            QPointF(r.left() + w * (0.05 + 0.13 * i), r.top() + h * 0.44));
          }},
         // Clear water standing in a basin, with ripples.
         {QStringLiteral("water"),
@@ -353,6 +363,33 @@ ShapeTable bathroomShapes() {
              for (qreal x : {0.1, 0.86})
                  p.drawRect(QRectF(r.left() + r.width() * x, r.top() + r.height() * 0.6,
                                    r.width() * 0.04, r.height() * 0.4));
+         }},
+        // A toothbrush lying across: a thick handle and its head of white bristles.
+        {QStringLiteral("toothbrush"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c);
+             p.drawRoundedRect(QRectF(r.left() + w * 0.2, r.top() + h * 0.45, w * 0.8, h * 0.4),
+                               h * 0.2, h * 0.2);
+             p.drawRect(QRectF(r.left(), r.top() + h * 0.5, w * 0.3, h * 0.3));
+             p.setPen(QPen(QColor(170, 200, 230), 1));
+             p.setBrush(QColor(250, 250, 255));
+             p.drawRect(QRectF(r.left() + w * 0.02, r.top() + h * 0.05, w * 0.26, h * 0.47));
+         }},
+        // A razor: its blade head across the top and the handle below.
+        {QStringLiteral("razor"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c);
+             p.drawRoundedRect(QRectF(r.left() + w * 0.35, r.top() + h * 0.3, w * 0.3, h * 0.7),
+                               w * 0.1, w * 0.1);
+             p.setBrush(QColor(215, 220, 228));
+             p.drawRoundedRect(QRectF(r.left(), r.top(), w, h * 0.35), 3, 3);
+             p.setPen(QPen(QColor(120, 120, 130), 1));
+             p.drawLine(QPointF(r.left() + 3, r.top() + h * 0.12),
+                        QPointF(r.right() - 3, r.top() + h * 0.12));
          }},
         // A window ledge: a board with its front edge.
         {QStringLiteral("ledge"),
