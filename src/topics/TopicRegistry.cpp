@@ -23,13 +23,14 @@
 #include "topics/home/pets/Pets.h"
 #include "topics/outandabout/clothes/Clothes.h"
 #include "topics/outandabout/depstore/DepStore.h"
-#include "topics/outandabout/directions/Directions.h"
+#include "topics/home/livingroom/LivingRoom.h"
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
+#include "topics/outandabout/station/Station.h"
+#include "topics/outandabout/directions/Directions.h"
 #include "topics/outandabout/restaurant/Restaurant.h"
 #include "topics/outandabout/road/Road.h"
 #include "topics/outandabout/shops/Shops.h"
-#include "topics/outandabout/station/Station.h"
 #include "topics/outandabout/town/Town.h"
 #include "topics/outandabout/transport/Transport.h"
 #include "topics/outandabout/zoo/Zoo.h"
@@ -42,6 +43,7 @@ const std::vector<TopicEntry>& entries() {
     static const std::vector<TopicEntry> list = {
         {&kitchenDefinition, nullptr},
         {&bathroomDefinition, nullptr},
+        {&livingRoomDefinition, nullptr},
         {&alphabetDefinition, &makeAlphabetRules},
         {&familyDefinition, &makeFamilyRules},
         {&numbersDefinition, &makeNumbersRules},

@@ -12,6 +12,9 @@ ShapeTable kitchenShapes();
 SceneArt bathroomArt();
 TopicSentenceArt bathroomSentenceArt();
 ShapeTable bathroomShapes();
+SceneArt livingRoomArt();
+TopicSentenceArt livingRoomSentenceArt();
+ShapeTable livingRoomShapes();
 SceneArt familyArt();
 TopicSentenceArt familySentenceArt();
 void addFamilySounds(Catalogue&);
@@ -113,6 +116,8 @@ const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
         {QStringLiteral("Kitchen"), &kitchenArt, &kitchenSentenceArt, nullptr, &kitchenShapes},
         {QStringLiteral("Bathroom"), &bathroomArt, &bathroomSentenceArt, nullptr, &bathroomShapes},
+        {QStringLiteral("LivingRoom"), &livingRoomArt, &livingRoomSentenceArt, nullptr,
+         &livingRoomShapes},
         {QStringLiteral("Family"), &familyArt, &familySentenceArt, &addFamilySounds, nullptr},
         {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
         {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, &classroomShapes},
