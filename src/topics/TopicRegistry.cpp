@@ -14,6 +14,7 @@
 #include "topics/education/subjects/Subjects.h"
 #include "topics/education/time/Time.h"
 #include "topics/home/bathroom/Bathroom.h"
+#include "topics/home/bedroom/Bedroom.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/house/House.h"
 #include "topics/home/jobs1/Jobs1.h"
@@ -44,6 +45,7 @@ const std::vector<TopicEntry>& entries() {
         {&kitchenDefinition, nullptr},
         {&bathroomDefinition, nullptr},
         {&livingRoomDefinition, nullptr},
+        {&bedroomDefinition, nullptr},
         {&alphabetDefinition, &makeAlphabetRules},
         {&familyDefinition, &makeFamilyRules},
         {&numbersDefinition, &makeNumbersRules},

@@ -15,6 +15,9 @@ ShapeTable bathroomShapes();
 SceneArt livingRoomArt();
 TopicSentenceArt livingRoomSentenceArt();
 ShapeTable livingRoomShapes();
+SceneArt bedroomArt();
+TopicSentenceArt bedroomSentenceArt();
+ShapeTable bedroomShapes();
 SceneArt familyArt();
 TopicSentenceArt familySentenceArt();
 void addFamilySounds(Catalogue&);
@@ -118,6 +121,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Bathroom"), &bathroomArt, &bathroomSentenceArt, nullptr, &bathroomShapes},
         {QStringLiteral("LivingRoom"), &livingRoomArt, &livingRoomSentenceArt, nullptr,
          &livingRoomShapes},
+        {QStringLiteral("Bedroom"), &bedroomArt, &bedroomSentenceArt, nullptr, &bedroomShapes},
         {QStringLiteral("Family"), &familyArt, &familySentenceArt, &addFamilySounds, nullptr},
         {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
         {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, &classroomShapes},

@@ -41,6 +41,16 @@ ShapeTable homeShapes() {
          [](QPainter& p, const QRectF& r, const QColor& c) {
              window(p, r, c, QColor(15, 25, 70), QColor(40, 60, 120));
          }},
+        // A light switch: a square plate with its rocker.
+        {QStringLiteral("light switch"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c);
+             p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 3, 3);
+             p.setBrush(c.darker(115));
+             p.drawRect(QRectF(r.left() + r.width() * 0.3, r.top() + r.height() * 0.25,
+                               r.width() * 0.4, r.height() * 0.5));
+         }},
         // A round-bellied vase with a narrow neck.
         {QStringLiteral("vase"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
