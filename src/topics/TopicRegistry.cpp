@@ -15,6 +15,7 @@
 #include "topics/education/time/Time.h"
 #include "topics/home/bathroom/Bathroom.h"
 #include "topics/home/bedroom/Bedroom.h"
+#include "topics/home/diningroom/DiningRoom.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/house/House.h"
 #include "topics/home/jobs1/Jobs1.h"
@@ -46,6 +47,7 @@ const std::vector<TopicEntry>& entries() {
         {&bathroomDefinition, nullptr},
         {&livingRoomDefinition, nullptr},
         {&bedroomDefinition, nullptr},
+        {&diningRoomDefinition, nullptr},
         {&alphabetDefinition, &makeAlphabetRules},
         {&familyDefinition, &makeFamilyRules},
         {&numbersDefinition, &makeNumbersRules},

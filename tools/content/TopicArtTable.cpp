@@ -18,6 +18,9 @@ ShapeTable livingRoomShapes();
 SceneArt bedroomArt();
 TopicSentenceArt bedroomSentenceArt();
 ShapeTable bedroomShapes();
+SceneArt diningRoomArt();
+TopicSentenceArt diningRoomSentenceArt();
+ShapeTable diningRoomShapes();
 SceneArt familyArt();
 TopicSentenceArt familySentenceArt();
 void addFamilySounds(Catalogue&);
@@ -122,6 +125,8 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("LivingRoom"), &livingRoomArt, &livingRoomSentenceArt, nullptr,
          &livingRoomShapes},
         {QStringLiteral("Bedroom"), &bedroomArt, &bedroomSentenceArt, nullptr, &bedroomShapes},
+        {QStringLiteral("DiningRoom"), &diningRoomArt, &diningRoomSentenceArt, nullptr,
+         &diningRoomShapes},
         {QStringLiteral("Family"), &familyArt, &familySentenceArt, &addFamilySounds, nullptr},
         {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
         {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, &classroomShapes},

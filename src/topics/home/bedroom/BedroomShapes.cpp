@@ -293,23 +293,6 @@ ShapeTable bedroomShapes() {
              p.setBrush(c);
              p.drawPath(s);
          }},
-        // A light hanging from the ceiling: its cord and a wide shade.
-        {QStringLiteral("ceiling light"),
-         [](QPainter& p, const QRectF& r, const QColor& c) {
-             const qreal w = r.width(), h = r.height();
-             p.setPen(QPen(QColor(80, 80, 80), std::max<qreal>(2, w * 0.04)));
-             p.drawLine(QPointF(r.center().x(), r.top()),
-                        QPointF(r.center().x(), r.top() + h * 0.4));
-             QPainterPath s;
-             s.moveTo(r.left() + w * 0.3, r.top() + h * 0.35);
-             s.lineTo(r.right() - w * 0.3, r.top() + h * 0.35);
-             s.lineTo(r.right(), r.bottom());
-             s.lineTo(r.left(), r.bottom());
-             s.closeSubpath();
-             p.setPen(QPen(c.darker(150), 2));
-             p.setBrush(c);
-             p.drawPath(s);
-         }},
     };
     const TopicDefinition& d = bedroomDefinition();
     addPersonParts(
