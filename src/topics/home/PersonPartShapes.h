@@ -7,6 +7,7 @@
 #include "content/kit/People.h"
 #include "content/kit/ShapeKit.h"
 #include "engine/TopicDefinition.h"
+#include "platform/twips.h"
 
 namespace tam::content {
 
@@ -23,13 +24,17 @@ inline void addPersonParts(ShapeTable& table, const QString& name, const PersonL
         if (!part) continue;
         const QRect spot(h.left, h.top, h.width, h.height);
         table[name + QLatin1Char(' ') + QString::number(h.index)] =
-            [look, figure, spot](QPainter& p, const QRectF& r, const QColor&) {
-                const qreal scale = r.width() / spot.width();
-                const QRectF whole(r.left() + (figure.left() - spot.left()) * scale,
-                                   r.top() + (figure.top() - spot.top()) * scale,
-                                   figure.width() * scale, figure.height() * scale);
+            [look, figure, spot](QPainter& p, const QRectF&, const QColor&) {
+                // In the scene's pixels, the part's edges rounded as the painter rounds the
+                // hot spots, so that neighbouring parts meet without a gap.
+                const QRectF clip(QPointF(toPixels(spot.left()), toPixels(spot.top())),
+                                  QPointF(toPixels(spot.left() + spot.width()),
+                                          toPixels(spot.top() + spot.height())));
+                const qreal k = 1.0 / kTwipsPerPixel;
+                const QRectF whole(figure.left() * k, figure.top() * k, figure.width() * k,
+                                   figure.height() * k);
                 p.save();
-                p.setClipRect(r);
+                p.setClipRect(clip);
                 paintPerson(p, whole, look);
                 p.restore();
             };

@@ -1,5 +1,6 @@
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <cmath>
 
 #include "content/kit/People.h"
 #include "content/kit/ShapeKit.h"
@@ -406,7 +407,9 @@ ShapeTable bathroomShapes() {
          [](QPainter& p, const QRectF& r, const QColor&) {
              const qreal full = r.height() / kManLegsShare;
              p.save();
-             p.setClipRect(r);
+             // Whole pixels, so that the legs meet the body without a seam.
+             p.setClipRect(QRectF(QPointF(std::round(r.left()), std::round(r.top())),
+                                  QPointF(std::round(r.right()), std::round(r.bottom()))));
              paintPerson(p, QRectF(r.left(), r.bottom() - full, r.width(), full), bathroomMan());
              p.restore();
          }},
