@@ -74,7 +74,8 @@ struct ItemMarker {
     Kind kind = Kind::None;
     int left = 0, top = 0, width = 0, height = 0;
     // Arrow: the picture it holds: empty for the small arrow, else a cut-out of the item,
-    // named by the item picture it is drawn from.
+    // named by the item picture it is drawn from (kSceneCutOut where no picture glyph shows
+    // the thing: the page cuts every such marker out of its scene).
     QString picture;
     // Shape2:
     ShapeKind shape = ShapeKind::Rectangle;
@@ -83,6 +84,8 @@ struct ItemMarker {
     // The small arrow: where it points from where it stands, towards its item.
     enum class Points { Down, Up, Left, Right, DownLeft, DownRight, UpLeft, UpRight };
     Points points = Points::Down;
+
+    static constexpr const char* kSceneCutOut = "scene";
 };
 
 // Places an outline marker 60 twips around a hot spot, framing it.
@@ -265,6 +268,8 @@ struct TopicDefinition {
     // The word a Find prompt names, shown and spoken, where it is not the item's word (a short
     // name, "a pair of" before a plural); by item.
     std::map<int, ItemWord> PromptWords;
+    // Twips between the writing box's lead label and its answer field.
+    int WriterAnswerGap = 30;
 
     const QString& findPromptPrefix(int item) const {
         auto it = FindPromptPrefixes.find(item);

@@ -145,9 +145,9 @@ void WriterBox::buildControls() {
     TimerLabel = &addTimer(QStringLiteral("TimerLabel"), 700, [this] { TimerLabelTimer(); });
 }
 
-void WriterBox::setLead(const QString& text) {
+void WriterBox::setLead(const QString& text, int gap) {
     Label1->setCaption(text);
-    Text1->setLeft(Label1->width() + 30);
+    Text1->setLeft(Label1->width() + gap);
 }
 
 void WriterBox::setAnswer(const QString& word, const QString& mask, int caret) {

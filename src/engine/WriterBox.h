@@ -30,8 +30,8 @@ class WriterBox final : public Form {
     WriterLayout layout() const { return layout_; }
 
     // What the page sets before each word: the label (the answer field stands right after
-    // it), and the word with the mask shown in the field.
-    void setLead(const QString& text);
+    // it, `gap` twips to its right), and the word with the mask shown in the field.
+    void setLead(const QString& text, int gap = 30);
     void setAnswer(const QString& word, const QString& mask, int caret = 0);
     void setSignBoard(SignBoard* board) { signs_ = board; }
     SignBoard* signBoard() const { return signs_; }

@@ -96,7 +96,7 @@ void WritingActivity::ask(int index) {
     page_.PlaySound(s.USEnglish && lead.americanRecording ? americanSound(lead.sound) : lead.sound);
 
     WriterBox& b = box();
-    b.setLead(lead.phrase + page_.WritingPrefix);
+    b.setLead(lead.phrase + page_.WritingPrefix, d.WriterAnswerGap);
     QString mask;
     int caret = 0;
     rules.writingMask(page_, item, word, mask, caret);

@@ -13,12 +13,16 @@
 #include "topics/education/sports/Sports.h"
 #include "topics/education/subjects/Subjects.h"
 #include "topics/education/time/Time.h"
+#include "topics/home/bathroom/Bathroom.h"
+#include "topics/home/bedroom/Bedroom.h"
+#include "topics/home/diningroom/DiningRoom.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/house/House.h"
 #include "topics/home/jobs1/Jobs1.h"
 #include "topics/home/jobs2/Jobs2.h"
 #include "topics/home/jobs3/Jobs3.h"
 #include "topics/home/kitchen/Kitchen.h"
+#include "topics/home/livingroom/LivingRoom.h"
 #include "topics/home/pets/Pets.h"
 #include "topics/outandabout/clothes/Clothes.h"
 #include "topics/outandabout/depstore/DepStore.h"
@@ -40,6 +44,10 @@ namespace {
 const std::vector<TopicEntry>& entries() {
     static const std::vector<TopicEntry> list = {
         {&kitchenDefinition, nullptr},
+        {&bathroomDefinition, nullptr},
+        {&livingRoomDefinition, nullptr},
+        {&bedroomDefinition, nullptr},
+        {&diningRoomDefinition, nullptr},
         {&alphabetDefinition, &makeAlphabetRules},
         {&familyDefinition, &makeFamilyRules},
         {&numbersDefinition, &makeNumbersRules},

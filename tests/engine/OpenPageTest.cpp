@@ -6,7 +6,9 @@
 #include "engine/TopicPage.h"
 #include "shell/IndexPage.h"
 #include "shell/Titles.h"
+#include "shell/TopicTable.h"
 #include "support/StartedApp.h"
+#include "topics/TopicRegistry.h"
 
 using namespace tam;
 using namespace tam::test;
@@ -46,7 +48,13 @@ TEST_F(FromTheMenu, ATitleOpensItsPageInWordsModeAndMenuBringsTheMenuBack) {
 }
 
 TEST_F(FromTheMenu, ATitleWithoutItsPageDoesNothing) {
-    clickTitle(0);  // the Bathroom is not in this program yet
+    // The first title whose page is not in this program yet.
+    int title = -1;
+    for (int i = 0; i < kTopicCount && title < 0; ++i)
+        if (!findTopic(QString::fromLatin1(topicTable()[static_cast<size_t>(i)].PageName)))
+            title = i;
+    if (title < 0) GTEST_SKIP() << "every title has its page";
+    clickTitle(title);
     EXPECT_EQ(t_.app().pages().page(), nullptr);
     EXPECT_TRUE(t_.app().menu().visible());
     EXPECT_TRUE(t_.takeSounds().isEmpty());

@@ -9,6 +9,18 @@ namespace tam::content {
 SceneArt kitchenArt();
 TopicSentenceArt kitchenSentenceArt();
 ShapeTable kitchenShapes();
+SceneArt bathroomArt();
+TopicSentenceArt bathroomSentenceArt();
+ShapeTable bathroomShapes();
+SceneArt livingRoomArt();
+TopicSentenceArt livingRoomSentenceArt();
+ShapeTable livingRoomShapes();
+SceneArt bedroomArt();
+TopicSentenceArt bedroomSentenceArt();
+ShapeTable bedroomShapes();
+SceneArt diningRoomArt();
+TopicSentenceArt diningRoomSentenceArt();
+ShapeTable diningRoomShapes();
 SceneArt familyArt();
 TopicSentenceArt familySentenceArt();
 void addFamilySounds(Catalogue&);
@@ -109,6 +121,12 @@ ShapeTable depStoreShapes();
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
         {QStringLiteral("Kitchen"), &kitchenArt, &kitchenSentenceArt, nullptr, &kitchenShapes},
+        {QStringLiteral("Bathroom"), &bathroomArt, &bathroomSentenceArt, nullptr, &bathroomShapes},
+        {QStringLiteral("LivingRoom"), &livingRoomArt, &livingRoomSentenceArt, nullptr,
+         &livingRoomShapes},
+        {QStringLiteral("Bedroom"), &bedroomArt, &bedroomSentenceArt, nullptr, &bedroomShapes},
+        {QStringLiteral("DiningRoom"), &diningRoomArt, &diningRoomSentenceArt, nullptr,
+         &diningRoomShapes},
         {QStringLiteral("Family"), &familyArt, &familySentenceArt, &addFamilySounds, nullptr},
         {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
         {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, &classroomShapes},

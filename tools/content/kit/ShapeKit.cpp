@@ -56,6 +56,7 @@ const Kit& kitTables() {
         add(foodShapes(), QStringLiteral("the food shapes"));
         add(streetShapes(), QStringLiteral("the street shapes"));
         add(peopleShapes(), QStringLiteral("the people"));
+        add(homeShapes(), QStringLiteral("the home shapes"));
         for (const TopicArt& t : topicArtTable())
             if (t.shapes) add(t.shapes(), t.pageName);
         return k;

@@ -25,6 +25,7 @@ ShapeTable roomShapes();    // furniture, fittings, household things
 ShapeTable foodShapes();    // food and drink, packets, tableware
 ShapeTable streetShapes();  // buildings, vehicles, street furniture
 ShapeTable peopleShapes();  // people in common poses (see People.h for the spec form)
+ShapeTable homeShapes();    // windows, soft furnishings, lamps and ornaments of a home
 
 // Draws a named shape or a family member; false (and nothing drawn) when the name is unknown.
 bool paintKitShape(QPainter& p, const QRectF& r, const QString& name, const QColor& c);

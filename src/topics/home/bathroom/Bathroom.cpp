@@ -1,0 +1,194 @@
+#include "topics/home/bathroom/Bathroom.h"
+
+#include "topics/TopicRecord.h"
+
+namespace tam {
+
+namespace {
+
+using record::around;
+using record::arrow;
+using record::bgr;
+using record::s;
+using record::word;
+using Points = ItemMarker::Points;
+
+constexpr int kItems = 43;
+
+const QColor kBlue = bgr(0x00FF0000);
+const QColor kRed = bgr(0x000000FF);
+
+// A cut-out of the scene itself over a thing, 60 twips around the given rectangle.
+ItemMarker cutOut(int left, int top, int width, int height) {
+    ItemMarker m;
+    m.kind = ItemMarker::Kind::Arrow;
+    m.left = left - 60;
+    m.top = top - 60;
+    m.width = width + 120;
+    m.height = height + 120;
+    m.picture = s(ItemMarker::kSceneCutOut);
+    return m;
+}
+
+TopicDefinition make() {
+    TopicDefinition d;
+    d.PageName = s("Bathroom");
+    d.TopicIndex = 0;
+    d.WindowCaption = s("Tamberlin - The Bathroom");
+    d.Folder = s("Bathroom");
+    d.SoundStem = s("Bath");
+    d.WordSoundRule = WordSoundRule::StemIndex;
+    d.Backgrounds.base = s("Bathroom\\Background.bmp");
+    d.ItemCount = kItems;
+
+    // Item numbers 3, 4, 12, 16, 18, 25, 34 and 35 are second areas of another item: its word,
+    // a recording of their own, no marker, never asked.
+    d.WordTable = {
+        word("the wall"),
+        word("the floor"),
+        word("the tiles"),
+        word("the tiles"),
+        word("the tiles"),
+        word("the bath", "the bathtub"),
+        word("the window ledge"),
+        word("the window"),
+        word("the radiator"),
+        word("a bathmat"),
+        word("a bottle"),
+        word("a man"),
+        word("a man"),
+        word("a girl"),
+        word("a cabinet"),
+        word("the basin"),
+        word("the basin"),
+        word("the toilet"),
+        word("the toilet"),
+        word("the toilet paper"),
+        word("the toilet brush"),
+        word("a mirror"),
+        word("the shower"),
+        word("water"),
+        word("a tap", "a faucet"),
+        word("a tap", "a faucet"),
+        word("taps", "faucets"),
+        word("soap"),
+        word("toothpaste"),
+        word("a toothbrush"),
+        word("toothbrushes"),
+        word("a sponge"),
+        word("a boat"),
+        word("a towel"),
+        word("a towel"),
+        word("a towel"),
+        word("towels"),
+        word("a comb"),
+        word("a hairbrush"),
+        word("a roller blind"),
+        word("a razor"),
+        word("a face flannel", "a washcloth"),
+        word("a shelf"),
+    };
+
+    // The scene, top of the stack first: the basin under its cabinet and shelf at the left,
+    // the window over the radiator and the toilet in the middle, the bath with its shower at
+    // the right, the man in front of the bath and the girl beside it; the wall and the floor
+    // lowest.
+    d.HotSpots = {
+        {44, 9280, 2700, 840, 760},  // the man's head
+        {37, 5520, 3330, 705, 180},  // the comb's teeth
+        {43, 4950, 3300, 645, 300},  // the comb's back
+        {42, 300, 2900, 2400, 150},    {10, 5490, 2400, 495, 1035},  {21, 650, 350, 1600, 1600},
+        {29, 12150, 4550, 600, 400},   {20, 4450, 5800, 400, 900},   {40, 2200, 2500, 450, 400},
+        {41, 2350, 3600, 450, 550},    {39, 3100, 500, 3650, 800},   {38, 1550, 2450, 650, 450},
+        {36, 250, 7000, 1400, 900},    {35, 3550, 3850, 650, 1150},  // a towel over the radiator
+        {34, 12500, 1100, 1000, 1600},                               // a towel on its hook
+        {33, 7500, 1500, 1100, 1600},  {32, 10800, 7700, 1000, 700}, {31, 7700, 4300, 650, 450},
+        {30, 1050, 2100, 450, 800},    {28, 350, 2500, 650, 400},    {27, 8500, 4390, 380, 360},
+        {26, 11500, 4300, 800, 450},   {25, 1900, 3050, 350, 350},   {24, 650, 3050, 350, 350},
+        {23, 700, 3450, 1500, 300},    {22, 11000, 800, 1300, 3400}, {19, 6500, 4200, 400, 450},
+        {18, 5050, 3900, 1200, 1100},                                // the toilet's cistern
+        {17, 4900, 5000, 1500, 1500},  {16, 1100, 4100, 700, 2100},  // the basin's pedestal
+        {15, 400, 3350, 2100, 750},    {14, 450, 200, 2000, 1900},   {13, 12350, 4200, 1400, 3600},
+        {12, 9000, 5900, 1400, 2100},  // the man's legs
+        {11, 9000, 3460, 1400, 2440},  {9, 7400, 7100, 2400, 800},   {8, 3000, 3950, 1800, 985},
+        {7, 3100, 500, 3650, 2740},    {6, 2880, 3240, 4095, 600},   {5, 7300, 4700, 5000, 1900},
+        {4, 7200, 3600, 5400, 1335},  // the tiles behind the bath
+        {3, 2880, 3840, 4095, 1060},  // the tiles behind the toilet
+        {2, 0, 3050, 2880, 1885},      {0, 0, 0, 13935, 4935},       {1, 0, 6480, 13095, 2655},
+    };
+    d.AliasHotSpots = {{43, 37}, {44, 11}};
+    d.AcceptedClicks = {
+        {0, {2, 3, 4}}, {2, {3, 4}}, {6, {37}},      {10, {37}}, {11, {12, 44}},     {14, {21}},
+        {15, {16, 23}}, {17, {18}},  {24, {25, 26}}, {29, {30}}, {33, {34, 35, 36}}, {37, {43}},
+    };
+
+    auto spot = [&d](int index) {
+        for (const HotSpot& h : d.HotSpots)
+            if (h.index == index) return h;
+        return HotSpot{index, 0, 0, 0, 0};
+    };
+    d.ItemMarkers.assign(kItems, ItemMarker{});
+    d.ItemMarkers[0] = arrow(9500, 500);
+    d.ItemMarkers[1] = arrow(5600, 7000);
+    d.ItemMarkers[2] = arrow(20, 2660);
+    d.ItemMarkers[5] = arrow(6930, 5400, Points::Right);
+    d.ItemMarkers[6] = arrow(6745, 2900, Points::Down, 240, 300);
+    d.ItemMarkers[7] = arrow(2720, 1800, Points::Right);
+    d.ItemMarkers[8] = arrow(3200, 5000, Points::Up);
+    d.ItemMarkers[33] = arrow(8700, 2000, Points::Left);
+    d.ItemMarkers[39] = arrow(4700, 120);
+    d.ItemMarkers[9] = cutOut(7400, 7100, 2400, 800);
+    d.ItemMarkers[11] = cutOut(9000, 2700, 1400, 5300);
+    d.ItemMarkers[13] = cutOut(12350, 4200, 1400, 3600);
+    d.ItemMarkers[14] = cutOut(450, 200, 2000, 1900);
+    d.ItemMarkers[15] = cutOut(400, 3350, 2100, 750);
+    d.ItemMarkers[17] = cutOut(4900, 3900, 1500, 2600);
+    for (int item : {10, 19, 20, 21, 24, 27, 29, 30, 38, 40, 42})
+        d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item), kBlue);
+    for (int item : {22, 23, 26, 28, 31, 32, 36, 41})
+        d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item), kRed);
+    // The comb lies across its two areas.
+    d.ItemMarkers[37] = record::outline(4890, 3240, 1395, 420, kBlue);
+
+    // The Quiz and the Test ask the singular tap, toothbrush and towel, Writing the plurals.
+    d.QuizPool = {0, kItems, {3, 4, 12, 16, 18, 25, 26, 30, 34, 35, 36}};
+    d.TestSize = 32;
+    d.WritingPool = {0, kItems, {3, 4, 12, 16, 18, 24, 25, 29, 33, 34, 35}};
+    d.PromptTop = 8700;
+    d.PromptStyle = PromptStyle::SpokenPrompt;
+    d.WrongSound = s("gen001.wav");
+    d.SayClicked = {600, '1'};
+    d.WriterLayout = WriterLayout::Narrow;
+    const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
+    for (int item : {2, 26, 30, 36}) d.LeadPhrases[item] = theyre;
+    d.PrefixRule = {s("the "), s("a ")};
+    d.WritingWordSeries = '1';
+
+    SentencePair bath = record::pair("He's having a bath.", "Who's having a bath?");
+    bath.statementUS = s("He's taking a bath.");
+    bath.questionUS = s("Who's taking a bath?");
+    SentencePair shower = record::pair("He's having a shower.", "Who's having a shower?");
+    shower.statementUS = s("He's taking a shower.");
+    shower.questionUS = s("Who's taking a shower?");
+    d.SentencePairs = {
+        record::pair("She's combing her hair.", "Who's combing their hair?"),
+        record::pair("She's brushing her hair.", "Who's brushing their hair?"),
+        record::pair("She's brushing her teeth.", "Who's brushing their teeth?"),
+        bath,
+        shower,
+        record::pair("He's sitting on the toilet.", "Who's sitting on the toilet?"),
+    };
+    // The bathmat and the boat lie low in the scene: their review box stands higher.
+    d.DialogPlacement.reviewTop = {{9, 5505}, {32, 5505}};
+    d.WriterAnswerGap = 60;
+    return d;
+}
+
+}  // namespace
+
+const TopicDefinition& bathroomDefinition() {
+    static const TopicDefinition d = make();
+    return d;
+}
+
+}  // namespace tam

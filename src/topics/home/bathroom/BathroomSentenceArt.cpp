@@ -1,0 +1,61 @@
+#include "content/SentenceArt.h"
+
+namespace tam::content {
+
+namespace {
+
+const QColor kWall(235, 240, 225);
+const QColor kTiles(170, 205, 225);
+const QColor kFloor(175, 165, 150);
+const QColor kWhite(245, 245, 248);
+
+std::vector<FieldArt> bathroomWall() {
+    return {{0, 0, 4110, 2300, kWall}, {0, 2300, 4110, 670, kFloor}};
+}
+
+const char* const kGirl = "person:girl:stand:top=#e070a0:bottom=#f2b6cf:hair=#8a5a2a";
+
+// The girl before the mirror with what she holds at her head.
+SentenceArt atTheMirror(SentenceThing held) {
+    SentenceArt a;
+    a.fields = bathroomWall();
+    a.things = {{QRect(2300, 200, 1500, 1500), shape("mirror", QColor(215, 230, 240))},
+                {QRect(500, 150, 1500, 2750), shape(kGirl)},
+                std::move(held)};
+    return a;
+}
+
+}  // namespace
+
+TopicSentenceArt bathroomSentenceArt() {
+    TopicSentenceArt a;
+    SentenceArt shower;
+    shower.fields = {{0, 0, 4110, 2970, kTiles}};
+    shower.things = {{QRect(1300, 100, 1700, 2700), shape("shower", QColor(90, 160, 230))},
+                     {QRect(1250, 700, 1300, 2200),
+                      shape("person:man:armsup:top=#f0c8a0:bottom=#2a4a8a:hair=#5a3a1a")}};
+    SentenceArt toilet;
+    toilet.fields = bathroomWall();
+    toilet.things = {{QRect(1700, 700, 1100, 900), shape("cistern", kWhite)},
+                     {QRect(1550, 1500, 1400, 1300), shape("toilet bowl", kWhite)},
+                     {QRect(1450, 300, 1600, 2300),
+                      shape("person:man:sit:top=#3a6fc4:bottom=#9fc3e8:hair=#5a3a1a")},
+                     {QRect(3150, 1300, 700, 700), glyph("\xF0\x9F\xA7\xBB")}};
+    a.pictures = {
+        // She's combing her hair.
+        atTheMirror({QRect(1450, 200, 900, 420), shape("comb", QColor(60, 60, 70))}),
+        // She's brushing her hair.
+        atTheMirror({QRect(1400, 100, 1000, 650), shape("hairbrush", QColor(150, 90, 50))}),
+        // She's brushing her teeth.
+        atTheMirror({QRect(1350, 500, 700, 600), glyph("\xF0\x9F\xAA\xA5")}),
+        // He's having a bath.
+        {bathroomWall(), {{QRect(400, 200, 3300, 2600), glyph("\xF0\x9F\x9B\x80")}}},
+        // He's having a shower.
+        shower,
+        // He's sitting on the toilet.
+        toilet,
+    };
+    return a;
+}
+
+}  // namespace tam::content

@@ -1,0 +1,351 @@
+#include <QLinearGradient>
+#include <QPainterPath>
+
+#include "topics/home/PersonPartShapes.h"
+#include "topics/home/diningroom/DiningRoom.h"
+
+namespace tam::content {
+
+namespace {
+
+// A piece of cutlery standing upright: a handle below and its head above.
+void handle(QPainter& p, const QRectF& r, const QColor& c) {
+    p.setPen(QPen(c.darker(150), 1));
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(r.center().x() - r.width() * 0.25, r.top() + r.height() * 0.45,
+                             r.width() * 0.5, r.height() * 0.55),
+                      r.width() * 0.2, r.width() * 0.2);
+}
+
+}  // namespace
+
+// The dining room's furniture and tableware that no picture glyph shows, and the family drawn
+// part by part over their hot spots.
+ShapeTable diningRoomShapes() {
+    ShapeTable t = {
+        // A long low sideboard: cupboard doors and drawers on short legs.
+        {QStringLiteral("sideboard"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(c.lighter(110));
+             p.drawRect(QRectF(r.left(), r.top(), w, h * 0.1));
+             p.setBrush(c);
+             p.drawRect(QRectF(r.left() + w * 0.02, r.top() + h * 0.1, w * 0.96, h * 0.8));
+             for (int i = 0; i < 3; ++i) {
+                 p.setPen(QPen(c.darker(150), 2));
+                 p.setBrush(c.lighter(108));
+                 const QRectF door(r.left() + w * (0.05 + 0.31 * i), r.top() + h * 0.35, w * 0.28,
+                                   h * 0.5);
+                 p.drawRect(door);
+                 p.drawRect(QRectF(door.left(), r.top() + h * 0.15, door.width(), h * 0.15));
+                 knob(p, QPointF(door.center().x(), door.top() + door.height() * 0.2), 3);
+             }
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(c.darker(120));
+             for (qreal x : {0.04, 0.92})
+                 p.drawRect(QRectF(r.left() + w * x, r.top() + h * 0.9, w * 0.04, h * 0.1));
+         }},
+        // A table under a long white cloth with a border, its hem hanging down at the end.
+        {QStringLiteral("tablecloth"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(130), 2));
+             p.setBrush(c);
+             p.drawRect(QRectF(r.left(), r.top(), w * 0.95, h * 0.98));
+             p.drawRect(QRectF(r.left() + w * 0.95, r.top() + h * 0.09, w * 0.05, h * 0.85));
+             p.setPen(QPen(QColor(120, 170, 220), 3));
+             p.setBrush(Qt::NoBrush);
+             p.drawRect(QRectF(r.left() + 8, r.top() + 8, w * 0.95 - 16, h * 0.98 - 16));
+         }},
+        // An open doorway: its frame around the dim hall behind it.
+        {QStringLiteral("doorway"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal b = r.width() * 0.08;
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(c);
+             p.drawRect(r.adjusted(1, 1, -1, 0));
+             QLinearGradient g(r.topLeft(), r.bottomLeft());
+             g.setColorAt(0, QColor(205, 190, 165));
+             g.setColorAt(1, QColor(170, 150, 125));
+             p.fillRect(r.adjusted(b, b, -b, 0), g);
+         }},
+        // A glass-fronted cabinet on legs, china on its shelves.
+        {QStringLiteral("cabinet"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             outlineBox(p, QRectF(r.left(), r.top(), w, h * 0.92), c, 3);
+             p.fillRect(QRectF(r.left() + w * 0.1, r.top() + h * 0.06, w * 0.8, h * 0.5),
+                        QColor(200, 225, 235));
+             p.setPen(QPen(c.darker(140), 2));
+             p.drawLine(QPointF(r.left() + w * 0.1, r.top() + h * 0.31),
+                        QPointF(r.right() - w * 0.1, r.top() + h * 0.31));
+             p.setBrush(QColor(250, 250, 252));
+             p.setPen(QPen(QColor(150, 150, 170), 1));
+             for (int i = 0; i < 3; ++i)
+                 p.drawEllipse(QRectF(r.left() + w * (0.15 + 0.24 * i), r.top() + h * 0.12, w * 0.2,
+                                      h * 0.16));
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(c.lighter(108));
+             p.drawRect(QRectF(r.left() + w * 0.1, r.top() + h * 0.62, w * 0.8, h * 0.25));
+             knob(p, QPointF(r.center().x(), r.top() + h * 0.74), 3);
+             p.setBrush(c.darker(120));
+             for (qreal x : {0.05, 0.85})
+                 p.drawRect(QRectF(r.left() + w * x, r.top() + h * 0.92, w * 0.1, h * 0.08));
+         }},
+        // A serving hatch: a framed opening in the wall with two small doors open.
+        {QStringLiteral("serving hatch"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(c);
+             p.drawRect(QRectF(r.left() + w * 0.12, r.top(), w * 0.76, h * 0.9));
+             p.fillRect(QRectF(r.left() + w * 0.18, r.top() + h * 0.08, w * 0.64, h * 0.74),
+                        QColor(90, 80, 70));
+             p.setBrush(c.lighter(110));
+             p.drawRect(QRectF(r.left(), r.top() + h * 0.05, w * 0.12, h * 0.8));
+             p.drawRect(QRectF(r.right() - w * 0.12, r.top() + h * 0.05, w * 0.12, h * 0.8));
+             p.setBrush(c.darker(115));
+             p.drawRect(QRectF(r.left() + w * 0.08, r.top() + h * 0.88, w * 0.84, h * 0.12));
+         }},
+        // A dining chair seen from the front: a ladder back, the seat and four legs.
+        {QStringLiteral("dining chair"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c);
+             for (qreal x : {0.08, 0.8}) p.drawRect(QRectF(r.left() + w * x, r.top(), w * 0.12, h));
+             for (qreal y : {0.06, 0.2, 0.34})
+                 p.drawRect(QRectF(r.left() + w * 0.08, r.top() + h * y, w * 0.84, h * 0.07));
+             p.setBrush(c.lighter(115));
+             p.drawRect(QRectF(r.left(), r.top() + h * 0.52, w, h * 0.1));
+             p.setBrush(c);
+             for (qreal x : {0.02, 0.86})
+                 p.drawRect(QRectF(r.left() + w * x, r.top() + h * 0.62, w * 0.12, h * 0.38));
+         }},
+        // A staircase rising to the left: its steps in profile.
+        {QStringLiteral("stairs"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const int steps = 8;
+             const qreal sw = r.width() / steps, sh = r.height() / steps;
+             p.setPen(QPen(c.darker(150), 1.5));
+             for (int i = 0; i < steps; ++i) {
+                 const QRectF step(r.left() + sw * i, r.top() + sh * i, r.width() - sw * i, sh);
+                 p.setBrush(i % 2 ? c : c.lighter(110));
+                 p.drawRect(step);
+             }
+         }},
+        // The banister: a hand rail running down the stairs on its posts.
+        {QStringLiteral("banister"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             const QPointF top(r.left() + w * 0.04, r.top() + h * 0.04);
+             const QPointF bottom(r.right() - w * 0.04, r.top() + h * 0.72);
+             p.setPen(QPen(c.lighter(130), std::max<qreal>(4, w * 0.07)));
+             for (int i = 0; i <= 8; ++i) {
+                 const QPointF at = top + (bottom - top) * (i / 8.0);
+                 p.drawLine(at, QPointF(at.x(), at.y() + h * 0.28));
+             }
+             p.setPen(QPen(c, std::max<qreal>(5, w * 0.09), Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(top, bottom);
+             p.setPen(QPen(c.darker(120), 1));
+             p.setBrush(c);
+             p.drawRect(QRectF(r.left(), r.top(), w * 0.1, h * 0.35));
+             p.drawRect(QRectF(r.right() - w * 0.1, r.top() + h * 0.66, w * 0.1, h * 0.34));
+         }},
+        // A silver tray with a handle at each end.
+        {QStringLiteral("tray"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(c);
+             p.drawRoundedRect(QRectF(r.left() + w * 0.1, r.top() + h * 0.2, w * 0.8, h * 0.75), 4,
+                               4);
+             for (qreal x : {0.0, 0.9})
+                 p.drawRoundedRect(QRectF(r.left() + w * x, r.top(), w * 0.12, h * 0.8), 3, 3);
+         }},
+        // A table knife: a long silver blade above its handle.
+        {QStringLiteral("table knife"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             handle(p, r, c.darker(110));
+             QPainterPath blade;
+             blade.moveTo(r.center().x() - r.width() * 0.3, r.top() + r.height() * 0.46);
+             blade.lineTo(r.center().x() - r.width() * 0.3, r.top() + r.height() * 0.05);
+             blade.quadTo(r.right(), r.top(), r.center().x() + r.width() * 0.3,
+                          r.top() + r.height() * 0.46);
+             blade.closeSubpath();
+             p.setBrush(c.lighter(115));
+             p.drawPath(blade);
+         }},
+        // A fork on its own: four tines above the handle.
+        {QStringLiteral("fork"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             handle(p, r, c.darker(110));
+             p.setBrush(c.lighter(110));
+             p.drawRoundedRect(QRectF(r.left() + r.width() * 0.1, r.top() + r.height() * 0.3,
+                                      r.width() * 0.8, r.height() * 0.17),
+                               3, 3);
+             for (int i = 0; i < 4; ++i)
+                 p.drawRect(QRectF(r.left() + r.width() * (0.1 + 0.22 * i), r.top(),
+                                   r.width() * 0.14, r.height() * 0.35));
+         }},
+        // A spoon: an oval bowl above its handle.
+        {QStringLiteral("spoon"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             handle(p, r, c.darker(110));
+             p.setBrush(c.lighter(115));
+             p.drawEllipse(QRectF(r.left(), r.top(), r.width(), r.height() * 0.48));
+         }},
+        // A saucer: a flat white dish seen from the side.
+        {QStringLiteral("saucer"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.setPen(QPen(QColor(150, 150, 170), 1.5));
+             p.setBrush(c);
+             p.drawEllipse(r.adjusted(1, 1, -1, -1));
+             p.setPen(QPen(QColor(120, 170, 220), 2));
+             p.drawArc(r.adjusted(4, 2, -4, -2), 200 * 16, 140 * 16);
+         }},
+        // A butter dish: a flat white dish under the butter.
+        {QStringLiteral("butter dish"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.setPen(QPen(QColor(150, 150, 170), 1.5));
+             p.setBrush(c);
+             p.drawRoundedRect(r.adjusted(1, r.height() * 0.2, -1, -1), r.height() * 0.3,
+                               r.height() * 0.3);
+             p.setPen(QPen(QColor(120, 170, 220), 2));
+             p.drawLine(QPointF(r.left() + 6, r.bottom() - r.height() * 0.3),
+                        QPointF(r.right() - 6, r.bottom() - r.height() * 0.3));
+         }},
+        // A block of butter.
+        {QStringLiteral("butter"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.setPen(QPen(c.darker(140), 1.5));
+             p.setBrush(c.lighter(110));
+             p.drawRect(QRectF(r.left() + r.width() * 0.05, r.top() + 1, r.width() * 0.9,
+                               r.height() * 0.35));
+             p.setBrush(c);
+             p.drawRect(QRectF(r.left() + r.width() * 0.05, r.top() + r.height() * 0.35,
+                               r.width() * 0.9, r.height() * 0.6));
+         }},
+        // A round sugar bowl with two handles.
+        {QStringLiteral("sugar bowl"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QRectF(r.left(), r.top() + h * 0.2, w * 0.25, h * 0.4));
+             p.drawEllipse(QRectF(r.right() - w * 0.25, r.top() + h * 0.2, w * 0.25, h * 0.4));
+             p.setBrush(c);
+             p.drawChord(QRectF(r.left() + w * 0.1, r.top() - h * 0.6, w * 0.8, h * 1.6), 180 * 16,
+                         180 * 16);
+         }},
+        // A heap of white sugar cubes.
+        {QStringLiteral("sugar"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.setPen(QPen(QColor(170, 170, 180), 1));
+             p.setBrush(c);
+             const qreal s = r.height() * 0.55;
+             for (int i = 0; i < 4; ++i)
+                 p.drawRect(QRectF(r.left() + r.width() * (0.05 + 0.23 * i), r.bottom() - s, s, s));
+             for (int i = 0; i < 3; ++i)
+                 p.drawRect(QRectF(r.left() + r.width() * (0.15 + 0.23 * i), r.top(), s, s));
+         }},
+        // A salt pot: a white pot with holes in its top.
+        {QStringLiteral("salt pot"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.setPen(QPen(QColor(150, 150, 170), 1.5));
+             p.setBrush(c);
+             p.drawRoundedRect(r.adjusted(2, r.height() * 0.15, -2, -1), 5, 5);
+             p.setBrush(QColor(190, 195, 205));
+             p.drawRoundedRect(QRectF(r.left() + 3, r.top(), r.width() - 6, r.height() * 0.22), 4,
+                               4);
+             p.setBrush(QColor(60, 60, 60));
+             for (qreal x : {0.35, 0.65})
+                 p.drawEllipse(QPointF(r.left() + r.width() * x, r.top() + r.height() * 0.1), 1.2,
+                               1.2);
+         }},
+        // A tall wooden pepper mill with its knob on top.
+        {QStringLiteral("pepper mill"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c);
+             QPainterPath m;
+             m.moveTo(r.left() + w * 0.2, r.bottom());
+             m.lineTo(r.left() + w * 0.1, r.top() + h * 0.6);
+             m.quadTo(r.left() + w * 0.3, r.top() + h * 0.35, r.left() + w * 0.2,
+                      r.top() + h * 0.12);
+             m.lineTo(r.right() - w * 0.2, r.top() + h * 0.12);
+             m.quadTo(r.right() - w * 0.3, r.top() + h * 0.35, r.right() - w * 0.1,
+                      r.top() + h * 0.6);
+             m.lineTo(r.right() - w * 0.2, r.bottom());
+             m.closeSubpath();
+             p.drawPath(m);
+             p.setBrush(QColor(180, 180, 190));
+             p.drawEllipse(QRectF(r.left() + w * 0.3, r.top(), w * 0.4, h * 0.14));
+         }},
+        // Two wine glasses of red wine standing side by side.
+        {QStringLiteral("wine glasses"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width() / 2, h = r.height();
+             for (int i = 0; i < 2; ++i) {
+                 const qreal x = r.left() + w * i;
+                 p.setPen(QPen(QColor(150, 160, 175), 1.5));
+                 p.setBrush(QColor(235, 240, 245));
+                 p.drawRect(QRectF(x + w * 0.44, r.top() + h * 0.55, w * 0.12, h * 0.35));
+                 p.drawRoundedRect(QRectF(x + w * 0.2, r.top() + h * 0.88, w * 0.6, h * 0.12), 2,
+                                   2);
+                 p.setBrush(c);
+                 p.drawChord(QRectF(x + w * 0.08, r.top() - h * 0.45, w * 0.84, h), 180 * 16,
+                             180 * 16);
+             }
+         }},
+        // A mug: a straight-sided cup with a big handle.
+        {QStringLiteral("mug"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(150), std::max<qreal>(3, w * 0.06)));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QRectF(r.left() + w * 0.6, r.top() + h * 0.25, w * 0.38, h * 0.45));
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(c);
+             p.drawRoundedRect(QRectF(r.left() + w * 0.05, r.top() + h * 0.1, w * 0.65, h * 0.88),
+                               6, 6);
+             p.setBrush(c.darker(140));
+             p.drawEllipse(QRectF(r.left() + w * 0.05, r.top() + h * 0.05, w * 0.65, h * 0.12));
+         }},
+        // A folded napkin lying on the table.
+        {QStringLiteral("napkin"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             QPainterPath n;
+             n.moveTo(r.left(), r.bottom());
+             n.lineTo(r.left() + r.width() * 0.15, r.top());
+             n.lineTo(r.right(), r.top() + r.height() * 0.2);
+             n.lineTo(r.right() - r.width() * 0.1, r.bottom());
+             n.closeSubpath();
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c);
+             p.drawPath(n);
+             p.setPen(QPen(c.lighter(140), 2));
+             p.drawLine(QPointF(r.left() + r.width() * 0.1, r.bottom() - 3),
+                        QPointF(r.right() - r.width() * 0.05, r.top() + r.height() * 0.25));
+         }},
+    };
+    const TopicDefinition& d = diningRoomDefinition();
+    auto look = [](const char* spec) { return personLook(QString::fromLatin1(spec), QColor()); };
+    addPersonParts(t, QStringLiteral("dining family"),
+                   look("woman:sit:top=#c04060:bottom=#503040:hair=#a05020"),
+                   QRect(800, 3950, 1400, 4000), d.HotSpots, {33, 41, 42, 43});
+    addPersonParts(t, QStringLiteral("dining family"),
+                   look("man:sit:top=#4070b0:bottom=#303040:hair=#302010"),
+                   QRect(2600, 3850, 1500, 4300), d.HotSpots, {44, 45, 46});
+    addPersonParts(t, QStringLiteral("dining family"),
+                   look("girl:sit:top=#50b070:bottom=#305030:hair=#d0a040"),
+                   QRect(5100, 4350, 1300, 3300), d.HotSpots, {47, 48, 49, 50, 51, 52});
+    addPersonParts(t, QStringLiteral("dining family"),
+                   look("boy:sit:top=#e09030:bottom=#304a8a:hair=#4a2a10"),
+                   QRect(6950, 4250, 1200, 3300), d.HotSpots, {53, 54, 55});
+    return t;
+}
+
+}  // namespace tam::content
