@@ -5,29 +5,23 @@
 #include "topics/education/alphabet/Alphabet.h"
 #include "topics/education/body/Body.h"
 #include "topics/education/classroom/Classroom.h"
+#include "topics/education/europe/Europe.h"
 #include "topics/education/hobbies/Hobbies.h"
 #include "topics/education/music/Music.h"
 #include "topics/education/numbers/Numbers.h"
 #include "topics/education/seasons/Seasons.h"
 #include "topics/education/shape/Shape.h"
+#include "topics/education/sports/Sports.h"
 #include "topics/education/subjects/Subjects.h"
 #include "topics/education/time/Time.h"
-#include "topics/education/sports/Sports.h"
 #include "topics/home/family/Family.h"
 #include "topics/home/house/House.h"
-#include "topics/home/kitchen/Kitchen.h"
 #include "topics/home/jobs1/Jobs1.h"
 #include "topics/home/jobs2/Jobs2.h"
 #include "topics/home/jobs3/Jobs3.h"
+#include "topics/home/kitchen/Kitchen.h"
 #include "topics/home/pets/Pets.h"
-#include "topics/outandabout/farm/Farm.h"
-#include "topics/outandabout/fruitandveg/FruitAndVeg.h"
-#include "topics/outandabout/station/Station.h"
 #include "topics/outandabout/directions/Directions.h"
-#include "topics/home/jobs1/Jobs1.h"
-#include "topics/home/jobs2/Jobs2.h"
-#include "topics/home/jobs3/Jobs3.h"
-#include "topics/home/kitchen/Kitchen.h"
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 #include "topics/outandabout/restaurant/Restaurant.h"
@@ -71,6 +65,7 @@ const std::vector<TopicEntry>& entries() {
         {&sportsDefinition, &makeSportsRules},
         {&hobbiesDefinition, &makeHobbiesRules},
         {&musicDefinition, nullptr},
+        {&europeDefinition, &makeEuropeRules},
     };
     return list;
 }

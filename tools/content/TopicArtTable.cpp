@@ -6,6 +6,10 @@
 namespace tam::content {
 
 // Each topic folder's art functions, and below one entry per page.
+SceneArt europeArt();
+TopicSentenceArt europeSentenceArt();
+ShapeTable europeShapes();
+void addEuropeSounds(Catalogue&);
 SceneArt kitchenArt();
 TopicSentenceArt kitchenSentenceArt();
 ShapeTable kitchenShapes();
@@ -98,6 +102,7 @@ void addMusicSounds(Catalogue&);
 const std::vector<TopicArt>& topicArtTable() {
     static const std::vector<TopicArt> table = {
         {QStringLiteral("Kitchen"), &kitchenArt, &kitchenSentenceArt, nullptr, &kitchenShapes},
+        {QStringLiteral("Europe"), &europeArt, &europeSentenceArt, &addEuropeSounds, &europeShapes},
         {QStringLiteral("Family"), &familyArt, &familySentenceArt, &addFamilySounds, nullptr},
         {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
         {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, &classroomShapes},
