@@ -85,7 +85,9 @@ void QuizActivity::LabelTimer3Timer() {
     if (page_.definition().FindPromptShown) {
         tam::Label& label = *page_.Label;
         label.setCaption(page_.rules().prompt(page_, item));
-        label.setLeft((13980 - label.width()) / 2);
+        const int centre = page_.definition().PromptCentre;
+        label.setLeft(centre < 0 ? (13980 - label.width()) / 2
+                                 : std::max(30, centre - label.width() / 2));
         label.show();
         label.bringToFront();
     }
@@ -187,6 +189,7 @@ void QuizActivity::SoundTimer4Timer() {
     b.Command1->setCaption(QStringLiteral("Try Again"));
     b.Command1->setToolTip(tryAgainTip(page_.settings().HelpLanguage));
     b.setTop(page_.dialogTop(ActivityDialog::QuizForm, asked));
+    b.setLeft(page_.dialogLeft(ActivityDialog::QuizForm, asked, b.width()));
     b.showModal(onReturn(&QuizActivity::tryAgainReturned));
 }
 
@@ -229,6 +232,7 @@ void QuizActivity::QuizNext() {
         b.Command1->setCaption(QStringLiteral("Next"));
         b.Command1->setToolTip(nextButtonTip(page_.settings().HelpLanguage));
         b.setTop(page_.dialogTop(ActivityDialog::QuizForm, asked));
+        b.setLeft(page_.dialogLeft(ActivityDialog::QuizForm, asked, b.width()));
         b.showModal(onReturn(&QuizActivity::nextReturned));
         return;
     }
@@ -239,6 +243,7 @@ void QuizActivity::QuizNext() {
     b.ComOK->show();
     b.Timer1->start();
     b.setTop(page_.dialogTop(ActivityDialog::QuizScore, asked));
+    b.setLeft(page_.dialogLeft(ActivityDialog::QuizScore, asked, b.width()));
     b.showModal(onReturn(&QuizActivity::scoreReturned));
 }
 

@@ -90,7 +90,7 @@ void TestActivity::NextTestItem() {
     f.ComNo->setVisible(!allRight);
     f.ComOK->setVisible(allRight);
     f.setTop(page_.dialogTop(ActivityDialog::TestForm, -1));
-    f.setLeft((screenWidthTwips() - f.width()) / 2);
+    f.setLeft(page_.dialogLeft(ActivityDialog::TestForm, -1, f.width()));
     f.showModal(onReturn(&TestActivity::scoreReturned));
 }
 
@@ -133,7 +133,7 @@ void TestActivity::reviewShow() {
     page_.PlaySound(a.SoundName);
     TestNextForm& f = page_.context().dialogs.testNextForm();
     f.Command1->setEnabled(reviewDone_ + 1 < reviewWrong_);
-    f.setLeft((screenWidthTwips() - f.width()) / 2);
+    f.setLeft(page_.dialogLeft(ActivityDialog::TestNextForm, page_.ReviewItem, f.width()));
     f.setTop(page_.dialogTop(ActivityDialog::TestNextForm, page_.ReviewItem));
     f.showModal(onReturn(&TestActivity::reviewReturned));
 }

@@ -173,6 +173,22 @@ struct DialogPlacement {
     int sentencesNormal = 375;
     // The review box (TestNextForm) of these items stands at its own Top, clear of the item.
     std::map<int, int> reviewTop;
+    // Tops of single dialogs where they differ from resultTop / writerTop (QuizScore, a map
+    // page's own places), and the writing box's Top for single items.
+    std::map<ActivityDialog, int> tops;
+    std::map<int, int> writerTopByItem;
+    // How far right of the screen's centre a dialog stands (negative: left), set on every
+    // show so that a page's own place never outlives it.
+    std::map<ActivityDialog, int> centreOffset;
+    // The review box's Left inside the page (from the scene's left edge); -1: centred.
+    int reviewLeft = -1;
+};
+
+// Where one activity button stands on the page (twips); its highlight stands 120 twips
+// above and left of it.
+struct ButtonPlace {
+    int left;
+    int top;
 };
 
 // Items asked in groups (the weather and the clocks; seasons, months, days and dates), and what
@@ -270,10 +286,21 @@ struct TopicDefinition {
     std::map<int, ItemWord> PromptWords;
     // Twips between the writing box's lead label and its answer field.
     int WriterAnswerGap = 30;
+    // Where the six activity buttons stand, by button index; empty: the row along the bottom.
+    std::vector<ButtonPlace> ButtonPlaces;
+    // The x of the FindPrompt's centre (its Left at least 30); -1: centred across the page.
+    int PromptCentre = -1;
 
     const QString& findPromptPrefix(int item) const {
         auto it = FindPromptPrefixes.find(item);
         return it == FindPromptPrefixes.end() ? FindPromptPrefix : it->second;
+    }
+    // The place of an activity button (ButtonPlaces, or the bottom row).
+    ButtonPlace buttonPlace(int index) const {
+        static constexpr int kRowLeft[6] = {615, 2865, 9615, 5115, 7365, 11865};
+        if (index >= 0 && index < static_cast<int>(ButtonPlaces.size()))
+            return ButtonPlaces[static_cast<size_t>(index)];
+        return {kRowLeft[index < 0 || index > 5 ? 0 : index], 9360};
     }
     bool hasFeature(const QString& name) const {
         for (const auto& f : PageFeatures)

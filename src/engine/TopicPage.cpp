@@ -16,13 +16,9 @@ namespace {
 
 const QColor kGrey = bgr(0x00C0C0C0);
 
-// The six buttons: caption and Left, by index.
-struct ButtonDesign {
-    const char* caption;
-    int left;
-};
-constexpr ButtonDesign kButtons[6] = {{"Menu", 615},  {"Words", 2865},   {"Sentences", 9615},
-                                      {"Quiz", 5115}, {"Writing", 7365}, {"Test", 11865}};
+// The six buttons' captions, by index; their places are the record's.
+constexpr const char* kButtonCaptions[6] = {"Menu", "Words",   "Sentences",
+                                            "Quiz", "Writing", "Test"};
 
 // The buttons' tool tips by help language, in button order 0..5.
 const char* const kButtonTips[5][6] = {
@@ -33,9 +29,10 @@ const char* const kButtonTips[5][6] = {
     {" Menu ", " Wyrazy ", " Zdania ", " Quiz ", " Pisanie ", " Test "},
 };
 
-// Left of the highlight behind each activity button.
-int highlightLeft(int index) {
-    return kButtons[index].left - 120;
+// The highlight stands behind its button, 120 twips out on every side.
+QPoint highlightPlace(const TopicDefinition& d, int index) {
+    const ButtonPlace b = d.buttonPlace(index);
+    return {b.left - 120, b.top - 120};
 }
 
 }  // namespace
@@ -86,7 +83,8 @@ void TopicPage::buildControls() {
     Shape3->setKind(Shape::Kind::RoundedRectangle);
     Shape3->setFilled(true, bgr(0x00C0FFC0));
     Shape3->setBorderWidth(0);
-    Shape3->setGeometry(highlightLeft(ButtonWords), 9240, 1695, 735);
+    const QPoint highlight = highlightPlace(def_, ButtonWords);
+    Shape3->setGeometry(highlight.x(), highlight.y(), 1695, 735);
     Shape3->hide();
 
     // Hot spots: the lowest first, so each one lies above those after it in the table.
@@ -116,8 +114,9 @@ void TopicPage::buildControls() {
 
     for (int i = 0; i < 6; ++i) {
         auto& b = add<Button>(*Picture1, QStringLiteral("Buttons_%1").arg(i));
-        b.setGeometry(kButtons[i].left, 9360, 1455, 495);
-        b.setCaption(QString::fromLatin1(kButtons[i].caption));
+        const ButtonPlace place = def_.buttonPlace(i);
+        b.setGeometry(place.left, place.top, 1455, 495);
+        b.setCaption(QString::fromLatin1(kButtonCaptions[i]));
         b.setBackColor(kGrey);
         b.setFont(QStringLiteral("Comic Sans MS"), 12);
         b.onClick = [this, i] { ButtonsClick(i); };
@@ -268,7 +267,7 @@ void TopicPage::ButtonsClick(int index) {
             unload();
             return;
         case ButtonWords:
-            Shape3->setLeft(highlightLeft(ButtonWords));
+            moveHighlight(ButtonWords);
             break;
         case ButtonSentences:
             Shape3->hide();
@@ -276,22 +275,34 @@ void TopicPage::ButtonsClick(int index) {
             break;
         case ButtonQuiz:
             Label->setTop(def_.PromptTop);
-            Shape3->setLeft(highlightLeft(ButtonQuiz));
+            moveHighlight(ButtonQuiz);
             if (!rules_->startActivity(*this, index)) quiz_->start();
             break;
         case ButtonWriting:
-            Shape3->setLeft(highlightLeft(ButtonWriting));
+            moveHighlight(ButtonWriting);
             if (!rules_->startActivity(*this, index)) writing_->start();
             break;
         case ButtonTest:
             Label->setTop(def_.TestPromptTop >= 0 ? def_.TestPromptTop : def_.PromptTop);
-            Shape3->setLeft(highlightLeft(ButtonTest));
+            moveHighlight(ButtonTest);
             if (!rules_->startActivity(*this, index)) test_->start();
             break;
         default:
             break;
     }
     if (index > 0 && !unloaded_) Picture1->setFocus();
+}
+
+void TopicPage::moveHighlight(int index) {
+    const QPoint at = highlightPlace(def_, index);
+    Shape3->move(at.x(), at.y());
+}
+
+int TopicPage::dialogLeft(ActivityDialog dialog, int item, int width) const {
+    const DialogPlacement& p = def_.DialogPlacement;
+    if (dialog == ActivityDialog::TestNextForm && p.reviewLeft >= 0)
+        return windowLeft() + Picture1->left() + p.reviewLeft;
+    return (screenWidthTwips() - width) / 2 + rules_->centreOffset(*this, dialog, item);
 }
 
 void TopicPage::ClickFrameMouseDown(int index, int button) {

@@ -98,6 +98,9 @@ class TopicPage final : public Form {
     int askedItem() const;
     // The Top for an activity dialog: page Top + Picture1 Top + the offset.
     int dialogTop(ActivityDialog dialog, int item) const;
+    // The Left for an activity dialog of that width: centred on the screen, or the page's own
+    // place; the activities set it on every show.
+    int dialogLeft(ActivityDialog dialog, int item, int width) const;
     bool isMaximised() const { return windowState() == WindowState::Maximised; }
     // A picture under the picture folder ("\" separators); empty when it cannot be loaded.
     QPixmap loadPicture(const QString& name) const;
@@ -151,6 +154,7 @@ class TopicPage final : public Form {
     void LabelTimer1Timer();
     void SoundTimer1Timer();
     void applyButtonTips();
+    void moveHighlight(int index);
 
     PageContext ctx_;
     const TopicDefinition& def_;

@@ -141,16 +141,25 @@ int TopicRules::testSize(const TopicPage& page) const {
     return page.definition().TestSize;
 }
 
+int TopicRules::centreOffset(const TopicPage& page, ActivityDialog dialog, int item) const {
+    const auto& offsets = page.definition().DialogPlacement.centreOffset;
+    auto it = offsets.find(dialog);
+    return it == offsets.end() ? 0 : it->second;
+}
+
 int TopicRules::placement(const TopicPage& page, ActivityDialog dialog, int item) const {
     const DialogPlacement& p = page.definition().DialogPlacement;
+    if (dialog == ActivityDialog::Writer)
+        if (auto it = p.writerTopByItem.find(item); it != p.writerTopByItem.end())
+            return it->second;
+    if (dialog == ActivityDialog::TestNextForm)
+        if (auto it = p.reviewTop.find(item); it != p.reviewTop.end()) return it->second;
+    if (auto it = p.tops.find(dialog); it != p.tops.end()) return it->second;
     switch (dialog) {
         case ActivityDialog::Writer:
             return p.writerTop;
         case ActivityDialog::SentencePage:
             return page.isMaximised() ? p.sentencesMaximised : p.sentencesNormal;
-        case ActivityDialog::TestNextForm:
-            if (auto it = p.reviewTop.find(item); it != p.reviewTop.end()) return it->second;
-            return p.resultTop;
         default:
             return p.resultTop;
     }

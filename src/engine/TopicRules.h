@@ -65,6 +65,8 @@ class TopicRules {
                               QString& word) const;
     // The Top offset below the scene of an activity dialog (item: the item it is about).
     virtual int placement(const TopicPage& page, ActivityDialog dialog, int item) const;
+    // How far right of the screen's centre an activity dialog stands (negative: left).
+    virtual int centreOffset(const TopicPage& page, ActivityDialog dialog, int item) const;
     // The Arrow or Shape2 index of the marker that points at an item.
     virtual int markerOf(const TopicPage& page, int item) const { return item; }
     // An activity button was pressed; the running activity has been stopped.

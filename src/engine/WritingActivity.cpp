@@ -111,6 +111,7 @@ void WritingActivity::ask(int index) {
     rules.writingWord(page_, item);
 
     b.setTop(page_.dialogTop(ActivityDialog::Writer, item));
+    b.setLeft(page_.dialogLeft(ActivityDialog::Writer, item, b.width()));
     b.Text1->setFocus();
     b.showModal(whileAlive([this] { wordReturned(); }));
 }
@@ -145,6 +146,7 @@ void WritingActivity::showScore() {
     f.ComOK->show();
     f.Timer1->start();
     f.setTop(page_.dialogTop(ActivityDialog::WriterForm, page_.askedItem()));
+    f.setLeft(page_.dialogLeft(ActivityDialog::WriterForm, page_.askedItem(), f.width()));
     f.showModal(whileAlive([this] { scoreReturned(); }));
 }
 

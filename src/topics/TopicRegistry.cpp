@@ -5,6 +5,7 @@
 #include "topics/education/alphabet/Alphabet.h"
 #include "topics/education/body/Body.h"
 #include "topics/education/classroom/Classroom.h"
+#include "topics/education/europe/Europe.h"
 #include "topics/education/hobbies/Hobbies.h"
 #include "topics/education/music/Music.h"
 #include "topics/education/numbers/Numbers.h"
@@ -26,6 +27,7 @@
 #include "topics/home/pets/Pets.h"
 #include "topics/outandabout/clothes/Clothes.h"
 #include "topics/outandabout/depstore/DepStore.h"
+#include "topics/home/pets/Pets.h"
 #include "topics/outandabout/directions/Directions.h"
 #include "topics/outandabout/farm/Farm.h"
 #include "topics/outandabout/fruitandveg/FruitAndVeg.h"
@@ -78,6 +80,7 @@ const std::vector<TopicEntry>& entries() {
         {&shopsDefinition, &makeShopsRules},
         {&clothesDefinition, &makeClothesRules},
         {&depStoreDefinition, &makeDepStoreRules},
+        {&europeDefinition, &makeEuropeRules},
     };
     return list;
 }

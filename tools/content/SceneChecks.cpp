@@ -110,6 +110,20 @@ QString arrowProblem(const SceneInk& ink, const ItemMarker& m, int item) {
 
 }  // namespace
 
+QRect buttonArea(const TopicDefinition& d) {
+    constexpr int kSceneWidth = 13935, kSceneHeight = 9999;
+    int minLeft = kSceneWidth, minTop = kSceneHeight;
+    bool column = true;
+    for (int i = 0; i < 6; ++i) {
+        const ButtonPlace b = d.buttonPlace(i);
+        minLeft = std::min(minLeft, b.left);
+        minTop = std::min(minTop, b.top);
+        if (b.left != d.buttonPlace(0).left) column = false;
+    }
+    if (column) return QRect(minLeft, 0, kSceneWidth - minLeft, kSceneHeight);
+    return QRect(0, minTop, kSceneWidth, kSceneHeight - minTop);
+}
+
 QStringList sceneProblems(const TopicDefinition& d, const SceneArt& art, const SceneCase& c) {
     SceneInk ink;
     paintScene(d, art, c.christianWords, c.american, &ink);
@@ -120,11 +134,15 @@ QStringList sceneProblems(const TopicDefinition& d, const SceneArt& art, const S
                           const SceneInk& ink) {
     QStringList problems;
     const std::vector<HotSpot>& spots = art.spots.empty() ? d.HotSpots : art.spots;
+    const QRect buttons = buttonArea(d);
+    const auto reachesButtons = [&buttons](int left, int top, int width, int height) {
+        return QRect(left, top, width, height).intersects(buttons);
+    };
 
     for (const HotSpot& h : spots) {
         const QString word = wordOf(d, h.index, c);
         if (word.isEmpty() || art.grounds.count(h.index) || !drawnHere(art, h.index, c)) continue;
-        if (h.top + h.height > kButtonRowTop)
+        if (reachesButtons(h.left, h.top, h.width, h.height))
             problems << QStringLiteral("hot spot %1 (%2) reaches under the button row")
                             .arg(h.index)
                             .arg(word.trimmed());
@@ -144,15 +162,16 @@ QStringList sceneProblems(const TopicDefinition& d, const SceneArt& art, const S
                             .arg(word.trimmed());
     }
 
-    const int rowTop = toPixels(kButtonRowTop);
-    for (int y = rowTop; y < ink.height; ++y)
-        for (int x = 0; x < ink.width; ++x)
+    const QRect under = pixels(buttons.left(), buttons.top(), buttons.width(), buttons.height()) &
+                        QRect(0, 0, ink.width, ink.height);
+    for (int y = under.top(); y <= under.bottom(); ++y)
+        for (int x = under.left(); x <= under.right(); ++x)
             if (const int owner = ink.at(x, y); owner != SceneInk::kGround) {
                 problems << QStringLiteral("a thing (%1) is drawn under the button row at %2, %3")
                                 .arg(owner)
                                 .arg(x)
                                 .arg(y);
-                y = ink.height;
+                y = under.bottom() + 1;
                 break;
             }
 
@@ -169,7 +188,7 @@ QStringList sceneProblems(const TopicDefinition& d, const SceneArt& art, const S
         const QString name = QStringLiteral("marker %1 (%2)")
                                  .arg(item)
                                  .arg(d.WordTable[static_cast<size_t>(item)].word.trimmed());
-        if (m.top + m.height > kButtonRowTop)
+        if (reachesButtons(m.left, m.top, m.width, m.height))
             problems << name + QStringLiteral(" reaches under the button row");
         if (m.kind == ItemMarker::Kind::Shape2) {
             const int inside = count(ink, r, item);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QStringList>
 
 #include "content/SceneArt.h"
@@ -26,5 +27,9 @@ QStringList sceneProblems(const TopicDefinition& d, const SceneArt& art, const S
 
 // The page's Top of its button row, in scene twips: the scene below it is hidden.
 constexpr int kButtonRowTop = 9360;
+
+// The strip of the scene the page's buttons stand in, in twips: from the buttons' nearest edge
+// to the scene's edge (below the row along the bottom; right of a column of buttons).
+QRect buttonArea(const TopicDefinition& d);
 
 }  // namespace tam::content

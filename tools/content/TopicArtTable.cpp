@@ -6,6 +6,10 @@
 namespace tam::content {
 
 // Each topic folder's art functions, and below one entry per page.
+SceneArt europeArt();
+TopicSentenceArt europeSentenceArt();
+ShapeTable europeShapes();
+void addEuropeSounds(Catalogue&);
 SceneArt kitchenArt();
 TopicSentenceArt kitchenSentenceArt();
 ShapeTable kitchenShapes();
@@ -127,6 +131,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Bedroom"), &bedroomArt, &bedroomSentenceArt, nullptr, &bedroomShapes},
         {QStringLiteral("DiningRoom"), &diningRoomArt, &diningRoomSentenceArt, nullptr,
          &diningRoomShapes},
+        {QStringLiteral("Europe"), &europeArt, &europeSentenceArt, &addEuropeSounds, &europeShapes},
         {QStringLiteral("Family"), &familyArt, &familySentenceArt, &addFamilySounds, nullptr},
         {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
         {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, &classroomShapes},

@@ -50,11 +50,13 @@ int main(int argc, char** argv) {
     }
     for (const ItemMarker& m : d.ItemMarkers) {
         if (m.kind == ItemMarker::Kind::None) continue;
-        p.setPen(QPen(m.kind == ItemMarker::Kind::Shape2 ? QColor(255, 0, 200) : QColor(255, 120, 0),
-                      2));
+        p.setPen(QPen(
+            m.kind == ItemMarker::Kind::Shape2 ? QColor(255, 0, 200) : QColor(255, 120, 0), 2));
         p.drawRect(px(m.left, m.top, m.width, m.height));
     }
-    p.fillRect(px(0, kButtonRowTop, 13935, 9999 - kButtonRowTop), QColor(0, 0, 0, 60));
+    const QRect buttons = buttonArea(d);
+    p.fillRect(px(buttons.left(), buttons.top(), buttons.width(), buttons.height()),
+               QColor(0, 0, 0, 60));
     p.end();
     img.save(args[2]);
     for (const QString& problem : sceneProblems(d, *art, c, ink))
