@@ -86,3 +86,69 @@ TEST(SentencePictures, GettingOnStandsInTheTrainWaitingOnThePlatform) {
     EXPECT_EQ(std::count(waiting.begin(), waiting.end(), false), 0);
     EXPECT_GE(std::count(boarding.begin(), boarding.end(), false), 1);
 }
+
+namespace {
+
+bool sameColour(QRgb a, QColor b) {
+    return QColor(a).rgb() == b.rgb();
+}
+
+// The leftmost and rightmost pixels of a row that differ clearly from the row's first (the
+// wall), leaving out the faint shadows under things.
+std::pair<int, int> spanOfRow(const QImage& img, int y) {
+    const QColor wall(img.pixel(0, y));
+    int left = -1, right = -1;
+    for (int x = 0; x < img.width(); ++x) {
+        const QColor c(img.pixel(x, y));
+        if (std::abs(c.red() - wall.red()) + std::abs(c.green() - wall.green()) +
+                std::abs(c.blue() - wall.blue()) >
+            60) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    }
+    return {left, right};
+}
+
+// The rows and columns where a picture has pixels of exactly this colour.
+QRect areaOfColour(const QImage& img, QColor c) {
+    QRect area;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (sameColour(img.pixel(x, y), c)) area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+}  // namespace
+
+// A jumper is the whole top she wears, sleeves and all: none of another top shows out of it.
+TEST(SentencePictures, TheJumpersHaveSleeves) {
+    for (int n : {0, 2}) {
+        const QImage img = paintSentencePicture(pictureOf("Clothes", n));
+        EXPECT_TRUE(areaOfColour(img, QColor(235, 235, 235)).isEmpty()) << "picture " << n;
+    }
+}
+
+// Under the short skirt only her legs show, not a longer skirt of her own.
+TEST(SentencePictures, UnderTheShortSkirtOnlyHerLegsShow) {
+    const QImage img = paintSentencePicture(pictureOf("Clothes", 3));
+    const QRect skirt = areaOfColour(img, QColor(60, 90, 180));
+    ASSERT_FALSE(skirt.isEmpty());
+    const auto [left, right] = spanOfRow(img, skirt.bottom() + 5);
+    ASSERT_GE(left, 0);
+    EXPECT_LT(right - left, skirt.width() * 6 / 10);
+}
+
+// The big shoes are two shoes, toes pointing outwards, not one blob between the feet.
+TEST(SentencePictures, TheBigShoesAreTwoShoesApart) {
+    const SentenceArt& a = pictureOf("Clothes", 5);
+    const QImage img = paintSentencePicture(a);
+    const QRect shoes = areaOfColour(img, QColor(150, 40, 40));
+    ASSERT_FALSE(shoes.isEmpty());
+    const int centre = int(px(a.things.front().place).center().x());
+    bool between = false;
+    for (int y = shoes.top(); y <= shoes.bottom(); ++y)
+        between = between || sameColour(img.pixel(centre, y), QColor(150, 40, 40));
+    EXPECT_FALSE(between);
+    EXPECT_GE(shoes.width(), shoes.height() * 3);
+}

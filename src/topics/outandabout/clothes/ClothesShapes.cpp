@@ -1,4 +1,5 @@
 #include <QPainterPath>
+#include <algorithm>
 
 #include "content/kit/People.h"
 #include "content/kit/ShapeKit.h"
@@ -526,26 +527,51 @@ enum class Wearing {
 void wearing(QPainter& p, const QRectF& r, Wearing what, const QColor& c) {
     const bool man =
         what == Wearing::BigHat || what == Wearing::SmallHat || what == Wearing::BigShoes;
+    const bool jumper = what == Wearing::LongJumper || what == Wearing::ShortJumper;
+    const bool skirt = what == Wearing::LongSkirt || what == Wearing::ShortSkirt;
     PersonLook look;
     look.who = man ? PersonLook::Who::Man : PersonLook::Who::Woman;
-    look.top = man ? QColor(90, 130, 90) : QColor(235, 235, 235);
-    look.bottom = man ? QColor(60, 60, 90) : QColor(235, 200, 170);
+    // A jumper is her top, sleeves and all; a skirt of the sentence, or a long jumper, is the
+    // only thing over her legs, so her own skirt is left out.
+    look.top = man ? QColor(90, 130, 90) : jumper ? c : QColor(235, 235, 235);
+    look.bottom = man                                    ? QColor(60, 60, 90)
+                  : skirt || what == Wearing::LongJumper ? QColor(Qt::transparent)
+                  : what == Wearing::ShortJumper         ? QColor(60, 60, 90)
+                                                         : QColor(235, 200, 170);
     const QRectF figure = r.adjusted(r.width() * 0.15, r.height() * 0.22, -r.width() * 0.15, 0);
     const PersonPoints pts = paintPerson(p, figure, look);
     const QRectF& b = pts.body;
     const qreal legs = pts.feet.y() - b.bottom();
+    const qreal bw = b.width();
     pen(p, c);
     switch (what) {
         case Wearing::LongJumper:
         case Wearing::ShortJumper: {
-            const bool longOne = what == Wearing::LongJumper;
-            const QRectF j(b.left() - b.width() * 0.12, b.top(), b.width() * 1.24,
-                           longOne ? b.height() + legs * 0.55 : b.height() * 0.75);
-            p.setBrush(c);
-            p.drawRoundedRect(j, 3, 3);
+            // The short one ends at her waist, the long one halfway down her legs; both have
+            // a ribbed band at the hem and a round neck.
+            qreal hem = b.bottom();
+            if (what == Wearing::LongJumper) {
+                hem = b.bottom() + legs * 0.5;
+                p.setBrush(c);
+                p.drawRect(QRectF(b.left(), b.bottom() - b.height() * 0.3, bw,
+                                  hem - b.bottom() + b.height() * 0.3));
+                // Her hands hang beside it.
+                p.setPen(Qt::NoPen);
+                p.setBrush(look.skin);
+                for (QPointF hand : {pts.leftHand, pts.rightHand})
+                    p.drawEllipse(hand, bw * 0.115, bw * 0.115);
+            }
+            const qreal band = b.height() * 0.14;
+            pen(p, c, 1);
             p.setBrush(c.darker(125));
-            p.drawRect(
-                QRectF(j.left(), j.bottom() - j.height() * 0.08, j.width(), j.height() * 0.08));
+            p.drawRect(QRectF(b.left(), hem - band, bw, band));
+            for (int i = 1; i < 8; ++i)
+                p.drawLine(QPointF(b.left() + bw * i / 8, hem - band),
+                           QPointF(b.left() + bw * i / 8, hem));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(c.darker(150), std::max<qreal>(1.5, bw * 0.06)));
+            p.drawArc(QRectF(b.center().x() - bw * 0.2, b.top() - bw * 0.12, bw * 0.4, bw * 0.3),
+                      180 * 16, 180 * 16);
             break;
         }
         case Wearing::LongSkirt:
@@ -554,8 +580,8 @@ void wearing(QPainter& p, const QRectF& r, Wearing what, const QColor& c) {
             QPainterPath s;
             s.moveTo(b.left(), b.bottom() - b.height() * 0.1);
             s.lineTo(b.right(), b.bottom() - b.height() * 0.1);
-            s.lineTo(b.right() + b.width() * 0.3, b.bottom() + len);
-            s.lineTo(b.left() - b.width() * 0.3, b.bottom() + len);
+            s.lineTo(b.right() + bw * 0.3, b.bottom() + len);
+            s.lineTo(b.left() - bw * 0.3, b.bottom() + len);
             s.closeSubpath();
             p.setBrush(c);
             p.drawPath(s);
@@ -575,13 +601,30 @@ void wearing(QPainter& p, const QRectF& r, Wearing what, const QColor& c) {
         }
         case Wearing::BigShoes:
         case Wearing::SmallShoes: {
-            const qreal k = what == Wearing::BigShoes ? 0.75 : 0.18;
-            const qreal s = b.width() * k;
-            p.setBrush(c);
-            for (qreal side : {-1.0, 1.0})
-                p.drawChord(QRectF(pts.feet.x() + side * b.width() * 0.22 - s,
-                                   pts.feet.y() - s * 0.9, s * 2, s * 1.8),
-                            0, 180 * 16);
+            // A shoe on each foot seen from the side, the toes pointing away from each other:
+            // a sole, a heel at the ankle and the upper sloping down to a round toe.
+            const qreal len = what == Wearing::BigShoes ? bw * 1.05 : bw * 0.34;
+            const qreal h = len * (what == Wearing::BigShoes ? 0.36 : 0.5);
+            const qreal y = pts.feet.y();
+            for (qreal side : {-1.0, 1.0}) {
+                const qreal heel = pts.feet.x() + side * (bw * 0.28 - len * 0.15);
+                const qreal toe = heel + side * len;
+                QPainterPath shoe;
+                shoe.moveTo(heel, y);
+                shoe.lineTo(heel, y - h);
+                shoe.lineTo(heel + side * len * 0.35, y - h);
+                shoe.quadTo(heel + side * len * 0.55, y - h * 0.45, toe - side * h * 0.3,
+                            y - h * 0.5);
+                shoe.quadTo(toe, y - h * 0.45, toe, y - h * 0.15);
+                shoe.lineTo(toe, y);
+                shoe.closeSubpath();
+                pen(p, c, 1.5);
+                p.setBrush(c);
+                p.drawPath(shoe);
+                p.setPen(Qt::NoPen);
+                p.setBrush(c.darker(170));
+                p.drawRect(QRectF(std::min(heel, toe), y - h * 0.16, len, h * 0.16));
+            }
             break;
         }
     }
