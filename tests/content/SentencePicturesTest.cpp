@@ -152,3 +152,41 @@ TEST(SentencePictures, TheBigShoesAreTwoShoesApart) {
     EXPECT_FALSE(between);
     EXPECT_GE(shoes.width(), shoes.height() * 3);
 }
+
+// Having something to drink: each of them holds a cup.
+TEST(SentencePictures, TheDrinkersHoldTheirCups) {
+    const SentenceArt& a = pictureOf("DepStore", 1);
+    const auto cups = thingsOf(a, QString::fromUtf8("\xE2\x98\x95"));
+    const auto people = thingsOf(a, QStringLiteral("person"));
+    ASSERT_EQ(people.size(), 2u);
+    for (const SentenceThing* t : people) {
+        const PersonPoints who = pointsOf(*t);
+        bool holds = false;
+        for (const SentenceThing* cup : cups)
+            for (QPointF hand : {who.leftHand, who.rightHand})
+                holds = holds || px(cup->place).adjusted(-2, -2, 2, 2).contains(hand);
+        EXPECT_TRUE(holds) << t->art.shape.toStdString();
+    }
+}
+
+// Coming down the escalator: both stand on its steps (its tread line runs from 5%, 20% to
+// 95%, 98% of its place), one above the other.
+TEST(SentencePictures, ThePeopleStandOnTheEscalatorSteps) {
+    const SentenceArt& a = pictureOf("DepStore", 4);
+    const auto flights = thingsOf(a, QStringLiteral("escalator flight"));
+    const auto people = thingsOf(a, QStringLiteral("person"));
+    ASSERT_EQ(flights.size(), 1u);
+    ASSERT_EQ(people.size(), 2u);
+    const QRectF f = px(flights[0]->place);
+    std::vector<qreal> feet;
+    for (const SentenceThing* t : people) {
+        const QPointF at = pointsOf(*t).feet;
+        const qreal share = (at.x() - f.left()) / f.width();
+        ASSERT_GT(share, 0.05);
+        ASSERT_LT(share, 0.95);
+        const qreal tread = f.top() + f.height() * (0.2 + (share - 0.05) / 0.9 * 0.78);
+        EXPECT_NEAR(at.y(), tread, f.height() * 0.04);
+        feet.push_back(at.y());
+    }
+    EXPECT_GT(std::abs(feet[0] - feet[1]), f.height() * 0.15);
+}

@@ -21,10 +21,13 @@ TopicSentenceArt depStoreSentenceArt() {
         // He's waiting for the lift.
         picture({{QRect(500, 200, 1500, 2550), shape("lift", QColor(150, 155, 165))},
                  {QRect(2300, 700, 900, 2100), shape("person:man:stand")}}),
-        // They're having something to drink.
-        picture({{QRect(300, 300, 3500, 1800), shape("store cafe", QColor(160, 110, 70))},
-                 {QRect(700, 1200, 800, 1700), shape("person:woman:sit")},
-                 {QRect(2600, 1200, 800, 1700), shape("person:man:sit")}}),
+        // They're having something to drink: sitting at a table, each with a cup in hand.
+        picture({{QRect(1500, 1650, 1100, 900), shape("table", QColor(160, 110, 70))},
+                 {QRect(1850, 1350, 400, 350), glyph("\xF0\x9F\xA5\xA4")},
+                 {QRect(600, 900, 800, 1700), shape("person:woman:sit")},
+                 {QRect(2700, 900, 800, 1700), shape("person:man:sit")},
+                 {QRect(1050, 1650, 420, 420), glyph("\xE2\x98\x95")},
+                 {QRect(2630, 1650, 420, 420), glyph("\xE2\x98\x95")}}),
         // You'd buy towels in the household department.
         picture({{QRect(300, 200, 2400, 2550), shape("household department")},
                  {QRect(2900, 900, 900, 1200), shape("towel", QColor(90, 150, 210))}}),
@@ -32,10 +35,10 @@ TopicSentenceArt depStoreSentenceArt() {
         picture({{QRect(300, 200, 2200, 2550), shape("ladies' department")},
                  {QRect(2550, 800, 700, 2000), shape("person:woman:back")},
                  {QRect(3250, 800, 700, 2000), shape("person:girl:back")}}),
-        // They're coming down the escalator.
-        picture({{QRect(200, 100, 3700, 2800), shape("escalators", QColor(180, 185, 195))},
-                 {QRect(950, 500, 500, 1100), shape("person:woman:stand")},
-                 {QRect(1400, 900, 500, 1100), shape("person:man:stand")}}),
+        // They're coming down the escalator: both stand on its steps, one above the other.
+        picture({{QRect(300, 300, 3500, 2300), shape("escalator flight", QColor(180, 185, 195))},
+                 {QRect(1050, 130, 500, 1100), shape("person:woman:stand")},
+                 {QRect(1950, 642, 500, 1100), shape("person:man:stand")}}),
         // You'd buy a frying pan in the hardware department.
         picture({{QRect(300, 200, 2400, 2550), shape("hardware department")},
                  {QRect(2900, 900, 1000, 1000), glyph("\xF0\x9F\x8D\xB3")}}),

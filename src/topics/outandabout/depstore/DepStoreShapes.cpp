@@ -42,8 +42,9 @@ const Department kDepartments[] = {
      "\xF0\x9F\x9B\x8F\xEF\xB8\x8F\xF0\x9F\xAA\x9E", QColor(170, 120, 80)},
     {"household department", "\xF0\x9F\xA7\xBA\xF0\x9F\xA7\xBB", "\xF0\x9F\xAA\xA3\xF0\x9F\xA7\xBD",
      QColor(120, 170, 200)},
-    {"children's department", "\xF0\x9F\x91\x95\xF0\x9F\x91\x97",
-     "\xF0\x9F\xA9\xB3\xF0\x9F\x91\x9F", QColor(240, 200, 90)},
+    // A child over the little clothes, so that it differs from the ladies' dresses.
+    {"children's department", "\xF0\x9F\xA7\x92\xF0\x9F\x91\x95",
+     "\xF0\x9F\xA9\xB3\xF0\x9F\x8E\x92", QColor(240, 200, 90)},
     {"baby department", "\xF0\x9F\x8D\xBC\xF0\x9F\xA7\xB7", "\xF0\x9F\x9A\xBC",
      QColor(250, 190, 210)},
     {"men's department", "\xF0\x9F\x91\x94\xF0\x9F\xA7\xA5", "\xF0\x9F\x91\x9E\xF0\x9F\x8E\xA9",
@@ -117,6 +118,38 @@ void escalators(QPainter& p, const QRectF& r, const QColor& c) {
     flight(at(7440, 5880), at(8740, 5880), at(10200, 9100), at(8900, 9100));
 }
 
+// One flight of an escalator going down from the upper left to the lower right of its box:
+// the side panel under the black hand rail, the steps along its tread line, which runs from
+// (5%, 20%) to (95%, 98%) of the box, and the dark truss under it.
+void escalatorFlight(QPainter& p, const QRectF& r, const QColor& c) {
+    auto at = [&](qreal x, qreal y) {
+        return QPointF(r.left() + r.width() * x, r.top() + r.height() * y);
+    };
+    const QPointF tread0 = at(0.05, 0.2), tread1 = at(0.95, 0.98);
+    const QPointF rise(0, -r.height() * 0.2), below(0, r.height() * 0.07);
+    p.setPen(QPen(c.darker(170), 2));
+    p.setBrush(c.darker(150));
+    p.drawPolygon(QPolygonF({tread0, tread1, tread1 + below, tread0 + below}));
+    p.setBrush(c.lighter(115));
+    p.drawPolygon(QPolygonF({tread0, tread1, tread1 + rise, tread0 + rise}));
+    // The steps: a run and a rise each, down the tread line.
+    p.setPen(QPen(c.darker(190), 1.5));
+    QPainterPath steps;
+    steps.moveTo(tread0);
+    const int n = 10;
+    const QPointF step = (tread1 - tread0) / n;
+    for (int i = 0; i < n; ++i) {
+        const QPointF from = tread0 + step * i;
+        steps.lineTo(from + QPointF(step.x(), 0));
+        steps.lineTo(from + step);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(steps);
+    p.setPen(
+        QPen(QColor(30, 30, 30), std::max(2.0, r.width() * 0.012), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(tread0 + rise, tread1 + rise);
+}
+
 const ShapeTable& shapes() {
     static const ShapeTable t = [] {
         ShapeTable t;
@@ -127,6 +160,7 @@ const ShapeTable& shapes() {
             };
         }
         t[QStringLiteral("escalators")] = &escalators;
+        t[QStringLiteral("escalator flight")] = &escalatorFlight;
         t[QStringLiteral("lift")] = [](QPainter& p, const QRectF& r, const QColor& c) {
             // Two steel doors in a frame, the call buttons beside them and the up and down
             // arrows over them.
