@@ -69,3 +69,28 @@ TEST(SentencePictures, ParisIsShownByItsOwnTower) {
     }
     EXPECT_TRUE(tower);
 }
+
+// The bathroom's "He's ..." sentences show the man and its "She's ..." sentences the girl, each
+// drawn as a person of that kind rather than a picture glyph that could be anyone.
+TEST(SentencePictures, TheBathroomsSentencesShowTheManOrTheGirlTheySpeakOf) {
+    const TopicArt* bathroom = topicArtFor(QStringLiteral("Bathroom"));
+    ASSERT_NE(bathroom, nullptr);
+    const TopicSentenceArt art = bathroom->sentences();
+    const struct {
+        int sentence;
+        const char* who;
+    } cases[] = {{0, "person:girl"}, {1, "person:girl"}, {2, "person:girl"},
+                 {3, "person:man"},  {4, "person:man"},  {5, "person:man"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        const SentenceArt* picture = art.picture(c.sentence, false);
+        ASSERT_NE(picture, nullptr);
+        bool shown = false;
+        for (const SentenceThing& t : picture->things) {
+            shown = shown || t.art.shape.startsWith(QLatin1String(c.who));
+            EXPECT_FALSE(t.art.glyph.contains(QString::fromUtf8("\xF0\x9F\x9B\x80")))
+                << "the bathing person of no kind";
+        }
+        EXPECT_TRUE(shown);
+    }
+}
