@@ -69,3 +69,64 @@ TEST(SentencePictures, ParisIsShownByItsOwnTower) {
     }
     EXPECT_TRUE(tower);
 }
+
+// The bathroom's "He's ..." sentences show the man and its "She's ..." sentences the girl, each
+// drawn as a person of that kind rather than a picture glyph that could be anyone.
+TEST(SentencePictures, TheBathroomsSentencesShowTheManOrTheGirlTheySpeakOf) {
+    const TopicArt* bathroom = topicArtFor(QStringLiteral("Bathroom"));
+    ASSERT_NE(bathroom, nullptr);
+    const TopicSentenceArt art = bathroom->sentences();
+    const struct {
+        int sentence;
+        const char* who;
+    } cases[] = {{0, "person:girl"}, {1, "person:girl"}, {2, "person:girl"},
+                 {3, "person:man"},  {4, "person:man"},  {5, "person:man"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        const SentenceArt* picture = art.picture(c.sentence, false);
+        ASSERT_NE(picture, nullptr);
+        bool shown = false;
+        for (const SentenceThing& t : picture->things) {
+            shown = shown || t.art.shape.startsWith(QLatin1String(c.who));
+            EXPECT_FALSE(t.art.glyph.contains(QString::fromUtf8("\xF0\x9F\x9B\x80")))
+                << "the bathing person of no kind";
+        }
+        EXPECT_TRUE(shown);
+    }
+}
+
+// "milk" on the dining table: white milk on a white cloth must still read as milk in a glass,
+// below a clear top, not as an empty glass.
+TEST(ScenePictures, TheDiningRoomsMilkFillsItsGlassBelowAClearTop) {
+    const SceneArt* scene = sceneArtFor(QStringLiteral("DiningRoom"));
+    ASSERT_NE(scene, nullptr);
+    QString milkShape;
+    for (const auto& [spot, art] : scene->items)
+        if (spot == 23) milkShape = art.shape;
+    const TopicArt* dining = topicArtFor(QStringLiteral("DiningRoom"));
+    ASSERT_NE(dining, nullptr);
+    const ShapeTable shapes = dining->shapes();
+    const auto own = shapes.find(milkShape);
+
+    const QColor cloth(250, 250, 245);
+    QImage img(60, 80, QImage::Format_ARGB32);
+    img.fill(cloth);
+    QPainter p(&img);
+    const QRectF place(10, 10, 40, 60);
+    if (own != shapes.end())
+        own->second(p, place, QColor(255, 255, 255));
+    else
+        ASSERT_TRUE(paintKitShape(p, place, milkShape, QColor(255, 255, 255)))
+            << milkShape.toStdString();
+    p.end();
+
+    auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue());
+    };
+    const QColor top = img.pixelColor(30, 10 + 60 * 15 / 100);
+    const QColor drink = img.pixelColor(26, 10 + 60 * 70 / 100);
+    EXPECT_GE(distance(top, cloth), 40) << "the glass's empty top is lost in the cloth";
+    EXPECT_GE(distance(top, drink), 40) << "no milk level shows in the glass";
+    EXPECT_LE(distance(drink, QColor(255, 255, 255)), 45) << "the milk is not white";
+}

@@ -34,6 +34,13 @@ TopicSentenceArt bathroomSentenceArt() {
     shower.things = {{QRect(1300, 100, 1700, 2700), shape("shower", QColor(90, 160, 230))},
                      {QRect(1250, 700, 1300, 2200),
                       shape("person:man:armsup:top=#f0c8a0:bottom=#2a4a8a:hair=#5a3a1a")}};
+    // The man sits in the bath, his head and shoulders above its rim.
+    SentenceArt bath;
+    bath.fields = bathroomWall();
+    bath.things = {{QRect(2950, 1050, 600, 330), shape("taps")},
+                   {QRect(1500, 350, 1300, 2200),
+                    shape("person:man:sit:top=#f0c8a0:bottom=#f0c8a0:hair=#5a3a1a")},
+                   {QRect(450, 1350, 3200, 1450), shape("bath", kWhite)}};
     SentenceArt toilet;
     toilet.fields = bathroomWall();
     toilet.things = {{QRect(1700, 700, 1100, 900), shape("cistern", kWhite)},
@@ -49,7 +56,7 @@ TopicSentenceArt bathroomSentenceArt() {
         // She's brushing her teeth.
         atTheMirror({QRect(1350, 500, 700, 600), glyph("\xF0\x9F\xAA\xA5")}),
         // He's having a bath.
-        {bathroomWall(), {{QRect(400, 200, 3300, 2600), glyph("\xF0\x9F\x9B\x80")}}},
+        bath,
         // He's having a shower.
         shower,
         // He's sitting on the toilet.

@@ -33,7 +33,7 @@ SceneArt diningRoomArt() {
         {20, glyph("\xE2\x98\x95")},
         {21, shape("saucer", china)},
         {22, shape("jug", china)},
-        {23, shape("glass", QColor(252, 252, 250))},
+        {23, shape("glass of milk", QColor(255, 255, 255))},
         {24, shape("butter dish", china)},
         {25, shape("butter", QColor(250, 220, 90))},
         {26, shape("sugar bowl", QColor(120, 170, 230))},

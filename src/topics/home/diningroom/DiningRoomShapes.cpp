@@ -314,6 +314,36 @@ ShapeTable diningRoomShapes() {
              p.setBrush(c.darker(140));
              p.drawEllipse(QRectF(r.left() + w * 0.05, r.top() + h * 0.05, w * 0.65, h * 0.12));
          }},
+        // A glass of milk on the white cloth: the milk (colour c) fills the glass below a clear,
+        // faintly blue top, with its surface drawn, so that it reads as milk and not as an
+        // empty glass.
+        {QStringLiteral("glass of milk"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             QPainterPath g;
+             g.moveTo(r.left() + w * 0.15, r.top() + h * 0.05);
+             g.lineTo(r.right() - w * 0.15, r.top() + h * 0.05);
+             g.lineTo(r.right() - w * 0.28, r.bottom());
+             g.lineTo(r.left() + w * 0.28, r.bottom());
+             g.closeSubpath();
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(205, 225, 242));
+             p.drawPath(g);
+             const qreal surface = r.top() + h * 0.32;
+             QPainterPath below;
+             below.addRect(QRectF(r.left(), surface, w, h));
+             QLinearGradient milk(r.topLeft(), r.topRight());
+             milk.setColorAt(0, c);
+             milk.setColorAt(1, c.darker(112));
+             p.setBrush(milk);
+             p.drawPath(g.intersected(below));
+             p.setPen(QPen(QColor(175, 185, 200), 1.5));
+             p.setBrush(c);
+             p.drawEllipse(QRectF(r.left() + w * 0.2, surface - h * 0.04, w * 0.6, h * 0.08));
+             p.setPen(QPen(QColor(90, 110, 135), 2));
+             p.setBrush(Qt::NoBrush);
+             p.drawPath(g);
+         }},
         // A folded napkin lying on the table.
         {QStringLiteral("napkin"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
