@@ -33,6 +33,8 @@ const std::vector<WritingRules::Alternative>& WritingRules::acceptedAlternatives
         {s("alligator"), s("crocodile"), 27},
         {s("running"), s("athletics"), 22, true},
         {s("postman"), s("mailman"), 8, false, true},
+        // The World once showed Ecuador as "Equador"; a learner who learnt it so is not wrong.
+        {s("Equador"), s("Ecuador"), 19},
     };
     return table;
 }

@@ -14,6 +14,7 @@
 #include "topics/education/sports/Sports.h"
 #include "topics/education/subjects/Subjects.h"
 #include "topics/education/time/Time.h"
+#include "topics/education/world/World.h"
 #include "topics/home/bathroom/Bathroom.h"
 #include "topics/home/bedroom/Bedroom.h"
 #include "topics/home/diningroom/DiningRoom.h"
@@ -81,6 +82,7 @@ const std::vector<TopicEntry>& entries() {
         {&clothesDefinition, &makeClothesRules},
         {&depStoreDefinition, &makeDepStoreRules},
         {&europeDefinition, &makeEuropeRules},
+        {&worldDefinition, &makeWorldRules},
     };
     return list;
 }

@@ -43,7 +43,7 @@ std::vector<AtlasCountry> readFixture(const QByteArray& json) {
 // The map pages' records hold their hot spots and arrows as data (the program has no map
 // outlines); here they are derived from the outlines again and must be what the records hold.
 TEST(MapHotSpots, EveryMapRecordHoldsWhatItsMapGives) {
-    for (const char* name : {"Europe"}) {
+    for (const char* name : {"Europe", "World"}) {
         SCOPED_TRACE(name);
         const TopicEntry* e = findTopic(QString::fromLatin1(name));
         ASSERT_NE(e, nullptr);

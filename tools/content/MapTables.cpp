@@ -4,6 +4,7 @@ namespace tam::content {
 
 const MapScene* mapOf(const QString& pageName) {
     if (pageName == QLatin1String("Europe")) return &europeMap();
+    if (pageName == QLatin1String("World")) return &worldMap();
     return nullptr;
 }
 

@@ -8,6 +8,7 @@ namespace tam::content {
 
 // The map pages' maps, drawn from the atlas (in their topic folders' art).
 const MapScene& europeMap();
+const MapScene& worldMap();
 
 // The map of a page by its name; null for a page that is no map.
 const MapScene* mapOf(const QString& pageName);

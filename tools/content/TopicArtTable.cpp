@@ -10,6 +10,11 @@ SceneArt europeArt();
 TopicSentenceArt europeSentenceArt();
 ShapeTable europeShapes();
 void addEuropeSounds(Catalogue&);
+SceneArt worldArt();
+TopicSentenceArt worldSentenceArt();
+ShapeTable worldShapes();
+void addWorldSounds(Catalogue&);
+void addWorldSounds(Catalogue&);
 SceneArt kitchenArt();
 TopicSentenceArt kitchenSentenceArt();
 ShapeTable kitchenShapes();
@@ -132,6 +137,7 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("DiningRoom"), &diningRoomArt, &diningRoomSentenceArt, nullptr,
          &diningRoomShapes},
         {QStringLiteral("Europe"), &europeArt, &europeSentenceArt, &addEuropeSounds, &europeShapes},
+        {QStringLiteral("World"), &worldArt, &worldSentenceArt, &addWorldSounds, &worldShapes},
         {QStringLiteral("Family"), &familyArt, &familySentenceArt, &addFamilySounds, nullptr},
         {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
         {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, &classroomShapes},

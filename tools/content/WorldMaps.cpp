@@ -65,6 +65,16 @@ Ring ringOf(const QJsonArray& arcIndices, const std::vector<Ring>& arcs) {
         const double before = ring[(k + n - 1) % n].x(), after = ring[(k + 1) % n].x();
         if (before > 0 || after > 0) ring[k].setX(180);
     }
+    // A ring that reaches over the date line from the east (Russia's far east) is kept in one
+    // piece: its few points west of the line go on past 180, off the map's east edge.
+    bool farEast = false, westBeyondLine = false, westNear = false;
+    for (const QPointF& pt : ring) {
+        if (pt.x() > 160) farEast = true;
+        if (pt.x() < 0) (pt.x() < -160 ? westBeyondLine : westNear) = true;
+    }
+    if (farEast && westBeyondLine && !westNear)
+        for (QPointF& pt : ring)
+            if (pt.x() < 0) pt.setX(pt.x() + 360);
     return ring;
 }
 

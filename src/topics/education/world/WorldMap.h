@@ -1,0 +1,15 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/TopicDefinition.h"
+
+namespace tam {
+
+// The World map's hot spots (stacking order, the top one first) and the arrows of its
+// countries, derived from the map's outlines by tamberlin_maphotspots.
+const std::vector<HotSpot>& worldMapHotSpots();
+const std::map<int, ItemMarker>& worldMapArrows();
+
+}  // namespace tam

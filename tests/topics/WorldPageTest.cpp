@@ -1,0 +1,94 @@
+#include "engine/ItemPool.h"
+#include "support/TopicActivityFixture.h"
+#include "topics/education/world/World.h"
+
+using namespace tam;
+using namespace tam::test;
+
+namespace {
+
+class WorldPage : public TopicActivityFixture {
+  protected:
+    void SetUp() override { open(worldDefinition(), makeWorldRules()); }
+    void nextQuestionIs(int item) {
+        PoolMemory& m = page().QuizUsed;
+        m.clear(35);
+        for (int k = 4; k < 35; ++k)
+            if (k != item) m.used[static_cast<size_t>(k)] = true;
+        m.count = 30;
+    }
+    void clickInside(int hotSpot) {
+        QWidget* w = spot(hotSpot);
+        clickOn(hotSpot, Qt::LeftButton, QPoint(w->width() / 2, w->height() / 2));
+    }
+};
+
+}  // namespace
+
+TEST_F(WorldPage, AnOceanIsNamedAndSaidButNeverAsked) {
+    QWidget* pacific = spot(0);
+    moveTo(0, QPoint(pacific->width() / 2, pacific->height() / 2));
+    advance(300);
+    EXPECT_EQ(page().Label->caption(), QStringLiteral(" Pacific Ocean "));
+    clickInside(0);
+    advance(20);
+    EXPECT_EQ(sounds(), QStringList{wordSound(0)});
+    for (const ItemPoolDef& pool :
+         {page().rules().quizPool(page()), page().rules().writingPool(page())}) {
+        EXPECT_EQ(pool.first, 4);
+        EXPECT_EQ(pool.count, 31);
+    }
+}
+
+TEST_F(WorldPage, EveryPartOfACountryIsRightAndHotSpot54IsTheUnitedStates) {
+    for (auto [item, spots] : {std::pair{16, std::vector<int>{16, 45, 61}},
+                               {18, {18, 46}},
+                               {19, {19, 47}},
+                               {6, {6, 53, 54}}})
+        for (int s : spots) EXPECT_TRUE(page().rules().accepts(page(), item, s)) << s;
+    moveTo(54, QPoint(1, 1));
+    advance(300);
+    EXPECT_EQ(page().Label->caption(), QStringLiteral(" United States "));
+    nextQuestionIs(6);
+    press(TopicPage::ButtonQuiz);
+    advance(520);
+    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the United States. "));
+    advance(100);
+    sounds();
+    clickInside(54);
+    advance(100);
+    EXPECT_TRUE(page().AnswerRight);
+}
+
+TEST_F(WorldPage, ASilentSpotTakesNoClick) {
+    nextQuestionIs(4);
+    press(TopicPage::ButtonQuiz);
+    advance(620);
+    sounds();
+    clickInside(35);
+    advance(700);
+    EXPECT_EQ(activity().AttemptCount, 0);
+    EXPECT_TRUE(sounds().isEmpty());
+}
+
+TEST_F(WorldPage, EcuadorIsSpeltRightAndEquadorIsStillTakenInWriting) {
+    EXPECT_EQ(page().wordOf(12), QStringLiteral("Ecuador"));
+    EXPECT_EQ(page().definition().SentencePairs[3].question,
+              QStringLiteral("Where are penguins found?"));
+    nextWordIs(12);
+    startWriting();
+    ASSERT_TRUE(writer().visible());
+    EXPECT_EQ(writer().Label1->caption(), QStringLiteral("That's "));
+    EXPECT_EQ(activity().WritingWord, QStringLiteral("Ecuador"));
+    EXPECT_EQ(sounds(), QStringList{QStringLiteral("World\\World002.wav")});
+    write(QStringLiteral("Equador"));
+    EXPECT_EQ(field(), QStringLiteral("Ecuador"));
+    EXPECT_EQ(activity().ActivityScore, 3);
+}
+
+TEST_F(WorldPage, TheUnitedStatesIsWrittenAfterThe) {
+    nextWordIs(6);
+    startWriting();
+    EXPECT_EQ(writer().Label1->caption(), QStringLiteral("That's The "));
+    EXPECT_EQ(activity().WritingWord, QStringLiteral("United States"));
+}
