@@ -47,18 +47,27 @@ TEST_F(FromTheMenu, ATitleOpensItsPageInWordsModeAndMenuBringsTheMenuBack) {
     EXPECT_EQ(t_.takeSounds(), QStringList{QStringLiteral("Music.wav")});
 }
 
-TEST_F(FromTheMenu, ATitleWithoutItsPageDoesNothing) {
-    // The first title whose page is not in this program yet.
-    int title = -1;
-    for (int i = 0; i < kTopicCount && title < 0; ++i)
-        if (!findTopic(QString::fromLatin1(topicTable()[static_cast<size_t>(i)].PageName)))
-            title = i;
-    if (title < 0) GTEST_SKIP() << "every title has its page";
-    clickTitle(title);
-    EXPECT_EQ(t_.app().pages().page(), nullptr);
-    EXPECT_TRUE(t_.app().menu().visible());
-    EXPECT_TRUE(t_.takeSounds().isEmpty());
-    EXPECT_FALSE(t_.shared().run.ReportPending);
+// Every title of the menu opens its own page (the American town for American English), with
+// its scene or its board, and the page's Menu button brings the menu back.
+TEST_F(FromTheMenu, EveryTitleOpensItsOwnPage) {
+    for (const bool us : {false, true}) {
+        t_.shared().settings.USEnglish = us;
+        for (int i = 0; i < kTopicCount; ++i) {
+            SCOPED_TRACE(std::to_string(i) + (us ? " American" : " British"));
+            clickTitle(i);
+            TopicPage* page = t_.app().pages().page();
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->definition().PageName, topicPageName(i, us));
+            EXPECT_EQ(page->definition().TopicIndex, i);
+            EXPECT_EQ(t_.shared().run.CurrentTopic, i);
+            t_.advance(20);
+            EXPECT_EQ(page->PageMode, TopicPage::Words);
+            page->Buttons[0]->click();  // "Menu"
+            t_.advance(20);
+            ASSERT_EQ(t_.app().pages().page(), nullptr);
+            ASSERT_TRUE(t_.app().menu().visible());
+        }
+    }
 }
 
 TEST_F(FromTheMenu, APageOpensMaximisedWhenTheMenuWas) {
