@@ -44,6 +44,19 @@ class ActivityFixture : public PageFixture {
 
     int asked() { return page().askedItem(); }
 
+    // The next Quiz game starts with this item: every other item of the page's pool counts
+    // as asked, so the memory empties right after it is drawn.
+    void nextQuestionIs(int item) {
+        everyOtherAsked(page().QuizUsed, page().rules().quizPool(page()), item);
+    }
+    // A pool's memory holding every askable item of the pool but `item`.
+    void everyOtherAsked(PoolMemory& m, const ItemPoolDef& pool, int item) {
+        m.clear(def().ItemCount);
+        for (int k = pool.first; k < pool.first + pool.count; ++k)
+            if (k != item && !pool.isExcluded(k)) m.used[static_cast<size_t>(k)] = true;
+        m.count = pool.askable() - 1;
+    }
+
     // Hot spots the record lets stand for the item: its own, its aliases, its accepted ones.
     std::vector<int> rightSpots(int item) {
         std::vector<int> out;

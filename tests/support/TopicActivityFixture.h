@@ -21,12 +21,7 @@ class TopicActivityFixture : public ActivityFixture {
     // The next Writing game starts with this item: every other item of the page's pool
     // counts as asked, so the memory empties right after it is drawn.
     void nextWordIs(int item) {
-        const ItemPoolDef pool = page().rules().writingPool(page());
-        PoolMemory& m = page().WritingUsed;
-        m.clear(page().definition().ItemCount);
-        for (int k = pool.first; k < pool.first + pool.count; ++k)
-            if (k != item && !pool.isExcluded(k)) m.used[static_cast<size_t>(k)] = true;
-        m.count = pool.askable() - 1;
+        everyOtherAsked(page().WritingUsed, page().rules().writingPool(page()), item);
     }
     void startWriting() {
         press(TopicPage::ButtonWriting);

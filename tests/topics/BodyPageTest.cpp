@@ -21,14 +21,6 @@ class BodyPage : public TopicActivityFixture {
     }
     bool patchShown() { return page().ClickFrame[kPatch]->visible(); }
 
-    // The next Quiz or Test question is about this item: the Quiz memory holds every other one.
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(32);
-        for (int k = 0; k < 32; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 31;
-    }
     // Three misses on the asked item: the answer is shown and, 3 s later, the "Next" box.
     void missThreeTimes() {
         const int item = asked();

@@ -23,16 +23,6 @@ class ClassroomPage : public TopicActivityFixture {
                                    .arg(series)
                                    .arg(index, 2, 10, QLatin1Char('0'));
     }
-    // The next Quiz or Test question is about this item: the Quiz memory holds every other
-    // item of the pool.
-    void nextQuestionIs(int item) {
-        const ItemPoolDef pool = page().rules().quizPool(page());
-        PoolMemory& m = page().QuizUsed;
-        m.clear(page().definition().ItemCount);
-        for (int k = pool.first; k < pool.first + pool.count; ++k)
-            if (k != item && !pool.isExcluded(k)) m.used[static_cast<size_t>(k)] = true;
-        m.count = pool.askable() - 1;
-    }
     bool anyMarkerVisible() {
         for (int i = 0; i < def().ItemCount; ++i)
             if (page().markerVisible(i)) return true;

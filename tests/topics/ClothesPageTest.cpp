@@ -21,14 +21,6 @@ class ClothesPage : public TopicActivityFixture {
         open(clothesDefinition(), makeClothesRules());
     }
 
-    void nextQuestionIs(int item) {
-        const ItemPoolDef pool = page().rules().quizPool(page());
-        PoolMemory& m = page().QuizUsed;
-        m.clear(41);
-        for (int k = pool.first; k < pool.first + pool.count; ++k)
-            if (k != item && !pool.isExcluded(k)) m.used[static_cast<size_t>(k)] = true;
-        m.count = pool.askable() - 1;
-    }
     QString promptFor(int item) {
         nextQuestionIs(item);
         press(TopicPage::ButtonQuiz);

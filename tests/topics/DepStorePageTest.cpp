@@ -21,13 +21,6 @@ class DepStorePage : public TopicActivityFixture {
         open(depStoreDefinition(), makeDepStoreRules());
     }
 
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(24);
-        for (int k = 0; k < 24; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 23;
-    }
     // The Quiz asks for `item` and the learner clicks `spot`: whether it was right.
     bool quizTakes(int item, int spot) {
         nextQuestionIs(item);

@@ -16,13 +16,6 @@ class DirectionsPage : public TopicActivityFixture {
   protected:
     explicit DirectionsPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override { open(directionsDefinition(), makeDirectionsRules()); }
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(17);
-        for (int k = 0; k < 17; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 16;
-    }
 };
 
 class AmericanDirectionsPage : public DirectionsPage {

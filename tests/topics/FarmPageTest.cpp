@@ -15,14 +15,6 @@ class FarmPage : public TopicActivityFixture {
     explicit FarmPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override { open(farmDefinition(), makeFarmRules()); }
 
-    // The next Quiz or Test question is about this item.
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(def().ItemCount);
-        for (int k = 0; k < 30; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 29;
-    }
     // The label after the pointer has rested on a hot spot (or nothing when none shows).
     QString labelOver(int hotSpot, QPoint at = QPoint(5, 5)) {
         moveTo(hotSpot, at);

@@ -25,14 +25,6 @@ class FruitPage : public TopicActivityFixture {
         return QImage(nativePath(shared().paths.PicturePath + QString::fromLatin1(name)))
             .convertToFormat(QImage::Format_RGB32);
     }
-    // The next Quiz question is about this item: the memory holds every other one.
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(31);
-        for (int k = 0; k < 31; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 30;
-    }
 };
 
 class AmericanFruitPage : public FruitPage {

@@ -18,13 +18,6 @@ class HobbiesPage : public TopicActivityFixture {
         open(hobbiesDefinition(), makeHobbiesRules());
         advance(20);
     }
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(25);
-        for (int k = 0; k < 25; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 24;
-    }
     QString us(const char* name) { return soundPrefix() + QString::fromUtf8(name); }
 };
 

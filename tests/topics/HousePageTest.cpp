@@ -27,15 +27,6 @@ class HousePage : public TopicActivityFixture {
         open(houseDefinition(), makeHouseRules());
     }
 
-    // The next Quiz or Test question is about this item: the Quiz memory holds every other
-    // askable one.
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(kItems);
-        for (int k = 0; k < kItems; ++k)
-            if (k != item && k != 5 && k != 9 && k != 11) m.used[static_cast<size_t>(k)] = true;
-        m.count = 33;
-    }
     // A whole Test; the items in `wrong` are answered wrong. The items asked.
     std::vector<int> playTest(const std::set<int>& wrong) {
         std::vector<int> items;

@@ -25,15 +25,6 @@ class JobsFixture : public TopicActivityFixture {
         shared().settings.ChristianWords = christian;
         open(d);
     }
-    // The next Quiz or Test question is about this item: the Quiz memory holds every other one.
-    void nextQuestionIs(int item) {
-        const ItemPoolDef pool = page().rules().quizPool(page());
-        PoolMemory& m = page().QuizUsed;
-        m.clear(def().ItemCount);
-        for (int k = 0; k < def().ItemCount; ++k)
-            if (k != item && !pool.isExcluded(k)) m.used[static_cast<size_t>(k)] = true;
-        m.count = pool.askable() - 1;
-    }
     bool showsGenerated(const QString& name) {
         const QImage scene(nativePath(shared().paths.PicturePath + name));
         return !scene.isNull() &&

@@ -13,13 +13,6 @@ class MusicPage : public TopicActivityFixture {
         open(musicDefinition());
         advance(20);
     }
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(24);
-        for (int k = 0; k < 24; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 23;
-    }
 };
 
 struct PromptCase {

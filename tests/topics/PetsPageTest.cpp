@@ -24,14 +24,6 @@ class PetsPage : public TopicActivityFixture {
         open(petsDefinition());
     }
 
-    // The next Quiz or Test question is about this item: the Quiz memory holds every other one.
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(kItems);
-        for (int k = 0; k < kItems; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = kItems - 1;
-    }
     // A whole Test; the items in `wrong` are answered wrong. The items asked.
     std::vector<int> playTest(const std::set<int>& wrong) {
         std::vector<int> items;

@@ -22,16 +22,6 @@ class RoadPage : public TopicActivityFixture {
         return soundPrefix() +
                QStringLiteral("Road\\Road1%1.wav").arg(hotSpot, 2, 10, QLatin1Char('0'));
     }
-    // The next Quiz or Test question is about this item: the Quiz memory holds every other
-    // item of the page's pool.
-    void nextQuestionIs(int item) {
-        const ItemPoolDef pool = page().rules().quizPool(page());
-        PoolMemory& m = page().QuizUsed;
-        m.clear(page().definition().ItemCount);
-        for (int k = pool.first; k < pool.first + pool.count; ++k)
-            if (k != item && !pool.isExcluded(k)) m.used[static_cast<size_t>(k)] = true;
-        m.count = pool.askable() - 1;
-    }
     QImage picture(const char* name) {
         return QImage(nativePath(shared().paths.PicturePath + QString::fromLatin1(name)))
             .convertToFormat(QImage::Format_RGB32);

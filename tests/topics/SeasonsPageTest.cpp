@@ -28,13 +28,6 @@ class SeasonsPage : public TopicActivityFixture {
         return soundPrefix() + QStringLiteral("Seasons\\Seasons0") + names::NN(number) +
                QStringLiteral(".wav");
     }
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(33);
-        for (int k = 0; k < 33; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 32;
-    }
     QWidget* widget(const char* name) {
         return page().widget()->findChild<QWidget*>(QString::fromLatin1(name));
     }

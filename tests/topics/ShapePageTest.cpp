@@ -19,13 +19,6 @@ class ShapePage : public TopicActivityFixture {
             QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
         open(shapeDefinition(), makeShapeRules());
     }
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(24);
-        for (int k = 0; k < 24; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 23;
-    }
     QString named(int spot, bool second) {
         return soundPrefix() + QStringLiteral("Shape\\Shape1%1%2.wav")
                                    .arg(spot, 2, 10, QLatin1Char('0'))

@@ -38,14 +38,6 @@ class ShopsPage : public TopicActivityFixture {
         QTest::mouseClick(sign(shop), b, Qt::NoModifier, QPoint(5, 5));
     }
 
-    void nextQuestionIs(int item) {
-        const ItemPoolDef pool = page().rules().quizPool(page());
-        PoolMemory& m = page().QuizUsed;
-        m.clear(23);
-        for (int k = pool.first; k < pool.first + pool.count; ++k)
-            if (k != item && !pool.isExcluded(k)) m.used[static_cast<size_t>(k)] = true;
-        m.count = pool.askable() - 1;
-    }
     QImage picture(const char* name) {
         return QImage(nativePath(shared().paths.PicturePath + QString::fromLatin1(name)))
             .convertToFormat(QImage::Format_RGB32);

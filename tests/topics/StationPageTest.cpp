@@ -14,13 +14,6 @@ class StationPage : public TopicActivityFixture {
   protected:
     explicit StationPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override { open(stationDefinition()); }
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(23);
-        for (int k = 0; k < 23; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 22;
-    }
     // Whether a click on the hot spot answers the asked item right, in a Quiz question.
     bool clickAnswers(int item, int hotSpot) {
         nextQuestionIs(item);

@@ -18,13 +18,6 @@ class SubjectsPage : public TopicActivityFixture {
             QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
         open(subjectsDefinition());
     }
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(19);
-        for (int k = 0; k < 19; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 18;
-    }
 };
 
 class AmericanSubjectsPage : public SubjectsPage {

@@ -18,13 +18,6 @@ class TimePage : public TopicActivityFixture {
             QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
         open(timeDefinition(), makeTimeRules());
     }
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(20);
-        for (int k = 0; k < 20; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 19;
-    }
     QString answerWord(int item) {
         return soundPrefix() +
                QStringLiteral("Time\\Time4%1.wav").arg(item, 2, 10, QLatin1Char('0'));

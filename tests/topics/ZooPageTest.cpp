@@ -24,14 +24,6 @@ class ZooPage : public TopicActivityFixture {
         open(zooDefinition(), makeZooRules());
     }
 
-    // The next Quiz or Test question is about this item: the Quiz memory holds every other one.
-    void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
-        m.clear(26);
-        for (int k = 0; k < 26; ++k)
-            if (k != item) m.used[static_cast<size_t>(k)] = true;
-        m.count = 25;
-    }
     // Answers the word asked right, then goes on as the learner would; the item asked.
     int writeRightAndGoOn() {
         const int item = asked();
