@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -97,6 +99,24 @@ class ActivityFixture : public PageFixture {
         advance(100);
     }
     void answerQuizRight() { answerQuiz(rightSpots(asked()).front()); }
+
+    // Walks the Test's review boxes to the end, Next on each and Close on the last; `each`
+    // looks at every box, with its item, before it is left.
+    void walkReviews(const std::function<void(int item)>& each) {
+        while (reviewBox().visible()) {
+            each(page().ReviewItem);
+            press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
+        }
+    }
+    // The same walk; the Top of each reviewed item's box.
+    std::map<int, int> reviewTops(const std::function<void(int item)>& each = nullptr) {
+        std::map<int, int> tops;
+        walkReviews([&](int item) {
+            if (each) each(item);
+            tops[item] = reviewBox().top();
+        });
+        return tops;
+    }
 
     // A whole Quiz game answered right at the first attempt; the items asked.
     std::vector<int> playRightGame() {

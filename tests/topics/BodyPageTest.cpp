@@ -121,13 +121,11 @@ TEST_F(BodyPage, TheReviewShowsThePatchWhileEachWrongItemIsPointedAt) {
     EXPECT_FALSE(patchShown());
     press(testBox().ComYes);
     int reviewed = 0;
-    while (reviewBox().visible()) {
-        EXPECT_TRUE(patchShown()) << page().ReviewItem;
-        EXPECT_TRUE(page().markerVisible(page().ReviewItem));
+    walkReviews([&](int item) {
+        EXPECT_TRUE(patchShown()) << item;
+        EXPECT_TRUE(page().markerVisible(item));
         ++reviewed;
-        const bool last = !reviewBox().Command1->enabled();
-        press(last ? reviewBox().Command3 : reviewBox().Command1);
-    }
+    });
     EXPECT_EQ(reviewed, 3);
     EXPECT_EQ(page().PageMode, TopicPage::Idle);
     EXPECT_FALSE(patchShown());  // not left over the idle page

@@ -164,13 +164,11 @@ TEST_F(ClothesPage, TheReviewBoxStandsHigherForTheTightsAndTheSandals) {
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 0 out of 40."));
     press(testBox().ComYes);
     int reviewed = 0;
-    while (reviewBox().visible()) {
-        const int item = page().ReviewItem;
+    walkReviews([&](int item) {
         const bool high = item == 36 || item == 37;
         EXPECT_EQ(reviewBox().top(), boxTop(high ? 4605 : 7905)) << item;
         ++reviewed;
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    });
     EXPECT_EQ(reviewed, 40);
 }
 

@@ -161,13 +161,11 @@ TEST_F(DepStorePage, TheReviewBoxStandsHigherForTheLowThings) {
     ASSERT_TRUE(testBox().visible());
     press(testBox().ComYes);
     int reviewed = 0;
-    while (reviewBox().visible()) {
-        const int item = page().ReviewItem;
+    walkReviews([&](int item) {
         const bool high = item == 17 || item == 18 || item == 23;
         EXPECT_EQ(reviewBox().top(), boxTop(high ? 4605 : 7905)) << item;
         ++reviewed;
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    });
     EXPECT_EQ(reviewed, 24);
 }
 

@@ -110,11 +110,7 @@ TEST_F(DirectionsPage, TheTestAsksAllSeventeenAndReviewsThirteenAndFifteenHigher
     ASSERT_TRUE(testBox().visible());
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 14 out of 17."));
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        tops[page().ReviewItem] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    std::map<int, int> tops = reviewTops();
     ASSERT_EQ(tops.size(), 3u);
     EXPECT_EQ(tops[13], boxTop(4605));
     EXPECT_EQ(tops[15], boxTop(4605));

@@ -117,12 +117,8 @@ TEST_F(FarmPage, TheTestAsksAllThirtyAndReviewsHensCockerelAndBushHigher) {
     ASSERT_TRUE(testBox().visible());
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 26 out of 30."));
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        EXPECT_TRUE(page().markerVisible(page().ReviewItem));
-        tops[page().ReviewItem] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    std::map<int, int> tops =
+        reviewTops([&](int item) { EXPECT_TRUE(page().markerVisible(item)); });
     ASSERT_EQ(tops.size(), 4u);
     EXPECT_EQ(tops[2], boxTop(7905));
     for (int item : {11, 16, 27}) EXPECT_EQ(tops[2] - tops[item], 2700) << item;

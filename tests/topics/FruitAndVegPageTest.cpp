@@ -136,11 +136,7 @@ TEST_F(FruitPage, TheTestAsksAllThirtyOneAndReviewsCeleryAndBroccoliHigher) {
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 28 out of 31."));
 
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        tops[page().ReviewItem] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    std::map<int, int> tops = reviewTops();
     ASSERT_EQ(tops.size(), 3u);
     EXPECT_EQ(tops[27], boxTop(4005));
     EXPECT_EQ(tops[28], boxTop(4005));

@@ -96,17 +96,13 @@ TEST_F(HobbiesPage, TheReviewSaysTheAnswerWordAndStandsHigherForTravellingAndCoo
     }
     sounds();
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        const int item = page().ReviewItem;
+    std::map<int, int> tops = reviewTops([&](int item) {
         EXPECT_EQ(
             sounds(),
             QStringList{
                 QStringLiteral("Leisure\\Leisure4%1.wav").arg(item, 2, 10, QLatin1Char('0'))});
         EXPECT_TRUE(page().markerVisible(item));
-        tops[item] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    });
     ASSERT_EQ(tops.size(), 3u);
     EXPECT_EQ(tops[21], boxTop(4605));
     EXPECT_EQ(tops[22], boxTop(4605));

@@ -193,11 +193,7 @@ TEST_F(HousePage, TheTestAsksThirtyFourAndReviewsThePathAndTheGateHigher) {
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 31 out of 34."));
 
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        tops[page().ReviewItem] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    std::map<int, int> tops = reviewTops();
     ASSERT_EQ(tops.size(), 3u);
     EXPECT_EQ(tops[18], boxTop(5505));
     EXPECT_EQ(tops[20], boxTop(5505));

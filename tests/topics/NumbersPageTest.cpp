@@ -290,14 +290,10 @@ TEST_F(NumbersPage, TheTestAsksAllFortyNineAndReviewsTheLongNumeralsHigher) {
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 47 out of 49."));
     sounds();
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        const int item = page().ReviewItem;
+    std::map<int, int> tops = reviewTops([&](int item) {
         EXPECT_EQ(sounds(), QStringList{number(item)});
         EXPECT_TRUE(page().markerVisible(item));
-        tops[item] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    });
     ASSERT_EQ(tops.size(), 2u);
     EXPECT_EQ(tops[45], boxTop(7905));
     EXPECT_EQ(tops[47], boxTop(5205));

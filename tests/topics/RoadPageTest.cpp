@@ -270,13 +270,10 @@ TEST_F(RoadPage, TheReviewBoxStandsHigherForTheMotorwayJunction) {
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 35 out of 37."));
     sounds();
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        EXPECT_EQ(sounds(), QStringList{sign(page().ReviewItem)});
-        EXPECT_TRUE(page().markerVisible(page().ReviewItem));
-        tops[page().ReviewItem] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    std::map<int, int> tops = reviewTops([&](int item) {
+        EXPECT_EQ(sounds(), QStringList{sign(item)});
+        EXPECT_TRUE(page().markerVisible(item));
+    });
     EXPECT_EQ(tops[32], boxTop(7905));
     EXPECT_EQ(tops[33], boxTop(4805));
     EXPECT_EQ(tops[32] - tops[33], 3100);

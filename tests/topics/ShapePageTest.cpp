@@ -147,14 +147,10 @@ TEST_F(ShapePage, TheReviewBoxStandsHigherForTheBlueSquareAndThePurpleCircle) {
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 21 out of 24."));
     sounds();
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        const int item = page().ReviewItem;
+    std::map<int, int> tops = reviewTops([&](int item) {
         // The review names the shape by its plain recording, whatever was clicked.
         EXPECT_EQ(sounds(), QStringList{named(item, false)});
-        tops[item] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    });
     ASSERT_EQ(tops.size(), 3u);
     EXPECT_EQ(tops[20], boxTop(4485));
     EXPECT_EQ(tops[21], boxTop(4485));

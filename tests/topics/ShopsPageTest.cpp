@@ -257,14 +257,12 @@ TEST_F(ShopsPage, TheTestAsksEveryShopOnceWithoutSignsAndReviewsTheSupermarketHi
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 0 out of 18."));
     press(testBox().ComYes);
     std::set<int> reviewed;
-    while (reviewBox().visible()) {
-        const int item = page().ReviewItem;
+    walkReviews([&](int item) {
         reviewed.insert(item);
         EXPECT_EQ(reviewBox().top(), boxTop(item == 20 ? 5505 : 7905)) << item;
         EXPECT_TRUE(signsShown().empty());
         EXPECT_TRUE(page().markerVisible(item));
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    });
     EXPECT_EQ(reviewed.size(), 18u);
 }
 

@@ -92,11 +92,7 @@ TEST_F(SportsPage, TheReviewBoxStandsHigherForTheLastRowsWaterAndTrackSports) {
         advance(400);
     }
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        tops[page().ReviewItem] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    std::map<int, int> tops = reviewTops();
     ASSERT_EQ(tops.size(), 4u);
     for (int item : {25, 26, 27}) EXPECT_EQ(tops[item], boxTop(4605)) << item;
     EXPECT_EQ(tops[24], boxTop(7905));

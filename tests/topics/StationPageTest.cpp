@@ -121,11 +121,7 @@ TEST_F(StationPage, TheTestAsksAllAndReviewsThePassengerAndTheTrolleyHigher) {
     ASSERT_TRUE(testBox().visible());
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 20 out of 23."));
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        tops[page().ReviewItem] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    std::map<int, int> tops = reviewTops();
     ASSERT_EQ(tops.size(), 3u);
     EXPECT_EQ(tops[20], boxTop(3905));
     EXPECT_EQ(tops[21], boxTop(3905));

@@ -235,12 +235,8 @@ TEST_F(TransportPage, TheReviewBoxStandsHigherForTheThingsAtTheBottom) {
     ASSERT_TRUE(testBox().visible());
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 0 out of 21."));
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        EXPECT_TRUE(page().markerVisible(page().ReviewItem));
-        tops[page().ReviewItem] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    std::map<int, int> tops =
+        reviewTops([&](int item) { EXPECT_TRUE(page().markerVisible(item)); });
     ASSERT_EQ(tops.size(), 21u);
     for (const auto& [item, top] : tops) {
         const bool high = item == 17 || item == 19 || item == 20 || item == 21;

@@ -163,14 +163,10 @@ TEST_F(ZooPage, TheTestAsksAllTwentySixAndReviewsTheEntranceHigher) {
 
     sounds();
     press(testBox().ComYes);
-    std::map<int, int> tops;
-    while (reviewBox().visible()) {
-        const int item = page().ReviewItem;
+    std::map<int, int> tops = reviewTops([&](int item) {
         EXPECT_EQ(sounds(), QStringList{wordSound(item)});
         EXPECT_TRUE(page().markerVisible(item));
-        tops[item] = reviewBox().top();
-        press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
-    }
+    });
     ASSERT_EQ(tops.size(), 2u);
     EXPECT_EQ(tops[25], boxTop(5205));
     EXPECT_EQ(tops[7], boxTop(7905));
