@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QTest>
 #include <memory>
+#include <string>
 
 #include "engine/ActivityDialogs.h"
 #include "engine/TopicPage.h"
@@ -73,6 +74,41 @@ class PageFixture : public ::testing::Test {
     FakeMenu menu_;
     ActivityDialogs dialogs_{t_.app().platform(), t_.shared(), t_.app().sound()};
     std::unique_ptr<TopicPage> page_;
+};
+
+// A hot spot as a page should show it in Words mode: the variety, the hot spot and its label.
+struct WordCase {
+    bool american;
+    int spot;
+    const char* label;
+};
+
+// A page's fixture run once per WordCase, in the case's variety.
+template <class Page>
+class WordCases : public Page, public ::testing::WithParamInterface<WordCase> {
+  protected:
+    WordCases() : Page(this->GetParam().american) {}
+};
+
+// Instantiation names of cases run in either variety: "British" or "American", then the
+// case's item or hot spot where the cases have one ("British14").
+struct ByVariety {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.american ? "American" : "British";
+    }
+};
+struct ByVarietyAndItem {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return ByVariety()(info) + std::to_string(info.param.item);
+    }
+};
+struct ByVarietyAndSpot {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return ByVariety()(info) + std::to_string(info.param.spot);
+    }
 };
 
 }  // namespace tam::test

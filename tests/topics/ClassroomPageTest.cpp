@@ -52,21 +52,12 @@ TEST_F(ClassroomPage, OpensOnTheClassroomScene) {
 namespace {
 
 // Pointing at a hot spot and clicking it in Words mode: the label and the recording.
-struct HoverCase {
-    bool american;
-    int spot;
-    const char* label;
-};
-
-class ClassroomHover : public ClassroomPage, public ::testing::WithParamInterface<HoverCase> {
-  protected:
-    ClassroomHover() : ClassroomPage(GetParam().american) {}
-};
+using ClassroomHover = WordCases<ClassroomPage>;
 
 }  // namespace
 
 TEST_P(ClassroomHover, EachHotSpotShowsItsWordAndSpeaksItsOwnRecording) {
-    const HoverCase& c = GetParam();
+    const WordCase& c = GetParam();
     moveTo(c.spot);
     advance(300);
     ASSERT_TRUE(page().Label->visible());
@@ -78,19 +69,15 @@ TEST_P(ClassroomHover, EachHotSpotShowsItsWordAndSpeaksItsOwnRecording) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothVarieties, ClassroomHover,
-    ::testing::Values(HoverCase{false, 21, " a pupil "}, HoverCase{false, 70, " a pupil "},
-                      HoverCase{false, 1, " the floor "}, HoverCase{false, 41, " the floor "},
-                      HoverCase{false, 10, " a whiteboard "}, HoverCase{false, 57, " a desk "},
-                      HoverCase{false, 14, " coloured pencils "},
-                      HoverCase{false, 27, " a rubber "}, HoverCase{false, 39, " the teacher "},
-                      HoverCase{true, 21, " a student "}, HoverCase{true, 76, " a student "},
-                      HoverCase{true, 14, " colored pencils "}, HoverCase{true, 16, " a trashcan "},
-                      HoverCase{true, 27, " an eraser "},
-                      HoverCase{true, 29, " a Venetian blind "}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.spot);
-    });
+    ::testing::Values(WordCase{false, 21, " a pupil "}, WordCase{false, 70, " a pupil "},
+                      WordCase{false, 1, " the floor "}, WordCase{false, 41, " the floor "},
+                      WordCase{false, 10, " a whiteboard "}, WordCase{false, 57, " a desk "},
+                      WordCase{false, 14, " coloured pencils "}, WordCase{false, 27, " a rubber "},
+                      WordCase{false, 39, " the teacher "}, WordCase{true, 21, " a student "},
+                      WordCase{true, 76, " a student "}, WordCase{true, 14, " colored pencils "},
+                      WordCase{true, 16, " a trashcan "}, WordCase{true, 27, " an eraser "},
+                      WordCase{true, 29, " a Venetian blind "}),
+    ByVarietyAndSpot());
 
 TEST_F(ClassroomPage, AcceptedClicksGoOneWayOnly) {
     const struct {
@@ -281,10 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassroomWritingCase{true, 27, "That's an ", "eraser", "US:gen201a.wav"},
                       ClassroomWritingCase{true, 21, "That's a ", "student", "US:gen201a.wav"},
                       ClassroomWritingCase{true, 6, "They're ", "books", "US:gen202a.wav"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(ClassroomPage, TheSentencesAreAboutThePupilsAndTheTeacher) {
     press(TopicPage::ButtonSentences);

@@ -92,10 +92,7 @@ INSTANTIATE_TEST_SUITE_P(BothVarieties, ClothesPrompts,
                                            PromptCase{false, 26, "  Find a jersey.  "},
                                            PromptCase{false, 3, "  Find an apron.  "},
                                            PromptCase{true, 26, "  Find a sweater.  "}),
-                         [](const auto& info) {
-                             return std::string(info.param.american ? "American" : "British") +
-                                    std::to_string(info.param.item);
-                         });
+                         ByVarietyAndItem());
 
 TEST_F(ClothesPage, EveryBritishPluralIsAskedAsAPairAndEveryOtherWordAsItIs) {
     const std::set<int> plurals = {9, 16, 22, 24, 27, 28, 31, 32, 33, 34, 36, 37, 39, 40};
@@ -209,10 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClothesWord{false, 3, "That's an ", "apron", "gen201.wav"},
                       ClothesWord{false, 21, "That's a ", "T-shirt", "gen201.wav"},
                       ClothesWord{true, 30, "That's a ", "bath robe", "gen201a.wav"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(ClothesPage, AJumperIsTakenForAJersey) {
     nextWordIs(26);

@@ -65,21 +65,12 @@ TEST_F(DepStorePage, TheStoreShowsItsSceneWithARedOutlineForEveryItemAndAWhiteLa
 
 namespace {
 
-struct HoverCase {
-    bool american;
-    int spot;
-    const char* label;
-};
-
-class DepStoreHover : public DepStorePage, public ::testing::WithParamInterface<HoverCase> {
-  protected:
-    DepStoreHover() : DepStorePage(GetParam().american) {}
-};
+using DepStoreHover = WordCases<DepStorePage>;
 
 }  // namespace
 
 TEST_P(DepStoreHover, EachPlaceIsNamedAndSpokenByItsHotSpot) {
-    const HoverCase& c = GetParam();
+    const WordCase& c = GetParam();
     moveTo(c.spot);
     advance(300);
     ASSERT_TRUE(page().Label->visible());
@@ -92,17 +83,15 @@ TEST_P(DepStoreHover, EachPlaceIsNamedAndSpokenByItsHotSpot) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothVarieties, DepStoreHover,
-    ::testing::Values(
-        HoverCase{false, 15, " the DIY (do-it-yourself) department "},
-        HoverCase{false, 0, " the lift "}, HoverCase{true, 0, " the elevator "},
-        HoverCase{true, 1, " the rest rooms "}, HoverCase{false, 31, " an escalator "},
-        HoverCase{false, 32, " an escalator "}, HoverCase{true, 20, " a cart "},
-        HoverCase{false, 21, " the first floor "}, HoverCase{true, 21, " the second floor "},
-        HoverCase{true, 22, " the first floor "}, HoverCase{false, 22, " the ground floor "}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.spot);
-    });
+    ::testing::Values(WordCase{false, 15, " the DIY (do-it-yourself) department "},
+                      WordCase{false, 0, " the lift "}, WordCase{true, 0, " the elevator "},
+                      WordCase{true, 1, " the rest rooms "}, WordCase{false, 31, " an escalator "},
+                      WordCase{false, 32, " an escalator "}, WordCase{true, 20, " a cart "},
+                      WordCase{false, 21, " the first floor "},
+                      WordCase{true, 21, " the second floor "},
+                      WordCase{true, 22, " the first floor "},
+                      WordCase{false, 22, " the ground floor "}),
+    ByVarietyAndSpot());
 
 TEST_F(DepStorePage, AFloorIsFoundByAnythingOnIt) {
     // The first floor: its own band, the cafe, the lift; not the escalator or the basement.
@@ -221,10 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         DepStoreWord{true, 8, "That's the ", "emergency exit", "????????? exit", "gen201a.wav"},
         DepStoreWord{false, 10, "That's an ", "escalator", "?????????", "gen201.wav"},
         DepStoreWord{true, 20, "That's a ", "cart", "????", "gen201a.wav"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(DepStorePage, TheSentencesAreAboutTheStore) {
     page().sentencesActivity().LoadSentences();

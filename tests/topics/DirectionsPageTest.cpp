@@ -90,10 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WritingCase{false, 12, "They're getting ", "on", "Going\\Going004.wav"},
                       WritingCase{false, 8, "She's going ", "in front", "Going\\Going003.wav"},
                       WritingCase{true, 6, "She's coming ", "out", "Going\\Going003.wav"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(DirectionsPage, WritingToBedMasksTheBlank) {
     nextWordIs(14);

@@ -122,10 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WritingCase{true, 24, "They're ", "bell peppers", "US:gen202a.wav"},
                       WritingCase{false, 27, "That's ", "celery", "gen201.wav"},
                       WritingCase{true, 20, "That's a ", "beet", "US:gen201a.wav"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(FruitPage, TheTestAsksAllThirtyOneAndReviewsCeleryAndBroccoliHigher) {
     press(TopicPage::ButtonTest);

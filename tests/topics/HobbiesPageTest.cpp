@@ -66,9 +66,7 @@ TEST_P(HobbiesPrompt, TheQuotedPromptIsSpokenInTwoSteps) {
 
 INSTANTIATE_TEST_SUITE_P(BothVarieties, HobbiesPrompt,
                          ::testing::Values(PromptCase{false, 800}, PromptCase{true, 500}),
-                         [](const auto& info) {
-                             return std::string(info.param.american ? "American" : "British");
-                         });
+                         ByVariety());
 
 TEST_F(HobbiesPage, AWrongClickIsAnsweredAndTheClickedHobbyNamedLater) {
     nextQuestionIs(3);
@@ -136,10 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WritingCase{false, 13, "That's going to ", "parties"},
                       WritingCase{true, 21, "That's ", "traveling"},
                       WritingCase{true, 23, "That's going to ", "the theater"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(HobbiesPage, AWordsClickMarksTheTopicListenedTo) {
     clickOn(19);

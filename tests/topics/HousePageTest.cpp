@@ -77,16 +77,7 @@ TEST_F(HousePage, TheEmptyItemsAndTheWallHaveNoMarker) {
 
 namespace {
 
-struct WordCase {
-    bool american;
-    int spot;
-    const char* label;
-};
-
-class HouseWords : public HousePage, public ::testing::WithParamInterface<WordCase> {
-  protected:
-    HouseWords() : HousePage(GetParam().american) {}
-};
+using HouseWords = WordCases<HousePage>;
 
 }  // namespace
 
@@ -108,10 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{false, 68, " hills "}, WordCase{false, 7, " a television aerial "},
                       WordCase{true, 7, " an antenna "}, WordCase{true, 14, " the mail slot "},
                       WordCase{true, 66, " the yard wall "}, WordCase{true, 60, " a patio chair "}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.spot);
-    });
+    ByVarietyAndSpot());
 
 TEST_F(HousePage, WordListGivesNothingForTheEmptyItemsAndLeavesItForUnusedNumbers) {
     page().WordList(13);
@@ -250,10 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HouseWritingCase{true, 27, "That's a ", "patio table", "gen201a.wav"},
                       HouseWritingCase{true, 7, "That's an ", "antenna", "gen201a.wav"},
                       HouseWritingCase{true, 2, "They're ", "hills", "gen202a.wav"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(HousePage, TheYardWallMaskKeepsItsBlank) {
     EXPECT_EQ(AnswerField::mask(QStringLiteral("yard wall")), QStringLiteral("???? ????"));

@@ -71,16 +71,7 @@ TEST_F(PetsPage, TheSceneIsTheGeneratedGardenWithABlackOutlineForEveryAnimal) {
 
 namespace {
 
-struct WordCase {
-    bool american;
-    int spot;
-    const char* label;
-};
-
-class PetsWords : public PetsPage, public ::testing::WithParamInterface<WordCase> {
-  protected:
-    PetsWords() : PetsPage(GetParam().american) {}
-};
+using PetsWords = WordCases<PetsPage>;
 
 }  // namespace
 
@@ -102,10 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{false, 10, " a guinea pig "}, WordCase{false, 19, " a kitten "},
                       WordCase{false, 14, " a gerbil "}, WordCase{true, 4, " a budgerigar "},
                       WordCase{true, 17, " a ladybug "}, WordCase{true, 20, " a hamster "}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.spot);
-    });
+    ByVarietyAndSpot());
 
 TEST_F(PetsPage, WordListLeavesTheCurrentWordForAnyOtherNumber) {
     page().WordList(12);
@@ -221,10 +209,7 @@ INSTANTIATE_TEST_SUITE_P(BothVarieties, PetsWriting,
                                            PetsWritingCase{true, 4, "budgerigar", "??????????"},
                                            PetsWritingCase{true, 17, "ladybug", "???????"},
                                            PetsWritingCase{true, 11, "tortoise", "????????"}),
-                         [](const auto& info) {
-                             return std::string(info.param.american ? "American" : "British") +
-                                    std::to_string(info.param.item);
-                         });
+                         ByVarietyAndItem());
 
 TEST_F(PetsPage, NineSentencesOfChildrenAndTheirPets) {
     press(TopicPage::ButtonSentences);

@@ -104,10 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SignCase{true, 34, " Campsite ", "US:Road\\Road134.wav"},
                       SignCase{true, 9, " No passing ", "US:Road\\Road109.wav"},
                       SignCase{true, 38, " Yield ", "US:Road\\Road138.wav"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.spot);
-    });
+    ByVarietyAndSpot());
 
 TEST_F(AmericanRoadPage, ABritishSignLeavesTheLabelOfTheSignBefore) {
     moveTo(34);
@@ -164,9 +161,7 @@ TEST_P(RoadPools, EachVarietyAsksItsThirtySevenSigns) {
 INSTANTIATE_TEST_SUITE_P(BothVarieties, RoadPools,
                          ::testing::Values(PoolCase{false, {37, 38, 39, 40, 41}},
                                            PoolCase{true, {34, 35, 36, 37, 38}}),
-                         [](const auto& info) {
-                             return std::string(info.param.american ? "American" : "British");
-                         });
+                         ByVariety());
 
 namespace {
 
@@ -208,9 +203,7 @@ TEST_P(RoadPrompt, TheSignsNameIsQuotedAndSpokenAfterFindInTwoSteps) {
 INSTANTIATE_TEST_SUITE_P(BothVarieties, RoadPrompt,
                          ::testing::Values(PromptCase{false, "  Find \"No overtaking\". ", 700},
                                            PromptCase{true, "  Find \"No passing\". ", 500}),
-                         [](const auto& info) {
-                             return std::string(info.param.american ? "American" : "British");
-                         });
+                         ByVariety());
 
 TEST_F(RoadPage, AskedNoLeftTurnAClickOnStopIsWrongAndNamed) {
     nextQuestionIs(6);
@@ -320,10 +313,7 @@ INSTANTIATE_TEST_SUITE_P(BothVarieties, RoadWriting,
                                            WritingCase{true, 41, " End of ", "freeway"},
                                            WritingCase{true, 9, " No ", "passing"},
                                            WritingCase{true, 21, "", "Crosswalk"}),
-                         [](const auto& info) {
-                             return std::string(info.param.american ? "American" : "British") +
-                                    std::to_string(info.param.item);
-                         });
+                         ByVarietyAndItem());
 
 TEST_F(RoadPage, EndOfWritingHidesEveryMarkerAndLeavesThePageIdle) {
     nextWordIs(12);

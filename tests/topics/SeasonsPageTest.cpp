@@ -267,10 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, SeasonsWriting,
                                            SeasonsWritingCase{true, 2, "That's ", "the fall", 2},
                                            SeasonsWritingCase{false, 12, "That's ", "September", 3},
                                            SeasonsWritingCase{true, 20, "That's ", "Friday", 4}),
-                         [](const auto& info) {
-                             return std::string(info.param.american ? "American" : "British") +
-                                    std::to_string(info.param.item);
-                         });
+                         ByVarietyAndItem());
 
 namespace {
 

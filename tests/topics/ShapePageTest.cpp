@@ -128,10 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Words, ShapeWriting,
                                            WritingCase{false, 4, "That's a ", "grey rectangle"},
                                            WritingCase{true, 4, "That's a ", "gray rectangle"},
                                            WritingCase{true, 13, "That's a ", "gray oval"}),
-                         [](const auto& info) {
-                             return std::string(info.param.american ? "American" : "British") +
-                                    std::to_string(info.param.item);
-                         });
+                         ByVarietyAndItem());
 
 TEST_F(ShapePage, TheReviewBoxStandsHigherForTheBlueSquareAndThePurpleCircle) {
     press(TopicPage::ButtonTest);

@@ -332,10 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShopsWord{true, 1, "That's a ", "pharmacy", "????????", "Shops\\Shops002.wav"},
         ShopsWord{false, 5, "That's a ", "bank", "????", "gen201.wav"},
         ShopsWord{false, 13, "That's a ", "toy shop", "??? ????", "Shops\\Shops002.wav"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(ShopsPage, AWordShownAfterTheThirdMissShowsItsSignToo) {
     nextWordIs(8);

@@ -108,10 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WritingCase{true, 3, "They're the ", "rest rooms", "US:gen202a.wav"},
                       WritingCase{true, 20, "He's a ", "passenger", "US:gen205a.wav"},
                       WritingCase{true, 15, "That's a ", "backpack", "US:gen201a.wav"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(StationPage, TheTestAsksAllAndReviewsThePassengerAndTheTrolleyHigher) {
     press(TopicPage::ButtonTest);

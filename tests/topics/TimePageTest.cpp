@@ -172,10 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WritingCase{true, 16, "It's ", "midday", "??????"},
                       WritingCase{true, 5, "It's ", "thunder and lightning",
                                   "??????? ??? ?????????"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(TimePage, ThreeOClockStartsOnTheFirstHiddenLetterAfterThree) {
     nextWordIs(13);

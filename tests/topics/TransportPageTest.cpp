@@ -64,21 +64,12 @@ TEST_F(AmericanTransportPage, TheAmericanPageShowsItsOwnScene) {
 
 namespace {
 
-struct HoverCase {
-    bool american;
-    int spot;
-    const char* label;
-};
-
-class TransportHover : public TransportPage, public ::testing::WithParamInterface<HoverCase> {
-  protected:
-    TransportHover() : TransportPage(GetParam().american) {}
-};
+using TransportHover = WordCases<TransportPage>;
 
 }  // namespace
 
 TEST_P(TransportHover, EachThingIsNamedAndSpokenByItsNumber) {
-    const HoverCase& c = GetParam();
+    const WordCase& c = GetParam();
     moveTo(c.spot);
     advance(300);
     ASSERT_TRUE(page().Label->visible());
@@ -91,19 +82,15 @@ TEST_P(TransportHover, EachThingIsNamedAndSpokenByItsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothVarieties, TransportHover,
-    ::testing::Values(HoverCase{false, 0, " a bike "}, HoverCase{true, 0, " a bicycle "},
-                      HoverCase{false, 1, " a tram "}, HoverCase{true, 1, " a streetcar "},
-                      HoverCase{false, 4, " an underground "},
-                      HoverCase{true, 4, " a subway train "}, HoverCase{false, 6, " a taxi "},
-                      HoverCase{true, 6, " a cab "}, HoverCase{true, 7, " a motorcycle "},
-                      HoverCase{false, 8, " a caravanette "}, HoverCase{true, 8, " a motorhome "},
-                      HoverCase{false, 18, " an aeroplane "}, HoverCase{true, 18, " an airplane "},
-                      HoverCase{false, 13, " on horseback "}, HoverCase{true, 22, " on foot "},
-                      HoverCase{false, 5, " a flying saucer "}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.spot);
-    });
+    ::testing::Values(WordCase{false, 0, " a bike "}, WordCase{true, 0, " a bicycle "},
+                      WordCase{false, 1, " a tram "}, WordCase{true, 1, " a streetcar "},
+                      WordCase{false, 4, " an underground "}, WordCase{true, 4, " a subway train "},
+                      WordCase{false, 6, " a taxi "}, WordCase{true, 6, " a cab "},
+                      WordCase{true, 7, " a motorcycle "}, WordCase{false, 8, " a caravanette "},
+                      WordCase{true, 8, " a motorhome "}, WordCase{false, 18, " an aeroplane "},
+                      WordCase{true, 18, " an airplane "}, WordCase{false, 13, " on horseback "},
+                      WordCase{true, 22, " on foot "}, WordCase{false, 5, " a flying saucer "}),
+    ByVarietyAndSpot());
 
 TEST_F(TransportPage, TheNumbersThatNameNothingLeaveTheWordAsItWas) {
     EXPECT_EQ(page().ClickFrame[12], nullptr);
@@ -219,10 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WritingCase{true, 4, "That's a ", "subway train", "?????? ?????"},
                       WritingCase{false, 3, "That's a ", "rowing boat", "?????? ????"},
                       WritingCase{true, 0, "That's a ", "bicycle", "???????"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(TransportPage, TheReviewBoxStandsHigherForTheThingsAtTheBottom) {
     press(TopicPage::ButtonTest);

@@ -67,16 +67,7 @@ TEST_F(ZooPage, TheSceneIsTheGeneratedZooWithAnOutlineForEveryItem) {
 
 namespace {
 
-struct WordCase {
-    bool american;
-    int spot;
-    const char* label;
-};
-
-class ZooWords : public ZooPage, public ::testing::WithParamInterface<WordCase> {
-  protected:
-    ZooWords() : ZooPage(GetParam().american) {}
-};
+using ZooWords = WordCases<ZooPage>;
 
 }  // namespace
 
@@ -99,10 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{false, 25, " the entrance "}, WordCase{false, 0, " a giraffe "},
                       WordCase{true, 13, " a rhino "}, WordCase{true, 18, " a hippo "},
                       WordCase{true, 14, " a polar bear "}, WordCase{true, 22, " an ostrich "}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.spot);
-    });
+    ByVarietyAndSpot());
 
 TEST_F(ZooPage, WordListLeavesTheCurrentWordForAnyOtherNumber) {
     page().WordList(4);
@@ -214,10 +202,7 @@ INSTANTIATE_TEST_SUITE_P(BothVarieties, ZooWriting,
                                            WritingCase{true, 13, "That's a ", "rhino"},
                                            WritingCase{true, 18, "That's a ", "hippo"},
                                            WritingCase{true, 22, "That's an ", "ostrich"}),
-                         [](const auto& info) {
-                             return std::string(info.param.american ? "American" : "British") +
-                                    std::to_string(info.param.item);
-                         });
+                         ByVarietyAndItem());
 
 TEST_F(ZooPage, AnAlligatorIsTakenForTheCrocodile) {
     nextWordIs(4);
