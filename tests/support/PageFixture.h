@@ -53,6 +53,12 @@ class PageFixture : public ::testing::Test {
         t_.takeSounds();
     }
 
+    // Pictures from the content the build generated, for tests that look at the drawn scene.
+    void useGeneratedPictures() {
+        t_.shared().paths.PicturePath =
+            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+    }
+
     TopicPage& page() { return *page_; }
     Shared& shared() { return t_.shared(); }
     void advance(qint64 ms) { t_.advance(ms); }

@@ -13,8 +13,7 @@ class ClassroomPage : public TopicActivityFixture {
   protected:
     explicit ClassroomPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(classroomDefinition(), makeClassroomRules());
     }
 

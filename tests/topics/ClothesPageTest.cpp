@@ -16,8 +16,7 @@ class ClothesPage : public TopicActivityFixture {
   protected:
     explicit ClothesPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(clothesDefinition(), makeClothesRules());
     }
 

@@ -16,8 +16,7 @@ class DepStorePage : public TopicActivityFixture {
   protected:
     explicit DepStorePage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(depStoreDefinition(), makeDepStoreRules());
     }
 

@@ -17,8 +17,7 @@ class FruitPage : public TopicActivityFixture {
   protected:
     explicit FruitPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(fruitAndVegDefinition());
     }
     QImage scene(const char* name) {

@@ -22,8 +22,7 @@ class HousePage : public TopicActivityFixture {
         shared().settings.ChristianWords = christian;
     }
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(houseDefinition(), makeHouseRules());
     }
 

@@ -18,8 +18,7 @@ namespace {
 class JobsFixture : public TopicActivityFixture {
   protected:
     explicit JobsFixture(bool american = false) : TopicActivityFixture(american) {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
     }
     void openJobs(const TopicDefinition& d, bool christian = true) {
         shared().settings.ChristianWords = christian;

@@ -19,8 +19,7 @@ class PetsPage : public TopicActivityFixture {
   protected:
     explicit PetsPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(petsDefinition());
     }
 

@@ -13,8 +13,7 @@ class RoadPage : public TopicActivityFixture {
   protected:
     explicit RoadPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(roadDefinition(), makeRoadRules());
     }
 

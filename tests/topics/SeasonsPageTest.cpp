@@ -15,8 +15,7 @@ class SeasonsPage : public TopicActivityFixture {
     explicit SeasonsPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override { openSeasons(); }
     void openSeasons() {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(seasonsDefinition(), makeSeasonsRules());
     }
 

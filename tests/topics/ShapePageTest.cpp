@@ -15,8 +15,7 @@ class ShapePage : public TopicActivityFixture {
   protected:
     explicit ShapePage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(shapeDefinition(), makeShapeRules());
     }
     QString named(int spot, bool second) {

@@ -18,8 +18,7 @@ class ShopsPage : public TopicActivityFixture {
   protected:
     explicit ShopsPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(shopsDefinition(), makeShopsRules());
     }
 

@@ -14,8 +14,7 @@ class SubjectsPage : public TopicActivityFixture {
   protected:
     explicit SubjectsPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(subjectsDefinition());
     }
 };

@@ -14,8 +14,7 @@ class TimePage : public TopicActivityFixture {
   protected:
     explicit TimePage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(timeDefinition(), makeTimeRules());
     }
     QString answerWord(int item) {

@@ -28,11 +28,6 @@ class TownFixture : public TopicActivityFixture {
         else
             open(townDefinition(), makeTownRules());
     }
-    // Points the page at the generated pictures (before it is opened).
-    void useGeneratedPictures() {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
-    }
     static QImage generated(const QString& name) {
         return QImage(nativePath(QStringLiteral(TAMBERLIN_CONTENT_DIR) +
                                  QStringLiteral("/Pictures/") + name))

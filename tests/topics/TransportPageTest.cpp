@@ -15,8 +15,7 @@ class TransportPage : public TopicActivityFixture {
   protected:
     explicit TransportPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(transportDefinition(), makeTransportRules());
     }
 

@@ -19,8 +19,7 @@ class ZooPage : public TopicActivityFixture {
   protected:
     explicit ZooPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
-        shared().paths.PicturePath =
-            QStringLiteral(TAMBERLIN_CONTENT_DIR) + QStringLiteral("/Pictures/");
+        useGeneratedPictures();
         open(zooDefinition(), makeZooRules());
     }
 
