@@ -130,7 +130,14 @@ class ActivityFixture : public PageFixture {
     }
     // A whole Test; the items in `wrong` are answered wrong, the others at their first right
     // hot spot. The items asked.
-    std::vector<int> playTest(const std::set<int>& wrong) {
+    std::vector<int> playTest(const std::set<int>& wrong) { return playTest(wrong, false); }
+    // The same, each right answer clicked on the item's own hot spot.
+    std::vector<int> playTestOnOwnSpots(const std::set<int>& wrong) {
+        return playTest(wrong, true);
+    }
+
+  private:
+    std::vector<int> playTest(const std::set<int>& wrong, bool ownSpot) {
         std::vector<int> items;
         const int length = shared().progress.TestLength[shared().run.CurrentTopic];
         for (int q = 0; q < length; ++q) {
@@ -138,7 +145,9 @@ class ActivityFixture : public PageFixture {
             items.push_back(item);
             advance(520);
             sounds();
-            clickOn(wrong.count(item) ? wrongSpot(item) : rightSpots(item).front());
+            clickOn(wrong.count(item) ? wrongSpot(item)
+                    : ownSpot         ? item
+                                      : rightSpots(item).front());
             advance(400);
         }
         return items;

@@ -159,10 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeadCase{false, 19, "That's the ", "toilet paper", "gen201.wav"},
                       LeadCase{true, 26, "They're ", "faucets", "US:gen202a.wav"},
                       LeadCase{true, 41, "That's a ", "washcloth", "US:gen201a.wav"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(BathroomPage, TheFieldOfTwelveLettersForToothbrushes) {
     nextWordIs(30);

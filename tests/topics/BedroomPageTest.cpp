@@ -130,10 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WritingCase{false, 0, "That's the ", "wall", "????"},
                       WritingCase{true, 8, "They're ", "drapes", "??????"},
                       WritingCase{true, 27, "That's an ", "antenna", "???????"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(BedroomPage, HairDrierTypedForHairDryerIsRight) {
     nextWordIs(24);

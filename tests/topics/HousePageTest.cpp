@@ -27,18 +27,6 @@ class HousePage : public TopicActivityFixture {
     }
 
     // A whole Test; the items in `wrong` are answered wrong. The items asked.
-    std::vector<int> playTest(const std::set<int>& wrong) {
-        std::vector<int> items;
-        for (int q = 0; q < shared().progress.TestLength[kTopic]; ++q) {
-            const int item = asked();
-            items.push_back(item);
-            advance(520);
-            sounds();
-            clickOn(wrong.count(item) ? wrongSpot(item) : item);
-            advance(400);
-        }
-        return items;
-    }
 };
 
 class AmericanHousePage : public HousePage {
@@ -174,7 +162,7 @@ TEST_F(HousePage, TheQuizPromptStandsLowerAndTheWallIsNeverAsked) {
 TEST_F(HousePage, TheTestAsksThirtyFourAndReviewsThePathAndTheGateHigher) {
     press(TopicPage::ButtonTest);
     EXPECT_EQ(shared().progress.TestLength[kTopic], 34);
-    const std::vector<int> items = playTest({18, 20, 13});
+    const std::vector<int> items = playTestOnOwnSpots({18, 20, 13});
     EXPECT_EQ(std::set<int>(items.begin(), items.end()).size(), 34u);
     ASSERT_TRUE(testBox().visible());
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 31 out of 34."));

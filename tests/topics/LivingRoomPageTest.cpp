@@ -131,10 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WritingCase{false, 17, "That's the ", "dog's lead", "???'? ????"},
                       WritingCase{false, 22, "They're ", "books", "?????"},
                       WritingCase{true, 30, "They're ", "cushions", "????????"}),
-    [](const auto& info) {
-        return std::string(info.param.american ? "American" : "British") +
-               std::to_string(info.param.item);
-    });
+    ByVarietyAndItem());
 
 TEST_F(LivingRoomPage, CarsTypedForToysAreRight) {
     nextWordIs(18);

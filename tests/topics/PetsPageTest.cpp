@@ -24,18 +24,6 @@ class PetsPage : public TopicActivityFixture {
     }
 
     // A whole Test; the items in `wrong` are answered wrong. The items asked.
-    std::vector<int> playTest(const std::set<int>& wrong) {
-        std::vector<int> items;
-        for (int q = 0; q < shared().progress.TestLength[kTopic]; ++q) {
-            const int item = asked();
-            items.push_back(item);
-            advance(520);
-            sounds();
-            clickOn(wrong.count(item) ? wrongSpot(item) : item);
-            advance(400);
-        }
-        return items;
-    }
 };
 
 class AmericanPetsPage : public PetsPage {
@@ -156,7 +144,7 @@ TEST_F(PetsPage, TheThirdMissShowsTheAnimalsOutline) {
 TEST_F(PetsPage, TheTestAsksAllTwentyOneAndScoresOutOfTwentyOne) {
     press(TopicPage::ButtonTest);
     EXPECT_EQ(shared().progress.TestLength[kTopic], kItems);
-    const std::vector<int> items = playTest({12});
+    const std::vector<int> items = playTestOnOwnSpots({12});
     EXPECT_EQ(std::set<int>(items.begin(), items.end()).size(), size_t(kItems));
     ASSERT_TRUE(testBox().visible());
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 20 out of 21."));
