@@ -45,19 +45,6 @@ int count(const SceneInk& ink, const QRect& r, int thing) {
     return n;
 }
 
-// The hot spot's word in this case, or empty when it names nothing here.
-QString wordOf(const TopicDefinition& d, int hotSpot, const SceneCase& c) {
-    for (const SilentHotSpot& s : d.SilentHotSpots)
-        if (s.hotSpot == hotSpot && s.when.holds(c.american, c.christianWords) &&
-            s.action != SilentHotSpot::Action::Ignore)
-            return QString();
-    const ItemWord* w = d.wordsOf(hotSpot);
-    if (!w) return QString();
-    if (!c.christianWords && !w->noChristian.isEmpty()) return w->noChristian;
-    if (c.american && !w->american.isEmpty()) return w->american;
-    return w->word;
-}
-
 bool drawnHere(const SceneArt& art, int hotSpot, const SceneCase& c) {
     return !(c.american ? art.britishOnly : art.americanOnly).count(hotSpot);
 }
@@ -110,6 +97,19 @@ QString arrowProblem(const SceneInk& ink, const ItemMarker& m, int item) {
 
 }  // namespace
 
+QString hotSpotWord(const TopicDefinition& d, int hotSpot, const SceneCase& c) {
+    for (const SilentHotSpot& s : d.SilentHotSpots)
+        if (s.hotSpot == hotSpot && s.when.holds(c.american, c.christianWords) &&
+            s.action != SilentHotSpot::Action::Ignore)
+            return QString();
+    const ItemWord* w = d.wordsOf(hotSpot);
+    if (!w) return QString();
+    if (!c.christianWords && !w->noChristian.isEmpty()) return w->noChristian;
+    if (c.american && !w->american.isEmpty()) return w->american;
+    return w->word;
+}
+
+
 QRect buttonArea(const TopicDefinition& d) {
     constexpr int kSceneWidth = 13935, kSceneHeight = 9999;
     int minLeft = kSceneWidth, minTop = kSceneHeight;
@@ -140,7 +140,7 @@ QStringList sceneProblems(const TopicDefinition& d, const SceneArt& art, const S
     };
 
     for (const HotSpot& h : spots) {
-        const QString word = wordOf(d, h.index, c);
+        const QString word = hotSpotWord(d, h.index, c);
         if (word.isEmpty() || art.grounds.count(h.index) || !drawnHere(art, h.index, c)) continue;
         if (reachesButtons(h.left, h.top, h.width, h.height))
             problems << QStringLiteral("hot spot %1 (%2) reaches under the button row")
@@ -177,7 +177,7 @@ QStringList sceneProblems(const TopicDefinition& d, const SceneArt& art, const S
 
     std::set<int> present;
     for (const HotSpot& h : spots)
-        if (!wordOf(d, h.index, c).isEmpty() && drawnHere(art, h.index, c))
+        if (!hotSpotWord(d, h.index, c).isEmpty() && drawnHere(art, h.index, c))
             present.insert(d.itemOf(h.index));
     for (int item = 0; item < static_cast<int>(d.ItemMarkers.size()); ++item) {
         const ItemMarker& m = d.ItemMarkers[static_cast<size_t>(item)];

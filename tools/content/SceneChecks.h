@@ -13,6 +13,9 @@ struct SceneCase {
     bool christianWords = true;
 };
 
+// The hot spot's word in this case, or empty when it names nothing here.
+QString hotSpotWord(const TopicDefinition& d, int hotSpot, const SceneCase& c);
+
 // Checks a drawn scene against the page's hot spots and markers, from the painter's ink:
 // - each hot spot that names a thing lies mostly on that thing;
 // - each outline marker frames its item, each small arrow stands beside its item and points at
