@@ -317,12 +317,13 @@ void Label::fitToText() {
 
 void Label::applyColors() {
     Control::applyColors();
-    if (transparent_) {
+    // The attribute outlives the transparency: a label made opaque again must fill its
+    // background once more, or it shows what lies under it.
+    label_->setAttribute(Qt::WA_NoSystemBackground, transparent_);
+    if (transparent_)
         label_->setAutoFillBackground(false);
-        label_->setAttribute(Qt::WA_NoSystemBackground, true);
-    } else if (hasBack_) {
+    else if (hasBack_)
         label_->setAutoFillBackground(true);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

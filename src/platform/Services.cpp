@@ -1,6 +1,8 @@
 #include "platform/Services.h"
+#include "platform/WholePicture.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -101,7 +103,15 @@ std::optional<QImage> QtPictureLoader::load(const QString& path) {
     // Only a regular file: opening a named pipe or a device could block for ever.
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > kLargestContentFile) return std::nullopt;
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray data = file.read(kLargestContentFile + 1);
+    if (data.size() > kLargestContentFile) return std::nullopt;
+    // A cut file counts as missing: the reader would show only the part it holds.
+    if (!isWholePicture(data)) return std::nullopt;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     // Nor does a header that declares a picture far above any real one get its memory.
     reader.setAllocationLimit(int(kLargestContentFile / (1024 * 1024)));

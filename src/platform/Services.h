@@ -61,7 +61,8 @@ class PictureLoader {
 public:
     virtual ~PictureLoader() = default;
     // Loads a BMP, JPEG or GIF picture from a native path; nothing when it cannot (also for
-    // anything but a regular file of at most kLargestContentFile).
+    // anything but a regular file of at most kLargestContentFile, and for a file cut short,
+    // which would show only part of its picture).
     virtual std::optional<QImage> load(const QString& path) = 0;
 };
 

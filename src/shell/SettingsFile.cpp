@@ -80,7 +80,10 @@ bool writeSettingsFile(const QString& path, const Settings& s) {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
     const QByteArray text = settingsFileText(s);
-    if (f.write(text) != text.size()) {
+    // write() only fills Qt's buffer, and commit() still puts the temporary in place when the
+    // flush inside it fails (a full disk): flush here, so that a refused write leaves the old
+    // file whole.
+    if (f.write(text) != text.size() || !f.flush() || f.error() != QFileDevice::NoError) {
         f.cancelWriting();
         return false;
     }

@@ -61,13 +61,21 @@ class SentencesTest : public PageFixture {
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         QFile::remove(path);
     }
-    void writePicture(const QString& name) {
+    void writePicture(const QString& name, const QColor& colour = Qt::darkGreen) {
         QString path = dir_.path() + QStringLiteral("/Pictures/") + name;
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         QDir().mkpath(QFileInfo(path).path());
         QImage img(274, 198, QImage::Format_RGB32);
-        img.fill(Qt::darkGreen);
+        img.fill(colour);
         ASSERT_TRUE(img.save(path));
+    }
+    // Cuts a picture of the folder to its first half, as a copy broken off half way.
+    void cutPicture(const QString& name) {
+        QString path = dir_.path() + QStringLiteral("/Pictures/") + name;
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() / 2));
     }
 
     SentencePage& sp() { return dialogs_.sentencePage(); }
@@ -451,6 +459,25 @@ TEST_F(SentencesTest, APictureMissingInBothFormsLeavesAFramedSlotThatCanStillBeP
     advance(1500);
     pick(5);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen002.wav")});
+}
+
+// A ".bmp" cut short cannot be loaded whole: its ".jpg" is shown instead, and without one the
+// slot is framed and empty as for a missing picture, never half a picture.
+TEST_F(SentencesTest, ACutBmpIsTakenFromItsJpgOrLeftAsAMissingPicture) {
+    cutPicture(QStringLiteral("Kitchen\\Kitchen20.bmp"));
+    writePicture(QStringLiteral("Kitchen\\Kitchen20.jpg"), Qt::red);
+    cutPicture(QStringLiteral("Kitchen\\Kitchen21.bmp"));
+    presentAll();
+    const PictureBox& fromJpg = *sp().SentencePicture[0];
+    ASSERT_FALSE(fromJpg.picture().isNull());
+    for (const QPoint p : {QPoint(2, 2), QPoint(137, 99), QPoint(270, 195)}) {
+        const QColor c = fromJpg.picture().toImage().pixelColor(p);
+        EXPECT_GT(c.red(), 200) << p.x() << "," << p.y();
+        EXPECT_LT(c.green(), 60) << p.x() << "," << p.y();
+    }
+    const PictureBox& none = *sp().SentencePicture[1];
+    EXPECT_TRUE(none.picture().isNull());
+    EXPECT_TRUE(none.border());
 }
 
 TEST_F(AmericanSentencesTest, AmericanTextsRecordingsAndTheFeedbackVariant) {

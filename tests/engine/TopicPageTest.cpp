@@ -1,3 +1,12 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <optional>
+
+#include "platform/NativePath.h"
 #include "platform/twips.h"
 #include "support/PageFixture.h"
 
@@ -238,4 +247,60 @@ TEST_F(KitchenPage, MarkersFollowTheRecord) {
     EXPECT_TRUE(page().markerVisible(23));
     page().ButtonsClick(TopicPage::ButtonQuiz);
     EXPECT_FALSE(page().markerVisible(23));
+}
+
+namespace {
+// The Kitchen page over a picture folder of our own, holding a copy of the generated scene.
+class KitchenScene : public PageFixture {
+  protected:
+    void openWithScene(const std::optional<QByteArray>& scene) {
+        page_.reset();
+        dir_ = std::make_unique<QTemporaryDir>();
+        if (scene) {
+            QDir().mkpath(dir_->filePath(QStringLiteral("Pictures/Kitchen")));
+            QFile f(dir_->filePath(QStringLiteral("Pictures/Kitchen/Background.jpg")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*scene);
+        }
+        shared().paths.PicturePath = toWindowsStyle(dir_->path()) + QStringLiteral("\\Pictures\\");
+        open();
+    }
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+}  // namespace
+
+// A scene picture cut short is taken for a missing one: the scene is plain grey, with no
+// half picture over it, and its hot spots name and speak their things all the same.
+TEST_F(KitchenScene, ACutScenePictureLeavesTheSceneGreyAsAMissingOneDoes) {
+    QFile generated(QStringLiteral(TAMBERLIN_CONTENT_DIR "/Pictures/Kitchen/Background.jpg"));
+    ASSERT_TRUE(generated.open(QIODevice::ReadOnly));
+    const QByteArray whole = generated.readAll();
+    const struct {
+        const char* what;
+        std::optional<QByteArray> scene;
+        bool shown;
+    } cases[] = {
+        {"whole", whole, true},
+        {"missing", std::nullopt, false},
+        {"cut in half", whole.left(whole.size() / 2), false},
+        {"cut short of its end", whole.left(whole.size() - 100), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openWithScene(c.scene);
+        EXPECT_EQ(!page().Picture1->picture().isNull(), c.shown);
+        const QImage shot = page().Picture1->widget()->grab().toImage();
+        if (!c.shown)
+            for (const QPoint p : {QPoint(5, 5), QPoint(shot.width() / 2, shot.height() / 4),
+                                   QPoint(shot.width() / 2, shot.height() * 3 / 5)})
+                EXPECT_EQ(QColor(shot.pixel(p)), QColor(0xC0, 0xC0, 0xC0)) << p.x() << "," << p.y();
+        moveTo(3);
+        advance(300);
+        EXPECT_EQ(page().Label->caption(), QStringLiteral(" the table "));
+        clickOn(3);
+        advance(20);
+        EXPECT_EQ(sounds(), QStringList{QStringLiteral("Kitchen\\Kitchen103.wav")});
+        moveToBackground();
+        advance(300);
+    }
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
+
+#include <vector>
 
 #include "platform/Forms.h"
 
@@ -89,4 +93,42 @@ TEST(FormKeys, PunctuationIsTypedAndNeverTakenForAnEditingKey) {
     QTest::sendKeyEvent(QTest::Press, box.widget(), Qt::Key_Delete, QString(), Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Press, box.widget(), Qt::Key_Right, QString(), Qt::NoModifier);
     EXPECT_EQ(downs, (std::vector<int>{KeyDelete, KeyRight}));
+}
+
+// A hot spot lets the picture under it show; a label made opaque again paints its own
+// colour, whichever of colour and opacity is set first.
+TEST(FormLabels, AnOpaqueLabelPaintsItsBackColourAgainAfterBeingTransparent) {
+    const QColor under(0xC0, 0xC0, 0xC0), own(0x84, 0xFF, 0xFF);
+    struct Case {
+        const char* what;
+        std::vector<int> steps;  // 1 transparent, 0 opaque, 2 the colour
+        bool painted;
+    };
+    const Case cases[] = {
+        {"opaque from the start", {2}, true},
+        {"transparent", {2, 1}, false},
+        {"transparent, opaque, then the colour", {1, 0, 2}, true},
+        {"transparent, the colour, then opaque", {1, 2, 0}, true},
+        {"the colour, transparent, opaque", {2, 1, 0}, true},
+        {"opaque, then transparent again", {1, 0, 2, 1}, false},
+    };
+    for (const Case& c : cases) {
+        ManualClock clock;
+        Form form(clock, QStringLiteral("Form"));
+        form.setClientSize(3000, 2000);
+        form.setBackColor(under);
+        auto& label = form.add<Label>(QStringLiteral("Label1"));
+        label.setGeometry(600, 600, 900, 900);
+        for (int step : c.steps) {
+            if (step == 2)
+                label.setBackColor(own);
+            else
+                label.setTransparent(step == 1);
+        }
+        form.show();
+        QApplication::processEvents();
+        const QImage shot = form.widget()->grab().toImage();
+        const QPoint inside = label.widget()->geometry().center();
+        EXPECT_EQ(QColor(shot.pixel(inside)), c.painted ? own : under) << c.what;
+    }
 }

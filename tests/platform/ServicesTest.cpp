@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include "platform/Services.h"
@@ -112,4 +113,74 @@ TEST(ContentFiles, OnlyRegularFilesAreOpened) {
     EXPECT_FALSE(recording.opened());
     EXPECT_FALSE(QtPictureLoader().load(QStringLiteral("/dev/zero")));
     EXPECT_FALSE(isPlayableRecording(QStringLiteral("/dev/zero")));
+}
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+// Its rows stored from the top down, as a negative height says.
+QByteArray topDown(QByteArray bmp) {
+    const qint32 height = -qint32(uchar(bmp[22]) | uchar(bmp[23]) << 8);
+    for (int i = 0; i < 4; ++i) bmp[22 + i] = char((quint32(height) >> (8 * i)) & 0xFF);
+    return bmp;
+}
+
+QByteArray encoded(const QImage& image, const char* format, bool progressive = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image));
+    return bytes;
+}
+
+}  // namespace
+
+// Qt's readers draw what a cut file holds and report success: a scene cut in half would show
+// its lower half under a black top. A picture that is not whole counts as missing.
+TEST(ContentFiles, APictureThatDoesNotDecodeWholeCountsAsMissing) {
+    const QString generated = QStringLiteral(TAMBERLIN_CONTENT_DIR "/Pictures/");
+    QImage drawn(90, 70, QImage::Format_RGB32);
+    drawn.fill(Qt::blue);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } pictures[] = {
+        {"a generated BMP scene", readAll(generated + QStringLiteral("Body/Background.bmp"))},
+        {"a generated JPEG scene", readAll(generated + QStringLiteral("Kitchen/Background.jpg"))},
+        {"a generated GIF page", readAll(generated + QStringLiteral("Polish1.gif"))},
+        {"an indexed BMP", encoded(drawn.convertToFormat(QImage::Format_Indexed8), "bmp")},
+        {"a one-bit BMP", encoded(drawn.convertToFormat(QImage::Format_Mono), "bmp")},
+        {"a top-down BMP", topDown(encoded(drawn, "bmp"))},
+        {"a progressive JPEG", encoded(drawn, "jpg", true)},
+    };
+    QTemporaryDir dir;
+    QtPictureLoader loader;
+    int n = 0;
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.what);
+        ASSERT_GT(p.bytes.size(), 100);
+        const QByteArray& b = p.bytes;
+        const struct {
+            const char* how;
+            QByteArray bytes;
+            bool loads;
+        } copies[] = {
+            {"whole", b, true},
+            {"with bytes after its end", b + QByteArray(64, '\0'), true},
+            {"cut in half", b.left(b.size() / 2), false},
+            {"short of its last two bytes", b.left(b.size() - 2), false},
+            {"cut after its header", b.left(60), false},
+        };
+        for (const auto& c : copies) {
+            const QString path = writeFile(dir, QStringLiteral("p%1").arg(n++), c.bytes);
+            EXPECT_EQ(loader.load(path).has_value(), c.loads) << c.how;
+        }
+    }
 }

@@ -6,6 +6,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <optional>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "shell/SettingsFile.h"
 
 using tam::Settings;
@@ -148,4 +156,105 @@ TEST(SettingsFile, TheNextWriteRemovesTemporariesThatAKilledRewriteLeft) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("other.dat.AbCdEf"), QStringLiteral("wintmb.dat"),
                            QStringLiteral("wintmb.dat.GhIjKl"), QStringLiteral("wintmb.dat.bak")}));
+}
+
+namespace {
+
+// While it lives, the kernel refuses every byte written to a file by this process: its
+// file-size limit is nothing, and SIGXFSZ is ignored so the refusal comes back as an error.
+class NoRoomForBytes {
+  public:
+    NoRoomForBytes() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit none = old_;
+        none.rlim_cur = 0;
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        active_ = setrlimit(RLIMIT_FSIZE, &none) == 0;
+    }
+    ~NoRoomForBytes() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    bool active() const { return active_; }
+
+  private:
+    rlimit old_{};
+    void (*handler_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+
+// A real 64 KiB tmpfs over `dir`, holding `path` with `old` and filled to its last block.
+// It is mounted in a mount namespace of the test's own thread, so nothing else sees it; only
+// where the test may mount (as root), else inactive.
+class FullTmpfs {
+  public:
+    FullTmpfs(const QString& dir, const QString& path, const QByteArray& old) : dir_(dir) {
+        const QByteArray at = QFile::encodeName(dir);
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", at.constData(), "tmpfs", 0, "size=64k") != 0)
+            return;
+        mounted_ = true;
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(old) != old.size() || !f.flush()) return;
+        QFile filler(dir + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+        full_ = true;
+    }
+    ~FullTmpfs() {
+        if (mounted_) umount2(QFile::encodeName(dir_).constData(), MNT_DETACH);
+    }
+    bool active() const { return full_; }
+
+  private:
+    QString dir_;
+    bool mounted_ = false, full_ = false;
+};
+
+}  // namespace
+
+// A full disk: the new text cannot be written. The old file stays whole (the next start
+// reads it, with no first-start box) and the caller hears of the failure.
+TEST(SettingsFile, ARefusedWriteKeepsTheOldFileWholeAndFails) {
+    const QByteArray old(" 1 \r\n 0 \r\n-1 \r\n");
+    Settings changed;
+    changed.HelpLanguage = 3;
+    changed.ChristianWords = true;
+    changed.USEnglish = false;
+    int tried = 0;
+    for (const bool onTmpfs : {false, true}) {
+        const char* what = onTmpfs ? "a full tmpfs" : "no room for a byte";
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wintmb.dat"));
+        std::optional<FullTmpfs> tmpfs;
+        std::optional<NoRoomForBytes> limit;
+        if (onTmpfs) {
+            tmpfs.emplace(dir.path(), path, old);
+            if (!tmpfs->active()) continue;  // the test may not mount here
+        } else {
+            writeRaw(dir, old);
+            limit.emplace();
+            ASSERT_TRUE(limit->active());
+        }
+        const bool wrote = tam::writeSettingsFile(path, changed);
+        limit.reset();
+        ++tried;
+        EXPECT_FALSE(wrote) << what;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << what;
+        EXPECT_EQ(f.readAll(), old) << what;
+        Settings next;
+        ASSERT_TRUE(tam::readSettingsFile(path, next)) << what;
+        EXPECT_EQ(next.HelpLanguage, 1) << what;
+        EXPECT_FALSE(next.ChristianWords) << what;
+        EXPECT_TRUE(next.USEnglish) << what;
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("wintmb.dat*")},
+                                             QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("wintmb.dat")})
+            << what << ": the temporary goes";
+    }
+    EXPECT_GE(tried, 1);
 }

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <set>
+
+#include <QImage>
+#include <QPixmap>
 
 #include "support/TopicActivityFixture.h"
 #include "topics/education/body/Body.h"
@@ -20,6 +24,26 @@ class BodyPage : public TopicActivityFixture {
         advance(20);  // the menu's LanguageTimer: Words
     }
     bool patchShown() { return page().ClickFrame[kPatch]->visible(); }
+
+    // The share of the patch's pixels on the scene, outside any arrow shown over it, that
+    // are painted in the patch's light cyan.
+    double patchPainted() {
+        const QImage shot = page().Picture1->widget()->grab().toImage();
+        const QRect patch = spot(kPatch)->geometry();
+        int seen = 0, painted = 0;
+        for (int y = patch.top(); y <= patch.bottom(); ++y)
+            for (int x = patch.left(); x <= patch.right(); ++x) {
+                const QPoint p(x, y);
+                const bool underAnArrow =
+                    std::any_of(page().Arrow.begin(), page().Arrow.end(), [&](PictureBox* a) {
+                        return a && a->visible() && a->widget()->geometry().contains(p);
+                    });
+                if (underAnArrow) continue;
+                ++seen;
+                if (QColor(shot.pixel(p)) == QColor(0x84, 0xFF, 0xFF)) ++painted;
+            }
+        return seen ? double(painted) / seen : 0.0;
+    }
 
     // Three misses on the asked item: the answer is shown and, 3 s later, the "Next" box.
     void missThreeTimes() {
@@ -129,6 +153,41 @@ TEST_F(BodyPage, TheReviewShowsThePatchWhileEachWrongItemIsPointedAt) {
     EXPECT_EQ(reviewed, 3);
     EXPECT_EQ(page().PageMode, TopicPage::Idle);
     EXPECT_FALSE(patchShown());  // not left over the idle page
+}
+
+// The patch is seen: its light cyan covers his back on the scene whenever it is shown.
+TEST_F(BodyPage, TheShownPatchIsPaintedOverHisBack) {
+    EXPECT_EQ(patchPainted(), 0.0);  // Words: hidden, the scene shows
+    press(TopicPage::ButtonWriting);
+    advance(0);
+    EXPECT_GT(patchPainted(), 0.99) << "in Writing";
+    press(writer().Command2);  // "End"
+    advance(0);
+    EXPECT_GT(patchPainted(), 0.99) << "on the idle page after Writing";
+
+    nextQuestionIs(kBack);
+    press(TopicPage::ButtonQuiz);
+    EXPECT_EQ(patchPainted(), 0.0);
+    missThreeTimes();
+    EXPECT_GT(patchPainted(), 0.99) << "at the third miss on his back";
+    advance(3000);
+    press(quizBox().Command2);  // "End"
+
+    press(TopicPage::ButtonTest);
+    for (int q = 0; q < 32; ++q) {
+        const int item = asked();
+        advance(520);
+        clickOn(item == kBack ? wrongSpot(item) : item);
+        advance(400);
+    }
+    ASSERT_TRUE(testBox().visible());
+    press(testBox().ComYes);
+    int reviewed = 0;
+    walkReviews([&](int item) {
+        EXPECT_GT(patchPainted(), 0.99) << "in the review of " << item;
+        ++reviewed;
+    });
+    EXPECT_EQ(reviewed, 1);
 }
 
 TEST_F(BodyPage, APartInsideAnotherCountsForTheLargerOne) {
