@@ -176,6 +176,15 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
              limbW, legColour);
         limb(p, QPointF(cx + bodyW * 0.28, lap.bottom()), QPointF(cx + bodyW * 0.3, feetY.y()),
              limbW, legColour);
+    } else if (look.striding && !side) {
+        // One leg on the ground, the other lifted behind in its step: knee bent, foot up.
+        const QPointF hipL(cx - bodyW * 0.25, hipY - limbW * 0.3);
+        const QPointF hipR(cx + bodyW * 0.25, hipY - limbW * 0.3);
+        limb(p, hipL, QPointF(hipL.x() - W * 0.04, feetY.y()), limbW, legColour);
+        const qreal lift = (r.bottom() - hipY) * 0.3;
+        const QPointF knee(hipR.x() + W * 0.03, hipY + (r.bottom() - hipY) * 0.55);
+        limb(p, hipR, knee, limbW, legColour);
+        limb(p, knee, QPointF(hipR.x() + W * 0.08, feetY.y() - lift), limbW, legColour);
     } else {
         const qreal stride = side ? W * (look.pose == Pose::Run ? 0.42 : 0.28) : 0;
         const QPointF hipL(cx - (side ? 0 : bodyW * 0.25), hipY - limbW * 0.3);
@@ -192,9 +201,17 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     const qreal spread = sitting ? bodyW * 0.3
                          : side  ? W * (look.pose == Pose::Run ? 0.42 : 0.28)
                                  : bodyW * 0.25 + W * 0.02;
-    for (qreal sx : {-1.0, 1.0})
-        p.drawEllipse(QRectF(cx + sx * spread - shoeW / 2 + (side ? dir * shoeW * 0.3 : 0),
-                             r.bottom() - limbW * 0.9, shoeW, limbW * 0.9));
+    if (look.striding && !side && !sitting) {
+        const qreal lift = (r.bottom() - hipY) * 0.3;
+        p.drawEllipse(QRectF(cx - bodyW * 0.25 - W * 0.04 - shoeW / 2, r.bottom() - limbW * 0.9,
+                             shoeW, limbW * 0.9));
+        p.drawEllipse(QRectF(cx + bodyW * 0.25 + W * 0.08 - shoeW / 2,
+                             r.bottom() - lift - limbW * 0.9, shoeW, limbW * 1.1));
+    } else {
+        for (qreal sx : {-1.0, 1.0})
+            p.drawEllipse(QRectF(cx + sx * spread - shoeW / 2 + (side ? dir * shoeW * 0.3 : 0),
+                                 r.bottom() - limbW * 0.9, shoeW, limbW * 0.9));
+    }
 
     // Body: a dress or skirt reaches below the hips.
     p.setPen(QPen(look.top.darker(150), 1));
@@ -255,6 +272,11 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
         default:
             break;
     }
+    const auto placed = [&r](const QPointF& f) {
+        return QPointF(r.left() + r.width() * f.x(), r.top() + r.height() * f.y());
+    };
+    if (look.leftHandAt) handL = placed(*look.leftHandAt);
+    if (look.rightHandAt) handR = placed(*look.rightHandAt);
     const QPointF fromL = side ? QPointF(cx, shL.y()) : shL;
     const QPointF fromR = side ? QPointF(cx, shR.y()) : shR;
     limb(p, fromL, handL, limbW * 0.9, look.top);
@@ -276,6 +298,8 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     pts.feet = QPointF(cx, r.bottom());
     return pts;
 }
+
+std::vector<DrawnPerson>* recorder = nullptr;
 
 QColor colourOf(const QString& v) {
     const QColor c(v);
@@ -306,7 +330,18 @@ PersonPoints paintPerson(QPainter& p, const QRectF& r, const PersonLook& look) {
         pts = upright(p, r, look);
     }
     p.restore();
+    if (recorder) {
+        const QTransform t = p.worldTransform();
+        recorder->push_back({t.mapRect(r), look,
+                             PersonPoints{t.mapRect(pts.head), t.mapRect(pts.body),
+                                          t.map(pts.leftHand), t.map(pts.rightHand),
+                                          t.map(pts.feet)}});
+    }
     return pts;
+}
+
+void recordPeople(std::vector<DrawnPerson>* into) {
+    recorder = into;
 }
 
 PersonLook personLook(const QString& spec, const QColor& c) {
@@ -331,6 +366,14 @@ PersonLook personLook(const QString& spec, const QColor& c) {
         if (w == QLatin1String("beard")) look.beard = true;
         if (w == QLatin1String("glasses")) look.glasses = true;
         if (w == QLatin1String("apron")) look.apron = true;
+        if (w == QLatin1String("stride")) look.striding = true;
+        if (w.startsWith(QLatin1String("lhand=")) || w.startsWith(QLatin1String("rhand="))) {
+            const QStringList xy = w.mid(6).split(QLatin1Char(','));
+            bool okX = false, okY = false;
+            const QPointF at(xy.value(0).toDouble(&okX), xy.value(1).toDouble(&okY));
+            if (okX && okY) (w.startsWith(QLatin1Char('l')) ? look.leftHandAt : look.rightHandAt) = at;
+            continue;
+        }
         const qsizetype eq = w.indexOf(QLatin1Char('='));
         if (eq > 0) {
             const QString key = w.left(eq);

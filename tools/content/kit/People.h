@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace tam::content {
 
@@ -34,6 +36,11 @@ struct PersonLook {
     bool glasses = false;
     bool apron = false;  // a white apron over the clothes
     QColor hat;          // valid: a hat or cap of this colour
+    // When set, where a hand is, in fractions of the figure's rectangle (0,0 its top left): the
+    // arm reaches there from the shoulder, to hold a prop or push a handle.
+    std::optional<QPointF> leftHandAt, rightHandAt;  // as seen by the viewer
+    // Standing or seen from behind: one foot lifted in a stride, so the figure walks.
+    bool striding = false;
 };
 
 // Where the drawn figure's parts are, so that a caller can put props in its hands or on it.
@@ -45,10 +52,21 @@ struct PersonPoints {
 
 PersonPoints paintPerson(QPainter& p, const QRectF& r, const PersonLook& look);
 
+// A figure as paintPerson drew it, its rectangle and points mapped to the painted device.
+struct DrawnPerson {
+    QRectF rect;
+    PersonLook look;
+    PersonPoints points;
+};
+// While set, every figure paintPerson draws is added to `into` (for the checks of a picture:
+// who is drawn, in which pose, with the hands where); nullptr stops recording.
+void recordPeople(std::vector<DrawnPerson>* into);
+
 // The look of a "person:" shape: words separated by ":" — who (man, woman, boy, girl, baby,
 // oldman, oldwoman), a pose (stand, back, sit, walk, run, armsup, wave, lie), "left" or
 // "right" for the facing, "beard", "glasses", "apron", and colours as key=#rrggbb or
-// key=<colour name> for top, bottom, hair, skin and hat. `c`, when valid, is the top colour.
+// key=<colour name> for top, bottom, hair, skin and hat, "stride", and lhand=x,y or rhand=x,y
+// for a hand's place in fractions of the rectangle. `c`, when valid, is the top colour.
 PersonLook personLook(const QString& spec, const QColor& c);
 
 }  // namespace tam::content

@@ -245,6 +245,16 @@ void stripedLegs(QPainter& p, const Unit& u, const QColor& c, qreal top, qreal b
     stripesIn(p, path, u.r, c.darker(135));
 }
 
+// A pair of one shoe glyph: the far one up and to the right, the near one over it.
+ShapePainter pairOf(const char* utf8) {
+    const QString glyphText = QString::fromUtf8(utf8);
+    return [glyphText](QPainter& p, const QRectF& r, const QColor&) {
+        const qreal w = r.width(), h = r.height();
+        fittedGlyph(p, QRectF(r.left() + w * 0.3, r.top(), w * 0.7, h * 0.8), glyphText);
+        fittedGlyph(p, QRectF(r.left(), r.top() + h * 0.2, w * 0.7, h * 0.8), glyphText);
+    };
+}
+
 const ShapeTable& shapes() {
     static const ShapeTable t = {
         {QStringLiteral("shirt"),
@@ -491,6 +501,11 @@ const ShapeTable& shapes() {
              for (QPointF d : {u(0.22, 0.4), u(0.3, 0.6), u(0.7, 0.4), u(0.78, 0.6)})
                  p.drawEllipse(d, u.w(0.025), u.w(0.025));
          }},
+        // Pairs of footwear: the shoe behind a little up and to the right of the one in front.
+        {QStringLiteral("pair of shoes"), pairOf("\xF0\x9F\x91\x9E")},
+        {QStringLiteral("pair of boots"), pairOf("\xF0\x9F\x91\xA2")},
+        {QStringLiteral("pair of trainers"), pairOf("\xF0\x9F\x91\x9F")},
+        {QStringLiteral("pair of sandals"), pairOf("\xF0\x9F\x91\xA1")},
         {QStringLiteral("slippers"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              // A pair of soft slippers seen from the side, a pompom on each.

@@ -40,9 +40,9 @@ SceneArt depStoreArt() {
         {20, shape("trolley", QColor(170, 175, 185))},
     };
     // Both flights are drawn at once, over the escalator's four hot spots.
-    a.frames[10] = QRect(4680, 2640, 5520, 6460);
+    a.frames[10] = QRect(4680, 2640, 4520, 6460);
     // The fire extinguisher is drawn a little larger than its narrow hot spot.
-    a.frames[14] = QRect(3850, 5150, 800, 900);
+    a.frames[14] = QRect(3750, 5150, 800, 900);
     return a;
 }
 

@@ -40,7 +40,8 @@ struct Department {
 const Department kDepartments[] = {
     {"furniture department", "\xF0\x9F\x9B\x8B\xEF\xB8\x8F\xF0\x9F\xAA\x91",
      "\xF0\x9F\x9B\x8F\xEF\xB8\x8F\xF0\x9F\xAA\x9E", QColor(170, 120, 80)},
-    {"household department", "\xF0\x9F\xA7\xBA\xF0\x9F\xA7\xBB", "\xF0\x9F\xAA\xA3\xF0\x9F\xA7\xBD",
+    // Folded towels (drawn) beside the toilet rolls, a bucket and a sponge.
+    {"household department", "\xF0\x9F\xA7\xBB", "\xF0\x9F\xAA\xA3\xF0\x9F\xA7\xBD",
      QColor(120, 170, 200)},
     // A child over the little clothes, so that it differs from the ladies' dresses.
     {"children's department", "\xF0\x9F\xA7\x92\xF0\x9F\x91\x95",
@@ -65,6 +66,28 @@ const Department kDepartments[] = {
      "\xF0\x9F\xA5\xAB\xF0\x9F\xA5\x9B\xF0\x9F\xA5\x9A", QColor(100, 160, 80)},
 };
 
+// A pile of folded towels, each a different colour with its fold and a woven stripe.
+void folded(QPainter& p, const QRectF& r) {
+    const QColor colours[] = {QColor(90, 150, 210), QColor(240, 240, 235), QColor(230, 110, 120),
+                              QColor(120, 190, 140)};
+    const int n = 4;
+    const qreal th = r.height() / n;
+    for (int i = 0; i < n; ++i) {
+        const QColor c = colours[i % 4];
+        const QRectF t(r.left() + (i % 2) * r.width() * 0.03, r.bottom() - th * (i + 1),
+                       r.width() * 0.97, th * 0.96);
+        p.setPen(QPen(c.darker(150), 1));
+        p.setBrush(c);
+        p.drawRoundedRect(t, th * 0.45, th * 0.45);
+        p.setPen(QPen(c.darker(125), std::max<qreal>(1, th * 0.12)));
+        p.drawLine(QPointF(t.left() + t.width() * 0.12, t.center().y()),
+                   QPointF(t.right() - t.width() * 0.12, t.center().y()));
+        p.setPen(QPen(c.darker(170), 1));
+        p.drawLine(QPointF(t.right() - t.width() * 0.3, t.top() + 1),
+                   QPointF(t.right() - t.width() * 0.3, t.bottom() - 1));
+    }
+}
+
 void department(QPainter& p, const QRectF& r, const Department& d) {
     p.setPen(QPen(d.stand.darker(160), 2));
     p.setBrush(d.stand.lighter(150));
@@ -73,7 +96,17 @@ void department(QPainter& p, const QRectF& r, const Department& d) {
     for (qreal y : {0.48, 0.96})
         p.drawRect(QRectF(r.left() + 2, r.top() + r.height() * y - 4, r.width() - 4, 6));
     const qreal h = r.height() * 0.42;
-    glyphs(p, QRectF(r.left() + 6, r.top() + r.height() * 0.05, r.width() - 12, h), d.upper);
+    if (QLatin1String(d.name) == QLatin1String("household department")) {
+        const QRectF row(r.left() + 6, r.top() + r.height() * 0.05, r.width() - 12, h);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        folded(p, QRectF(row.left() + row.width() * 0.04, row.top() + h * 0.15, row.width() * 0.42,
+                         h * 0.8));
+        p.restore();
+        glyphs(p, QRectF(row.center().x(), row.top(), row.width() / 2, h), d.upper);
+    } else {
+        glyphs(p, QRectF(r.left() + 6, r.top() + r.height() * 0.05, r.width() - 12, h), d.upper);
+    }
     glyphs(p, QRectF(r.left() + 6, r.top() + r.height() * 0.53, r.width() - 12, h), d.lower);
 }
 
@@ -85,10 +118,10 @@ void door(QPainter& p, const QRectF& r, const QColor& c) {
 }
 
 // The escalators: two flights of steps with their side panels and hand rails, drawn over the
-// box from the first floor's landing down to the basement (4680..10200 x 2640..9100 twips).
+// box from the first floor's landing down to the basement (4680..9200 x 2640..9100 twips).
 void escalators(QPainter& p, const QRectF& r, const QColor& c) {
     auto at = [&](qreal x, qreal y) {
-        return QPointF(r.left() + (x - 4680) / 5520 * r.width(),
+        return QPointF(r.left() + (x - 4680) / 4520 * r.width(),
                        r.top() + (y - 2640) / 6460 * r.height());
     };
     auto flight = [&](QPointF topLeft, QPointF topRight, QPointF bottomRight, QPointF bottomLeft) {
@@ -115,7 +148,7 @@ void escalators(QPainter& p, const QRectF& r, const QColor& c) {
         p.drawLine(topRight, bottomRight);
     };
     flight(at(6000, 2640), at(7300, 2640), at(5980, 6100), at(4680, 6100));
-    flight(at(7440, 5880), at(8740, 5880), at(10200, 9100), at(8900, 9100));
+    flight(at(7440, 5880), at(8540, 5880), at(9200, 9100), at(8100, 9100));
 }
 
 // One flight of an escalator going down from the upper left to the lower right of its box:
@@ -160,6 +193,53 @@ const ShapeTable& shapes() {
             };
         }
         t[QStringLiteral("escalators")] = &escalators;
+        // Shelves of folded towels, two piles on each shelf.
+        t[QStringLiteral("towel shelves")] = [](QPainter& p, const QRectF& r, const QColor& c) {
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(c.darker(160), 2));
+            p.setBrush(c.lighter(140));
+            p.drawRect(r.adjusted(1, 1, -1, -1));
+            p.setBrush(c);
+            for (int i = 0; i < 2; ++i) {
+                const qreal y = r.top() + r.height() * (0.48 + 0.5 * i);
+                p.drawRect(QRectF(r.left(), y - 3, r.width(), 5));
+                for (int k = 0; k < 2; ++k)
+                    folded(p, QRectF(r.left() + r.width() * (0.06 + 0.47 * k),
+                                     y - 3 - r.height() * 0.36, r.width() * 0.42,
+                                     r.height() * 0.36));
+            }
+            p.restore();
+        };
+        // A café chair seen from the front: its back, the seat, four legs.
+        t[QStringLiteral("cafe chair")] = [](QPainter& p, const QRectF& r, const QColor& c) {
+            const qreal w = r.width(), h = r.height();
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(c.darker(160), std::max<qreal>(2, w * 0.06), Qt::SolidLine, Qt::RoundCap));
+            for (qreal x : {0.1, 0.9}) {
+                p.drawLine(QPointF(r.left() + w * x, r.top() + h * 0.05),
+                           QPointF(r.left() + w * x, r.top() + h * 0.6));
+                p.drawLine(QPointF(r.left() + w * x, r.top() + h * 0.6),
+                           QPointF(r.left() + w * (x < 0.5 ? 0.06 : 0.94), r.bottom()));
+            }
+            p.setPen(QPen(c.darker(160), 1));
+            p.setBrush(c);
+            p.drawRoundedRect(QRectF(r.left() + w * 0.06, r.top(), w * 0.88, h * 0.16), 4, 4);
+            p.drawRect(QRectF(r.left(), r.top() + h * 0.55, w, h * 0.08));
+            p.restore();
+        };
+        // A round café table on its pedestal.
+        t[QStringLiteral("cafe table")] = [](QPainter& p, const QRectF& r, const QColor& c) {
+            const qreal w = r.width(), h = r.height();
+            p.setPen(QPen(c.darker(160), 1));
+            p.setBrush(c.darker(120));
+            p.drawRect(QRectF(r.center().x() - w * 0.05, r.top() + h * 0.1, w * 0.1, h * 0.85));
+            p.drawRoundedRect(QRectF(r.center().x() - w * 0.25, r.bottom() - h * 0.06, w * 0.5, h * 0.06),
+                              3, 3);
+            p.setBrush(c);
+            p.drawRoundedRect(QRectF(r.left(), r.top(), w, h * 0.12), 4, 4);
+        };
         t[QStringLiteral("escalator flight")] = &escalatorFlight;
         t[QStringLiteral("lift")] = [](QPainter& p, const QRectF& r, const QColor& c) {
             // Two steel doors in a frame, the call buttons beside them and the up and down

@@ -17,14 +17,107 @@ QRectF part(const QRectF& r, qreal x, qreal y, qreal w, qreal h) {
                   r.height() * h);
 }
 
+// Everyone here is on the move: standing and back views take a stride.
 PersonLook look(Who who, Pose pose, QColor top, bool right = true) {
     PersonLook l;
     l.who = who;
     l.pose = pose;
     l.top = top;
     l.facingRight = right;
+    l.striding = pose == Pose::Stand || pose == Pose::Back;
     if (who == Who::Woman || who == Who::Girl) l.bottom = top.darker(120);
     return l;
+}
+
+QPointF at(const QRectF& r, qreal x, qreal y) {
+    return QPointF(r.left() + r.width() * x, r.top() + r.height() * y);
+}
+
+// Short strokes trailing behind a mover, away from the way it goes.
+void motionLines(QPainter& p, QPointF from, QPointF way, qreal length) {
+    const qreal n = std::hypot(way.x(), way.y());
+    if (n <= 0) return;
+    const QPointF d(way.x() / n, way.y() / n), across(-d.y(), d.x());
+    p.setPen(QPen(QColor(60, 60, 60), std::max<qreal>(1.5, length * 0.08), Qt::SolidLine,
+                  Qt::RoundCap));
+    for (int i = -1; i <= 1; ++i) {
+        const QPointF a = from + across * (i * length * 0.35) - d * (std::abs(i) * length * 0.2);
+        p.drawLine(a, a - d * length);
+    }
+}
+
+// A dashed way with an arrowhead at its end: where someone goes.
+void wayArrow(QPainter& p, const QPainterPath& way, const QColor& c, qreal width) {
+    p.setBrush(Qt::NoBrush);
+    QPen pen(c, width, Qt::DashLine, Qt::RoundCap);
+    p.setPen(pen);
+    p.drawPath(way);
+    const QPointF tip = way.pointAtPercent(1.0);
+    const QPointF back = way.pointAtPercent(0.93);
+    const qreal n = std::max<qreal>(1e-6, std::hypot(tip.x() - back.x(), tip.y() - back.y()));
+    const QPointF d((tip.x() - back.x()) / n, (tip.y() - back.y()) / n), across(-d.y(), d.x());
+    const qreal head = width * 3.2;
+    QPainterPath arrow;
+    arrow.moveTo(tip + d * head * 0.4);
+    arrow.lineTo(tip - d * head + across * head * 0.7);
+    arrow.lineTo(tip - d * head - across * head * 0.7);
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(arrow);
+}
+
+// A small house of the town: wall, roof and windows.
+void townHouse(QPainter& p, const QRectF& r, const QColor& wall, const QColor& roofColour) {
+    QPainterPath roof;
+    roof.moveTo(r.left() - r.width() * 0.08, r.top() + r.height() * 0.42);
+    roof.lineTo(r.center().x(), r.top());
+    roof.lineTo(r.right() + r.width() * 0.08, r.top() + r.height() * 0.42);
+    roof.closeSubpath();
+    p.setPen(QPen(roofColour.darker(150), 1));
+    p.setBrush(roofColour);
+    p.drawPath(roof);
+    p.setPen(QPen(wall.darker(150), 1));
+    p.setBrush(wall);
+    p.drawRect(part(r, 0, 0.42, 1, 0.58));
+    p.setBrush(QColor(170, 210, 240));
+    p.drawRect(part(r, 0.15, 0.52, 0.28, 0.18));
+    p.drawRect(part(r, 0.57, 0.52, 0.28, 0.18));
+    p.setBrush(QColor(120, 70, 40));
+    p.drawRect(part(r, 0.4, 0.76, 0.2, 0.24));
+}
+
+// A church: its nave with a round window and its tower with a tall spire and a cross.
+void church(QPainter& p, const QRectF& r) {
+    const QColor stone(215, 205, 185);
+    p.setPen(QPen(stone.darker(160), 1));
+    p.setBrush(stone);
+    p.drawRect(part(r, 0.4, 0.55, 0.6, 0.45));
+    QPainterPath roof;
+    roof.moveTo(at(r, 0.36, 0.58));
+    roof.lineTo(at(r, 0.7, 0.38));
+    roof.lineTo(at(r, 1.04, 0.58));
+    roof.closeSubpath();
+    p.setBrush(QColor(110, 110, 125));
+    p.drawPath(roof);
+    p.setBrush(stone);
+    p.drawRect(part(r, 0.0, 0.38, 0.36, 0.62));
+    QPainterPath spire;
+    spire.moveTo(at(r, -0.04, 0.4));
+    spire.lineTo(at(r, 0.18, 0.06));
+    spire.lineTo(at(r, 0.4, 0.4));
+    spire.closeSubpath();
+    p.setBrush(QColor(90, 95, 115));
+    p.drawPath(spire);
+    p.setPen(QPen(QColor(60, 60, 60), std::max<qreal>(1.2, r.width() * 0.025)));
+    p.drawLine(at(r, 0.18, 0.06), at(r, 0.18, -0.02));
+    p.drawLine(at(r, 0.13, 0.015), at(r, 0.23, 0.015));
+    p.setPen(QPen(stone.darker(160), 1));
+    p.setBrush(QColor(60, 50, 45));
+    p.drawChord(part(r, 0.1, 0.7, 0.16, 0.5), 0, 180 * 16);
+    p.drawRect(part(r, 0.1, 0.95, 0.16, 0.05));
+    p.setBrush(QColor(170, 210, 240));
+    p.drawEllipse(part(r, 0.62, 0.64, 0.16, 0.14));
 }
 
 void ladder(QPainter& p, const QRectF& r) {
@@ -95,7 +188,7 @@ QRectF bus(QPainter& p, const QRectF& r, const QColor& c, qreal doorAt) {
     p.drawRect(door);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 30));
-    for (qreal x : {0.18, 0.82})
+    for (qreal x : {0.28, 0.85})
         p.drawEllipse(QPointF(r.left() + r.width() * x, r.top() + r.height() * 0.86),
                       r.height() * 0.12, r.height() * 0.12);
     return door;
@@ -115,11 +208,28 @@ void bed(QPainter& p, const QRectF& r) {
     p.drawRect(part(r, 0.92, 0.55, 0.08, 0.45));
 }
 
+// The zebra's white bars, one after another from kerb to kerb.
+// A bed seen from the side with its cover thrown back in a heap at the foot.
+void unmadeBed(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(QColor(100, 60, 30), 2));
+    p.setBrush(QColor(150, 95, 50));
+    p.drawRect(part(r, 0, 0.2, 0.08, 0.8));
+    p.drawRect(part(r, 0, 0.6, 1, 0.22));
+    p.setBrush(QColor(250, 250, 250));
+    p.drawRoundedRect(part(r, 0.08, 0.45, 0.22, 0.16), 4, 4);
+    p.setPen(QPen(QColor(60, 90, 170), 1));
+    p.setBrush(QColor(90, 130, 210));
+    p.drawRoundedRect(part(r, 0.68, 0.4, 0.26, 0.22), 6, 6);
+    p.drawRoundedRect(part(r, 0.74, 0.3, 0.2, 0.16), 6, 6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(100, 60, 30));
+    p.drawRect(part(r, 0.92, 0.55, 0.08, 0.45));
+}
+
 void stripes(QPainter& p, const QRectF& r) {
-    p.fillRect(r, QColor(80, 80, 85));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(245, 245, 245));
-    for (int i = 0; i < 6; ++i) p.drawRect(part(r, 0.02 + 0.165 * i, 0.0, 0.1, 1.0));
+    for (int i = 0; i < 6; ++i) p.drawRect(part(r, 0.0, 0.02 + 0.165 * i, 1.0, 0.1));
 }
 
 using Painter = void (*)(QPainter&, const QRectF&, const QColor&);
@@ -136,14 +246,27 @@ const std::pair<const char*, Painter> kScenes[] = {
      }},
     {"coming down",
      [](QPainter& p, const QRectF& r, const QColor& c) {
-         // Steps going down towards the viewer, the man on them facing out.
+         // A flight of steps climbing to the right, the man halfway down it facing out: one
+         // foot on his step, the other still on the step above, his body leaning downhill.
          p.setPen(QPen(QColor(120, 120, 120), 1));
-         for (int i = 0; i < 5; ++i) {
-             p.setBrush(QColor(200 - i * 10, 195 - i * 10, 185 - i * 10));
-             p.drawRect(part(r, 0.0, 0.2 + 0.16 * i, 1.0 - 0.1 * (4 - i), 0.16));
+         for (int k = 0; k < 7; ++k) {
+             p.setBrush(QColor(205 - k * 7, 200 - k * 7, 190 - k * 7));
+             p.drawRect(part(r, 0.14 * k, 1.0 - 0.11 * (k + 1), 1.0 - 0.14 * k, 0.11 * (k + 1)));
          }
-         paintPerson(p, part(r, 0.25, 0.0, 0.5, 0.88),
+         p.save();
+         const QPointF foot = at(r, 0.35, 0.67);
+         p.translate(foot);
+         p.rotate(-6);
+         p.translate(-foot);
+         paintPerson(p, part(r, 0.21, 0.0, 0.46, 0.67),
                      look(Who::Man, Pose::Stand, QColor(60, 120, 200)));
+         p.restore();
+         wayArrow(p, [&] {
+             QPainterPath w;
+             w.moveTo(at(r, 0.94, 0.12));
+             w.lineTo(at(r, 0.74, 0.3));
+             return w;
+         }(), QColor(40, 40, 160), std::max<qreal>(1.5, r.width() * 0.025));
      }},
     {"going away",
      [](QPainter& p, const QRectF& r, const QColor& c) {
@@ -171,10 +294,30 @@ const std::pair<const char*, Painter> kScenes[] = {
      }},
     {"coming across",
      [](QPainter& p, const QRectF& r, const QColor& c) {
-         stripes(p, part(r, 0.0, 0.55, 1.0, 0.45));
-         paintPerson(p, part(r, 0.12, 0.0, 0.36, 0.95),
+         // A road between two pavements, the zebra crossing from kerb to kerb, a beacon on
+         // each side; the couple half way across, walking towards the viewer.
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(195, 195, 190));
+         p.drawRect(part(r, 0, 0, 1, 0.2));
+         p.drawRect(part(r, 0, 0.84, 1, 0.16));
+         p.setBrush(QColor(85, 85, 90));
+         p.drawRect(part(r, 0, 0.2, 1, 0.64));
+         p.setBrush(QColor(150, 150, 150));
+         p.drawRect(part(r, 0, 0.2, 1, 0.02));
+         p.drawRect(part(r, 0, 0.82, 1, 0.02));
+         stripes(p, part(r, 0.22, 0.22, 0.56, 0.6));
+         for (qreal x : {0.12, 0.86}) {
+             const qreal y = x < 0.5 ? 0.02 : 0.64;
+             p.setBrush(QColor(30, 30, 30));
+             p.drawRect(part(r, x - 0.01, y + 0.06, 0.02, 0.3));
+             p.setBrush(QColor(250, 250, 250));
+             for (int i = 0; i < 3; ++i) p.drawRect(part(r, x - 0.01, y + 0.1 + 0.08 * i, 0.02, 0.04));
+             p.setBrush(QColor(250, 160, 20));
+             p.drawEllipse(at(r, x, y + 0.06), r.width() * 0.03, r.width() * 0.03);
+         }
+         paintPerson(p, part(r, 0.27, 0.2, 0.22, 0.6),
                      look(Who::Man, Pose::Stand, QColor(200, 80, 40)));
-         paintPerson(p, part(r, 0.52, 0.05, 0.34, 0.9),
+         paintPerson(p, part(r, 0.5, 0.23, 0.21, 0.57),
                      look(Who::Woman, Pose::Stand, QColor(80, 90, 200)));
      }},
     {"going in",
@@ -206,9 +349,30 @@ const std::pair<const char*, Painter> kScenes[] = {
      }},
     {"going in front",
      [](QPainter& p, const QRectF& r, const QColor& c) {
-         tree(p, part(r, 0.0, 0.0, 1.0, 0.9));
-         paintPerson(p, part(r, 0.25, 0.3, 0.5, 0.7),
-                     look(Who::Woman, Pose::Stand, QColor(230, 120, 30)));
+         // She walks away from us along the path that passes in front of the trunk, her
+         // back turned, hiding the trunk as she goes by it.
+         tree(p, part(r, 0.0, 0.0, 1.0, 0.8));
+         QPainterPath path;
+         path.moveTo(at(r, 0.0, 1.0));
+         path.quadTo(at(r, 0.45, 0.86), at(r, 1.0, 0.74));
+         p.setPen(QPen(QColor(215, 190, 140), r.width() * 0.16, Qt::SolidLine, Qt::RoundCap));
+         p.setBrush(Qt::NoBrush);
+         p.drawPath(path);
+         wayArrow(p, [&] {
+             QPainterPath w;
+             w.moveTo(at(r, 0.05, 0.97));
+             w.quadTo(at(r, 0.45, 0.84), at(r, 0.95, 0.74));
+             return w;
+         }(), QColor(200, 40, 40), std::max<qreal>(1.5, r.width() * 0.025));
+         p.save();
+         const QPointF foot = at(r, 0.5, 0.88);
+         p.translate(foot);
+         p.rotate(7);
+         p.translate(-foot);
+         paintPerson(p, part(r, 0.28, 0.3, 0.44, 0.58),
+                     look(Who::Woman, Pose::Back, QColor(230, 120, 30)));
+         p.restore();
+         motionLines(p, at(r, 0.22, 0.55), QPointF(1, -0.2), r.width() * 0.15);
      }},
     {"going behind",
      [](QPainter& p, const QRectF& r, const QColor& c) {
@@ -223,42 +387,54 @@ const std::pair<const char*, Painter> kScenes[] = {
      }},
     {"going over",
      [](QPainter& p, const QRectF& r, const QColor& c) {
+         // Climbing over the fence away from us: a foot on the lower rail, the other lifted
+         // up to the top one, both hands on it; the arc shows the way over.
          const QColor wood(160, 110, 60);
          p.setPen(QPen(wood.darker(150), 1));
          p.setBrush(wood);
          for (int i = 0; i < 5; ++i) p.drawRect(part(r, 0.05 + 0.19 * i, 0.55, 0.08, 0.45));
          p.drawRect(part(r, 0.0, 0.62, 1.0, 0.07));
          p.drawRect(part(r, 0.0, 0.82, 1.0, 0.07));
-         paintPerson(p, part(r, 0.28, 0.0, 0.44, 0.68),
-                     look(Who::Man, Pose::Sit, QColor(200, 50, 50)));
+         PersonLook man = look(Who::Man, Pose::Back, QColor(200, 50, 50));
+         man.leftHandAt = QPointF(0.08, 0.8);
+         man.rightHandAt = QPointF(0.92, 0.8);
+         paintPerson(p, part(r, 0.3, 0.1, 0.4, 0.72), man);
+         wayArrow(p, [&] {
+             QPainterPath w;
+             w.moveTo(at(r, 0.12, 0.56));
+             w.cubicTo(at(r, 0.1, 0.0), at(r, 0.9, 0.0), at(r, 0.88, 0.5));
+             return w;
+         }(), QColor(40, 40, 160), std::max<qreal>(1.5, r.width() * 0.022));
      }},
     {"getting up",
      [](QPainter& p, const QRectF& r, const QColor& c) {
-         bed(p, part(r, 0.0, 0.3, 1.0, 0.7));
-         paintPerson(p, part(r, 0.12, 0.0, 0.3, 0.72),
-                     look(Who::Man, Pose::ArmsUp, QColor(120, 170, 230)));
-         p.setPen(QPen(QColor(60, 90, 170), 1));
-         p.setBrush(QColor(90, 130, 210));
-         p.drawRect(part(r, 0.2, 0.62, 0.8, 0.14));
+         // Out of bed: the cover thrown back to the foot, he sits on the edge of the mattress
+         // with his feet on the floor, stretching his arms up.
+         unmadeBed(p, part(r, 0.0, 0.3, 1.0, 0.7));
+         PersonLook man = look(Who::Man, Pose::Sit, QColor(120, 170, 230));
+         man.bottom = QColor(120, 170, 230);
+         man.leftHandAt = QPointF(0.02, 0.04);
+         man.rightHandAt = QPointF(0.98, 0.04);
+         paintPerson(p, part(r, 0.3, 0.18, 0.28, 0.82), man);
      }},
     {"getting on",
      [](QPainter& p, const QRectF& r, const QColor& c) {
-         const QRectF door = bus(p, r, c, 0.12);
+         const QRectF door = bus(p, r, c, 0.05);
          paintPerson(p,
                      QRectF(door.left() - door.width() * 0.1, door.top() + door.height() * 0.1,
                             door.width() * 1.2, door.height() * 0.95),
                      look(Who::Woman, Pose::Back, QColor(240, 200, 60)));
-         paintPerson(p, part(r, 0.24, 0.3, 0.14, 0.7),
+         paintPerson(p, part(r, 0.16, 0.3, 0.14, 0.7),
                      look(Who::Man, Pose::Back, QColor(60, 140, 80)));
      }},
     {"getting off",
      [](QPainter& p, const QRectF& r, const QColor& c) {
-         const QRectF door = bus(p, r, c, 0.75);
+         const QRectF door = bus(p, r, c, 0.5);
          paintPerson(p,
                      QRectF(door.left() - door.width() * 0.1, door.top() + door.height() * 0.1,
                             door.width() * 1.2, door.height() * 0.95),
                      look(Who::Man, Pose::Stand, QColor(200, 90, 40)));
-         paintPerson(p, part(r, 0.6, 0.3, 0.14, 0.7),
+         paintPerson(p, part(r, 0.66, 0.38, 0.13, 0.62),
                      look(Who::Girl, Pose::Stand, QColor(160, 60, 160)));
      }},
     {"going to bed",
@@ -270,11 +446,22 @@ const std::pair<const char*, Painter> kScenes[] = {
      }},
     {"going to town",
      [](QPainter& p, const QRectF& r, const QColor& c) {
-         // Far towers of the town, a signpost pointing to them, the group walking there.
+         // The town ahead: houses with their roofs and windows round a church with its
+         // spire, the road leading there, a signpost pointing the way, the family walking.
+         QPainterPath road;
+         road.moveTo(at(r, 0.0, 1.0));
+         road.lineTo(at(r, 0.7, 0.62));
+         road.lineTo(at(r, 0.78, 0.66));
+         road.lineTo(at(r, 0.5, 1.0));
+         road.closeSubpath();
          p.setPen(Qt::NoPen);
-         p.setBrush(QColor(150, 160, 180));
-         for (int i = 0; i < 5; ++i)
-             p.drawRect(part(r, 0.62 + 0.07 * i, 0.05 + 0.05 * (i % 2), 0.05, 0.4));
+         p.setBrush(QColor(200, 180, 140));
+         p.drawPath(road);
+         church(p, part(r, 0.72, 0.0, 0.17, 0.62));
+         townHouse(p, part(r, 0.6, 0.28, 0.11, 0.34), QColor(240, 225, 190), QColor(190, 70, 50));
+         townHouse(p, part(r, 0.89, 0.22, 0.1, 0.4), QColor(230, 200, 170), QColor(160, 60, 45));
+         townHouse(p, part(r, 0.8, 0.52, 0.1, 0.3), QColor(245, 240, 225), QColor(200, 90, 50));
+         p.setPen(Qt::NoPen);
          p.setBrush(QColor(120, 80, 45));
          p.drawRect(part(r, 0.52, 0.05, 0.025, 0.9));
          QPainterPath arrow;
@@ -298,8 +485,105 @@ const std::pair<const char*, Painter> kScenes[] = {
     {"going home",
      [](QPainter& p, const QRectF& r, const QColor& c) {
          house(p, part(r, 0.2, 0.0, 0.8, 0.8), QColor(240, 225, 190), false);
+         QPainterPath path;
+         path.moveTo(at(r, 0.02, 1.0));
+         path.lineTo(at(r, 0.49, 0.8));
+         path.lineTo(at(r, 0.69, 0.8));
+         path.lineTo(at(r, 0.36, 1.0));
+         path.closeSubpath();
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(200, 180, 140));
+         p.drawPath(path);
          paintPerson(p, part(r, 0.0, 0.4, 0.3, 0.6),
                      look(Who::Man, Pose::Back, QColor(170, 60, 60)));
+     }},
+};
+
+// The sentence pictures' own scenes.
+const std::pair<const char*, Painter> kSentenceScenes[] = {
+    // Falling (coming) down the ladder: his feet have slipped off the rungs, one hand still
+    // grips one, the streaks above him show that he drops.
+    {"falling from ladder",
+     [](QPainter& p, const QRectF& r, const QColor& c) {
+         p.setPen(QPen(QColor(150, 150, 150), 1));
+         p.setBrush(QColor(225, 215, 195));
+         p.drawRect(part(r, 0.62, 0.0, 0.38, 1.0));
+         ladder(p, part(r, 0.38, 0.0, 0.34, 1.0));
+         PersonLook man = look(Who::Man, Pose::Stand, c);
+         man.striding = false;
+         man.rightHandAt = QPointF(1.25, 0.05);
+         man.leftHandAt = QPointF(-0.15, 0.1);
+         p.save();
+         const QPointF mid = at(r, 0.42, 0.5);
+         p.translate(mid);
+         p.rotate(-22);
+         p.translate(-mid);
+         paintPerson(p, part(r, 0.31, 0.22, 0.22, 0.58), man);
+         p.restore();
+         motionLines(p, at(r, 0.22, 0.3), QPointF(0, 1), r.height() * 0.12);
+         motionLines(p, at(r, 0.36, 0.18), QPointF(0, 1), r.height() * 0.1);
+     }},
+    // Diving in: in the air above the water, head first with the arms stretched out before
+    // him, streaks behind him and the splash where his hands meet the water.
+    {"diving in",
+     [](QPainter& p, const QRectF& r, const QColor& c) {
+         p.setPen(QPen(QColor(150, 150, 150), 1));
+         p.setBrush(QColor(215, 205, 185));
+         p.drawRect(part(r, 0.0, 0.5, 0.22, 0.5));
+         PersonLook man = look(Who::Man, Pose::ArmsUp, c);
+         man.bottom = c.darker(140);
+         man.leftHandAt = QPointF(0.38, -0.1);
+         man.rightHandAt = QPointF(0.62, -0.1);
+         p.save();
+         const QPointF mid = at(r, 0.46, 0.27);
+         p.translate(mid);
+         p.rotate(130);
+         p.translate(-mid);
+         paintPerson(p, QRectF(mid.x() - r.height() * 0.1, mid.y() - r.height() * 0.25,
+                               r.height() * 0.2, r.height() * 0.5),
+                     man);
+         p.restore();
+         motionLines(p, at(r, 0.34, 0.1), QPointF(1, 0.9), r.height() * 0.1);
+         p.setPen(QPen(QColor(255, 255, 255), std::max<qreal>(1.5, r.width() * 0.006)));
+         p.setBrush(QColor(220, 240, 255));
+         p.drawEllipse(part(r, 0.58, 0.48, 0.22, 0.06));
+         for (int i = 0; i < 7; ++i) {
+             const qreal t = (i - 3) / 3.0;
+             p.drawEllipse(at(r, 0.69 + t * 0.1, 0.47 - (1 - t * t) * 0.14), r.width() * 0.01,
+                           r.width() * 0.015);
+         }
+     }},
+    // Stepping out of the water up the steps onto the side, facing us, dripping wet.
+    {"stepping out",
+     [](QPainter& p, const QRectF& r, const QColor& c) {
+         p.setPen(QPen(QColor(150, 150, 150), 1));
+         for (int k = 0; k < 3; ++k) {
+             p.setBrush(QColor(220 - k * 10, 210 - k * 10, 190 - k * 10));
+             p.drawRect(part(r, 0.56 + 0.14 * k, 0.72 - 0.12 * k, 0.44 - 0.14 * k, 0.28 + 0.12 * k));
+         }
+         PersonLook man = look(Who::Man, Pose::Stand, c);
+         man.bottom = c.darker(140);
+         man.hair = QColor(50, 40, 30);
+         paintPerson(p, part(r, 0.41, 0.1, 0.24, 0.75), man);
+         // The water still round his shins, and the drops falling from him.
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(70, 150, 220, 215));
+         p.drawRect(part(r, 0.0, 0.76, 0.56, 0.24));
+         p.setBrush(QColor(40, 110, 200));
+         for (const QPointF& d : {QPointF(0.42, 0.36), QPointF(0.64, 0.4), QPointF(0.45, 0.56),
+                                  QPointF(0.62, 0.6), QPointF(0.5, 0.06)}) {
+             QPainterPath drop;
+             const QPointF o = at(r, d.x(), d.y());
+             const qreal s = r.height() * 0.035;
+             drop.moveTo(o.x(), o.y() - s);
+             drop.quadTo(o.x() + s * 0.8, o.y() + s * 0.4, o.x(), o.y() + s * 0.6);
+             drop.quadTo(o.x() - s * 0.8, o.y() + s * 0.4, o.x(), o.y() - s);
+             p.drawPath(drop);
+         }
+         p.setPen(QPen(QColor(255, 255, 255), std::max<qreal>(1.2, r.width() * 0.006)));
+         p.setBrush(Qt::NoBrush);
+         p.drawArc(part(r, 0.38, 0.74, 0.2, 0.05), 0, 180 * 16);
+         p.drawArc(part(r, 0.12, 0.82, 0.18, 0.05), 0, 180 * 16);
      }},
 };
 
@@ -312,6 +596,14 @@ ShapeTable directionsShapes() {
     ShapeTable t;
     t.emplace(QStringLiteral("leaning ladder"),
               [](QPainter& p, const QRectF& r, const QColor&) { ladder(p, r); });
+    for (const auto& [name, paint] : kSentenceScenes)
+        t.emplace(QStringLiteral("directions ") + QString::fromLatin1(name),
+                  [paint](QPainter& p, const QRectF& r, const QColor& c) {
+                      p.save();
+                      p.setRenderHint(QPainter::Antialiasing, true);
+                      paint(p, r, c);
+                      p.restore();
+                  });
     for (const auto& [name, paint] : kScenes)
         t.emplace(QStringLiteral("directions:") + QString::fromLatin1(name),
                   [paint](QPainter& p, const QRectF& r, const QColor& c) {

@@ -48,9 +48,9 @@ SceneArt fruitAndVegArt() {
         {30, shape("mushrooms", QColor(165, 120, 80))},
     };
     a.aliases = {
-        {40, shape("carrot tops", QColor(60, 160, 50))},
+        {40, shape("loose carrots", QColor(240, 130, 30))},
         {42, shape("celery leaves", QColor(60, 140, 50))},
-        {43, shape("banana stalk", QColor(130, 140, 60))},
+        {43, shape("hanging bananas", QColor(130, 140, 60))},
     };
     // The American scene has raisins where the British one has a grapefruit.
     a.americanItems = {{18, shape("raisins", QColor(80, 40, 45))}};

@@ -37,22 +37,47 @@ void leaf(QPainter& p, QPointF from, QPointF to, qreal width, const QColor& c) {
 // spots of their own.
 ShapeTable fruitAndVegShapes() {
     return {
-        // A heap of small red berries, each a cluster of round drupelets.
+        // A heap of raspberries: each a rounded cone of small shiny drupelets, some showing
+        // the hollow where the stalk was, one its green husk.
         {QStringLiteral("raspberries"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
-             const qreal br = std::min(w, h) * 0.17;
-             const QPointF at[] = {{0.25, 0.7},  {0.5, 0.72},  {0.75, 0.7},
-                                   {0.37, 0.45}, {0.63, 0.45}, {0.5, 0.22}};
+             const qreal br = std::min(w * 0.2, h * 0.24);
+             const QPointF at[] = {{0.24, 0.7}, {0.5, 0.72}, {0.76, 0.7}, {0.37, 0.36}, {0.63, 0.36}};
+             int berry = 0;
              for (const QPointF& a : at) {
                  const QPointF centre(r.left() + w * a.x(), r.top() + h * a.y());
-                 ball(p, centre, br, c);
-                 for (int i = 0; i < 6; ++i) {
-                     const qreal ang = i * M_PI / 3;
-                     p.setPen(Qt::NoPen);
-                     p.setBrush(c.lighter(125));
-                     p.drawEllipse(centre + QPointF(std::cos(ang), std::sin(ang)) * br * 0.55,
-                                   br * 0.28, br * 0.28);
+                 const qreal rx = br, ry = br * 1.12;
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(c.darker(170));
+                 p.drawEllipse(centre, rx * 1.04, ry * 1.04);
+                 // Drupelets on a honeycomb inside the berry's outline, larger at its middle.
+                 const qreal d = br * 0.24;
+                 for (int row = -4; row <= 4; ++row) {
+                     const qreal y = centre.y() + row * d * 1.5;
+                     for (int i = -4; i <= 4; ++i) {
+                         const qreal x = centre.x() + (i + (row % 2 ? 0.5 : 0)) * d * 1.7;
+                         const qreal ex = (x - centre.x()) / rx, ey = (y - centre.y()) / ry;
+                         const qreal e = ex * ex + ey * ey;
+                         if (e > 0.8) continue;
+                         const QPointF o(x, y);
+                         const qreal dd = d * (1.05 - 0.3 * e);
+                         QRadialGradient g(o - QPointF(dd * 0.35, dd * 0.35), dd * 1.3);
+                         g.setColorAt(0, c.lighter(155));
+                         g.setColorAt(1, c.darker(115));
+                         p.setPen(QPen(c.darker(160), 0.8));
+                         p.setBrush(g);
+                         p.drawEllipse(o, dd, dd);
+                         p.setPen(Qt::NoPen);
+                         p.setBrush(QColor(255, 255, 255, 170));
+                         p.drawEllipse(o - QPointF(dd * 0.35, dd * 0.35), dd * 0.22, dd * 0.22);
+                     }
+                 }
+                 if (berry++ == 4) {
+                     for (int k = -1; k <= 1; ++k)
+                         leaf(p, centre - QPointF(0, ry * 0.9),
+                              centre + QPointF(k * br * 0.8, -ry * (k == 0 ? 1.45 : 1.15)),
+                              br * 0.16, QColor(70, 140, 60));
                  }
              }
          }},
@@ -94,25 +119,55 @@ ShapeTable fruitAndVegShapes() {
                  p.drawPie(QRectF(half.x() - rad * 0.8, half.y() - rad * 0.8, rad * 1.6, rad * 1.6),
                            i * 36 * 16, 36 * 16);
          }},
-        // A small heap of dark wrinkled dried grapes.
+        // Raisins: a small red box tipped over, a heap of small dark wrinkled dried grapes
+        // spilling out of it, each with its creases and a dull shine.
         {QStringLiteral("raisins"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             // The box, lying on its side, open towards the heap.
+             const QRectF box(r.left() + w * 0.02, r.top() + h * 0.3, w * 0.4, h * 0.6);
+             p.setPen(QPen(QColor(120, 20, 20), 1));
+             p.setBrush(QColor(205, 35, 35));
+             p.drawRect(box);
+             p.setBrush(QColor(245, 200, 40));
+             p.drawEllipse(QRectF(box.left() + box.width() * 0.18, box.top() + box.height() * 0.2,
+                                  box.width() * 0.64, box.height() * 0.42));
+             p.setBrush(QColor(120, 20, 20));
+             p.drawRect(QRectF(box.right() - w * 0.03, box.top(), w * 0.03, box.height()));
              QRandomGenerator rnd(7);
-             const qreal s = std::min(w, h) * 0.13;
+             const qreal s = std::min(w, h) * 0.075;
+             const int rows[] = {7, 6, 5, 3};
              for (int row = 0; row < 4; ++row) {
-                 const int n = 6 - row;
-                 for (int i = 0; i < n; ++i) {
-                     const QPointF at(r.left() + w * (0.14 + (0.72 / 5) * (i + row * 0.5)),
-                                      r.bottom() - h * 0.14 - row * s * 1.3);
-                     p.setPen(QPen(c.darker(170), 1));
-                     p.setBrush(c.lighter(100 + rnd.bounded(30)));
-                     p.drawEllipse(at, s * 0.75, s * 0.55);
-                     p.setPen(QPen(c.lighter(150), 1));
-                     p.drawArc(QRectF(at.x() - s * 0.4, at.y() - s * 0.25, s * 0.8, s * 0.5),
-                               20 * 16, 140 * 16);
+                 for (int i = 0; i < rows[row]; ++i) {
+                     const QPointF at(r.left() + w * (0.4 + 0.085 * (i + row * 0.5)),
+                                      r.bottom() - h * 0.1 - row * s * 1.4);
+                     QPainterPath raisin;
+                     // A lumpy oval: its outline pushed in and out, not a smooth bean.
+                     const int k = 14;
+                     for (int j = 0; j <= k; ++j) {
+                         const qreal ang = 2 * M_PI * j / k;
+                         const qreal dent = j % 2 ? 0.88 : 1.0;
+                         const QPointF q(at.x() + std::cos(ang) * s * 0.95 * dent,
+                                         at.y() + std::sin(ang) * s * 0.72 * dent);
+                         if (j == 0)
+                             raisin.moveTo(q);
+                         else
+                             raisin.lineTo(q);
+                     }
+                     raisin.closeSubpath();
+                     p.setPen(QPen(c.darker(200), 1));
+                     p.setBrush(c.lighter(100 + rnd.bounded(35)));
+                     p.drawPath(raisin);
+                     p.setPen(QPen(c.darker(220), 1));
+                     p.drawLine(at + QPointF(-s * 0.5, -s * 0.1), at + QPointF(s * 0.3, s * 0.2));
+                     p.drawLine(at + QPointF(-s * 0.1, -s * 0.4), at + QPointF(s * 0.2, s * 0.3));
+                     p.setPen(QPen(c.lighter(170), 1));
+                     p.drawPoint(at + QPointF(-s * 0.3, -s * 0.3));
                  }
              }
+             p.restore();
          }},
         // A round dark red root with its thin tail and leaves with red stalks.
         {QStringLiteral("beetroot"),
@@ -143,21 +198,70 @@ ShapeTable fruitAndVegShapes() {
              for (const QPointF& a : at)
                  ball(p, QPointF(r.left() + w * a.x(), r.top() + h * a.y()), fr, c);
          }},
-        // A round firm head of tight blue-green leaves with pale veins.
+        // A cabbage: big outer leaves spread round a tight head of leaves wrapped over one
+        // another, every leaf with its pale midrib and veins.
         {QStringLiteral("cabbage"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
-             const qreal rad = std::min(w, h) * 0.46;
-             const QPointF c0 = r.center();
-             ball(p, c0, rad, c);
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             const QPointF c0(r.center().x(), r.top() + h * 0.56);
+             const qreal rad = std::min(w * 0.3, h * 0.34);
+             const QColor outer = c.darker(125);
+             const QColor vein = c.lighter(150);
+             // An outer leaf: a broad rounded blade with a wavy rim, its midrib and veins.
+             auto outerLeaf = [&](qreal angle) {
+                 p.save();
+                 p.translate(c0);
+                 p.rotate(angle);
+                 const qreal L = rad * 1.45, B = rad * 0.85;
+                 QPainterPath blade;
+                 blade.moveTo(0, 0);
+                 blade.cubicTo(B * 0.9, -L * 0.2, B * 1.05, -L * 0.85, B * 0.3, -L);
+                 blade.quadTo(0, -L * 1.06, -B * 0.3, -L);
+                 blade.cubicTo(-B * 1.05, -L * 0.85, -B * 0.9, -L * 0.2, 0, 0);
+                 p.setPen(QPen(outer.darker(150), 1));
+                 p.setBrush(outer);
+                 p.drawPath(blade);
+                 p.setPen(QPen(vein, std::max<qreal>(1.2, rad * 0.06)));
+                 p.drawLine(QPointF(0, 0), QPointF(0, -L * 0.95));
+                 p.setPen(QPen(vein, std::max<qreal>(0.8, rad * 0.03)));
+                 for (int i = 1; i <= 3; ++i) {
+                     const qreal y = -L * 0.22 * i;
+                     p.drawLine(QPointF(0, y), QPointF(B * 0.6, y - L * 0.14));
+                     p.drawLine(QPointF(0, y), QPointF(-B * 0.6, y - L * 0.14));
+                 }
+                 p.restore();
+             };
+             for (qreal a : {-100.0, 100.0, -55.0, 55.0}) outerLeaf(a);
+             // The head.
+             QRadialGradient g(c0 - QPointF(rad * 0.3, rad * 0.35), rad * 1.4);
+             g.setColorAt(0, c.lighter(135));
+             g.setColorAt(1, c.darker(115));
+             p.setPen(QPen(c.darker(160), 1));
+             p.setBrush(g);
+             p.drawEllipse(c0, rad, rad * 0.92);
+             // Leaves wrapped over the head: their edges as arcs, a vein running up each.
              p.setBrush(Qt::NoBrush);
-             p.setPen(QPen(c.lighter(150), std::max<qreal>(1.5, rad * 0.05)));
-             for (int i = -2; i <= 2; ++i)
-                 p.drawArc(QRectF(c0.x() - rad * (0.9 - 0.12 * std::abs(i)) + i * rad * 0.15,
-                                  c0.y() - rad * 0.9, rad * 1.6, rad * 1.8),
-                           (100 + i * 15) * 16, 80 * 16);
-             p.setPen(QPen(c.darker(150), 2));
-             p.drawArc(QRectF(c0.x() - rad, c0.y() - rad, rad * 2, rad * 2), 200 * 16, 140 * 16);
+             p.setPen(QPen(c.darker(140), std::max<qreal>(1.2, rad * 0.04)));
+             p.drawArc(QRectF(c0.x() - rad * 1.15, c0.y() - rad * 0.55, rad * 1.5, rad * 1.5),
+                       20 * 16, 110 * 16);
+             p.drawArc(QRectF(c0.x() - rad * 0.35, c0.y() - rad * 0.6, rad * 1.5, rad * 1.55),
+                       50 * 16, 110 * 16);
+             p.setPen(QPen(vein, std::max<qreal>(1.2, rad * 0.05)));
+             QPainterPath veins;
+             veins.moveTo(c0 + QPointF(-rad * 0.1, rad * 0.85));
+             veins.quadTo(c0 + QPointF(-rad * 0.35, rad * 0.1), c0 + QPointF(-rad * 0.1, -rad * 0.7));
+             veins.moveTo(c0 + QPointF(rad * 0.2, rad * 0.85));
+             veins.quadTo(c0 + QPointF(rad * 0.55, rad * 0.2), c0 + QPointF(rad * 0.5, -rad * 0.55));
+             p.drawPath(veins);
+             p.setPen(QPen(vein, std::max<qreal>(0.8, rad * 0.025)));
+             for (int i = 0; i < 3; ++i) {
+                 const qreal y = c0.y() + rad * (0.45 - 0.38 * i);
+                 p.drawLine(QPointF(c0.x() - rad * 0.25, y), QPointF(c0.x() - rad * 0.7, y - rad * 0.2));
+                 p.drawLine(QPointF(c0.x() + rad * 0.42, y), QPointF(c0.x() + rad * 0.85, y - rad * 0.25));
+             }
+             p.restore();
          }},
         // Pale green ribbed stalks standing together.
         {QStringLiteral("celery"),
@@ -259,28 +363,69 @@ ShapeTable fruitAndVegShapes() {
                             QPointF(r.right(), y - h * 0.04));
              }
          }},
-        // The feathery green tops of a bunch of carrots.
-        {QStringLiteral("carrot tops"),
+        // Two more carrots lying on the row above the bunch: orange roots, green tops.
+        {QStringLiteral("loose carrots"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
-             for (int i = 0; i < 6; ++i)
-                 leaf(p, QPointF(r.left() + w * (0.3 + 0.08 * i), r.bottom()),
-                      QPointF(r.left() + w * (0.05 + 0.18 * i), r.top() + h * (i % 2 ? 0.05 : 0.2)),
-                      h * 0.14, c);
+             for (int i = 0; i < 2; ++i) {
+                 const qreal y = r.top() + h * (0.5 + 0.28 * i);
+                 const qreal x0 = r.left() + w * (0.04 + 0.08 * i), x1 = r.left() + w * 0.66;
+                 QPainterPath carrot;
+                 carrot.moveTo(x0, y);
+                 carrot.quadTo((x0 + x1) / 2, y - h * 0.1, x1, y - h * 0.14);
+                 carrot.lineTo(x1, y + h * 0.12);
+                 carrot.quadTo((x0 + x1) / 2, y + h * 0.1, x0, y);
+                 QLinearGradient g(QPointF(0, y - h * 0.14), QPointF(0, y + h * 0.12));
+                 g.setColorAt(0, c.lighter(125));
+                 g.setColorAt(1, c.darker(120));
+                 p.setPen(QPen(c.darker(150), 1));
+                 p.setBrush(g);
+                 p.drawPath(carrot);
+                 p.setPen(QPen(c.darker(160), 1));
+                 for (int k = 1; k < 4; ++k) {
+                     const qreal x = x0 + (x1 - x0) * 0.22 * k;
+                     p.drawLine(QPointF(x, y - h * 0.04), QPointF(x + w * 0.02, y + h * 0.02));
+                 }
+                 for (int k = 0; k < 4; ++k)
+                     leaf(p, QPointF(x1, y),
+                          QPointF(r.right() - w * 0.02 * k, r.top() + h * (0.02 + 0.12 * k) + i * h * 0.1),
+                          h * 0.06, QColor(60, 160, 50));
+             }
          }},
-        // The hook and the green-brown stalk the bunch of bananas hangs from.
-        {QStringLiteral("banana stalk"),
+        // A bunch of bananas hanging from its hook above the shelf: the stalk, the yellow
+        // curved fingers with their brown tips.
+        {QStringLiteral("hanging bananas"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
-             p.setPen(QPen(QColor(90, 90, 95), std::max<qreal>(2, w * 0.06)));
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             p.setPen(QPen(QColor(90, 90, 95), std::max<qreal>(2, w * 0.05)));
              p.setBrush(Qt::NoBrush);
-             p.drawArc(QRectF(r.center().x() - w * 0.2, r.top(), w * 0.4, h * 0.3), 180 * 16,
+             p.drawArc(QRectF(r.center().x() - w * 0.15, r.top(), w * 0.3, h * 0.18), 180 * 16,
                        -270 * 16);
              p.setPen(QPen(c.darker(150), 1));
              p.setBrush(c);
-             p.drawRoundedRect(
-                 QRectF(r.center().x() - w * 0.3, r.top() + h * 0.25, w * 0.6, h * 0.78), w * 0.15,
-                 w * 0.15);
+             p.drawRoundedRect(QRectF(r.center().x() - w * 0.07, r.top() + h * 0.14, w * 0.14,
+                                      h * 0.24),
+                               w * 0.05, w * 0.05);
+             const QColor yellow(250, 215, 50);
+             for (int i = 0; i < 5; ++i) {
+                 const qreal t = (i - 2) / 2.0;
+                 const QPointF from(r.center().x() + t * w * 0.08, r.top() + h * 0.34);
+                 const QPointF to(r.center().x() + t * w * 0.42, r.top() + h * (0.9 - 0.1 * std::abs(t)));
+                 const QPointF bend((from.x() + to.x()) / 2 - t * w * 0.12 + (t == 0 ? w * 0.1 : 0),
+                                    (from.y() + to.y()) / 2);
+                 QPainterPath finger;
+                 finger.moveTo(from);
+                 finger.quadTo(bend, to);
+                 p.setPen(QPen(yellow.darker(150), w * 0.2, Qt::SolidLine, Qt::RoundCap));
+                 p.drawPath(finger);
+                 p.setPen(QPen(yellow, w * 0.16, Qt::SolidLine, Qt::RoundCap));
+                 p.drawPath(finger);
+                 p.setPen(QPen(QColor(80, 55, 30), w * 0.1, Qt::SolidLine, Qt::RoundCap));
+                 p.drawPoint(to);
+             }
+             p.restore();
          }},
     };
 }

@@ -22,11 +22,13 @@ SceneArt stationArt() {
         {5, shape("passenger train", QColor(40, 110, 180))},
         {6, shape("track", QColor(110, 100, 90))},
         {8, shape("ticket gate", QColor(220, 40, 40))},
-        {9, shape("person:man:stand:hat=#1e3264:bottom=#1e2850", uniform)},
+        // The collector holds up the ticket he checks.
+        {9, shape("person:man:stand:hat=#1e3264:bottom=#1e2850:rhand=1.136,0.425", uniform)},
         {10, shape("timetable", QColor(25, 25, 30))},
         {11, shape("kiosk", QColor(40, 120, 60))},
         {12, shape("ticket office", QColor(140, 100, 60))},
-        {13, shape("person:man:walk:right:hat=#5a2a10:bottom=#3c2814", QColor(150, 60, 30))},
+        // The porter in his uniform pushes the loaded trolley by its handle.
+        {13, shape("porter", QColor(130, 25, 45))},
         {14, glyph("\xF0\x9F\xA7\xB3")},  // suitcase
         {15, glyph("\xF0\x9F\x8E\x92")},  // rucksack
         {16, shape("drinks machine", QColor(200, 30, 40))},
@@ -42,8 +44,9 @@ SceneArt stationArt() {
         {30, shape("ticket gate", QColor(220, 40, 40))},
         {31, glyph("\xF0\x9F\xA7\xB3")},
         {32, shape("person:woman:stand:hair=#c89632", QColor(160, 60, 140))},
-        {33, shape("person:man:stand:glasses:bottom=#404040", QColor(80, 110, 160))},
-        {34, shape("person:girl:stand", QColor(230, 90, 90))},
+        // The children hold the other two tickets.
+        {33, shape("person:boy:stand:lhand=0.1,0.63", QColor(80, 110, 160))},
+        {34, shape("person:girl:stand:lhand=0.1,0.613", QColor(230, 90, 90))},
         {35, shape("person:woman:back:hair=#5a3214", QColor(60, 140, 140))},
         {36, shape("person:oldman:back", QColor(130, 110, 90))},
         {37, shape("ticket", QColor(250, 150, 40))},

@@ -24,6 +24,12 @@ SentenceThing at(int left, int top, int width, int height, ItemArt art) {
 const char* kMan = "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a";
 const char* kManBack = "person:man:back:hair=#3c2814:bottom=#2d3c5a";
 const QColor kCoat(200, 120, 40);
+// The same man with his hands where the thing he moves is held.
+const char* kPusher = "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a:lhand=1.12,0.435:rhand=1.12,0.435";
+const char* kWheelchairPusher =
+    "person:man:walk:left:hair=#3c2814:bottom=#2d3c5a:lhand=0.08,0.28:rhand=0.08,0.28";
+const char* kHolder = "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a:rhand=0.79,0.49";
+const char* kCarrier = "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a:rhand=0.95,0.5";
 
 }  // namespace
 
@@ -32,14 +38,14 @@ TopicSentenceArt stationSentenceArt() {
     a.pictures = {
         // He's pushing a trolley.
         {platform(),
-         {at(600, 500, 800, 2300, shape(kMan, kCoat)),
+         {at(600, 500, 800, 2300, shape(kPusher, kCoat)),
           at(1400, 1500, 1900, 1300, shape("luggage trolley", QColor(120, 125, 135))),
           at(1600, 1300, 900, 900, glyph("\xF0\x9F\xA7\xB3")),
           at(2500, 1600, 600, 600, glyph("\xF0\x9F\xA7\xB3"))}},
         // He's pushing a wheelchair.
         {platform(),
-         {at(700, 500, 800, 2300, shape(kMan, kCoat)),
-          at(1500, 1000, 1700, 1700, glyph("\xF0\x9F\xA6\xBD"))}},
+         {at(600, 1100, 1700, 1700, shape("wheelchair side", QColor(70, 110, 170))),
+          at(2200, 500, 800, 2300, shape(kWheelchairPusher, kCoat))}},
         // He's buying a newspaper.
         {platform(),
          {at(1700, 300, 2100, 2500, shape("kiosk", QColor(40, 120, 60))),
@@ -52,12 +58,12 @@ TopicSentenceArt stationSentenceArt() {
         // He's just bought a ticket: he walks away from the office with it in his hand.
         {platform(),
          {at(100, 200, 1500, 1300, shape("ticket office", QColor(140, 100, 60))),
-          at(2300, 500, 800, 2300, shape(kMan, kCoat)),
+          at(2300, 500, 800, 2300, shape(kHolder, kCoat)),
           at(2780, 1520, 300, 220, shape("ticket", QColor(250, 150, 40)))}},
         // He's carrying a suitcase.
         {platform(),
-         {at(1500, 400, 900, 2400, shape(kMan, kCoat)),
-          at(2200, 1700, 800, 800, glyph("\xF0\x9F\xA7\xB3"))}},
+         {at(1500, 400, 900, 2400, shape(kCarrier, kCoat)),
+          at(2025, 1600, 700, 800, shape("suitcase", QColor(60, 110, 170)))}},
         // They're waiting for a train: people stand at the edge, the track is empty.
         {trackside(),
          {at(100, 1500, 4000, 500, shape("track", QColor(110, 100, 90))),

@@ -1,6 +1,8 @@
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <cmath>
 
+#include "content/kit/People.h"
 #include "content/kit/ShapeKit.h"
 
 namespace tam::content {
@@ -425,6 +427,91 @@ ShapeTable stationShapes() {
                  QRectF(door.left() - w * 0.01, door.bottom(), door.width() + w * 0.02, h * 0.04));
              p.setBrush(QColor(40, 40, 45));
              p.drawRect(QRectF(r.left(), r.top() + h * 0.9, w, h * 0.1));
+         }},
+        // The porter: cap and jacket of the railway's own colour with brass buttons, walking
+        // to the right with both hands on the handle of the trolley before him.
+        {QStringLiteral("porter"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             PersonLook look = personLook(QStringLiteral("man:walk:right"), c);
+             look.hat = c;
+             look.bottom = QColor(30, 30, 35);
+             look.leftHandAt = QPointF(1.14, 0.27);
+             look.rightHandAt = QPointF(1.14, 0.27);
+             const PersonPoints pts = paintPerson(p, r, look);
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(235, 190, 40));
+             const qreal button = std::max<qreal>(1.2, pts.body.width() * 0.09);
+             for (int i = 1; i <= 3; ++i)
+                 p.drawEllipse(QPointF(pts.body.right() - pts.body.width() * 0.2,
+                                       pts.body.top() + pts.body.height() * 0.22 * i),
+                               button, button);
+             p.drawRect(QRectF(pts.head.center().x() - button, pts.head.top() + pts.head.height() * 0.05,
+                               button * 2, button * 1.6));
+             p.restore();
+         }},
+        // A suitcase standing upright with its handle on top, held up by it when carried.
+        {QStringLiteral("suitcase"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             const qreal w = r.width(), h = r.height();
+             p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(c.darker(170), std::max<qreal>(2, w * 0.07)));
+             p.drawRoundedRect(QRectF(r.left() + w * 0.35, r.top() + h * 0.02, w * 0.3, h * 0.2),
+                               w * 0.06, w * 0.06);
+             p.setPen(QPen(c.darker(160), 1));
+             p.setBrush(c);
+             const QRectF box(r.left(), r.top() + h * 0.18, w, h * 0.82);
+             p.drawRoundedRect(box, w * 0.08, w * 0.08);
+             p.setPen(QPen(c.darker(140), std::max<qreal>(1.5, w * 0.04)));
+             p.drawLine(QPointF(box.left() + w * 0.25, box.top()),
+                        QPointF(box.left() + w * 0.25, box.bottom()));
+             p.drawLine(QPointF(box.right() - w * 0.25, box.top()),
+                        QPointF(box.right() - w * 0.25, box.bottom()));
+             p.restore();
+         }},
+        // A wheelchair seen from the side, facing left: seat and back, the big wheel with its
+        // hand rim, a small front wheel, the footrest in front and push handles at the back.
+        {QStringLiteral("wheelchair side"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             const qreal w = r.width(), h = r.height();
+             auto at = [&](qreal x, qreal y) { return QPointF(r.left() + w * x, r.top() + h * y); };
+             const qreal bar = std::max<qreal>(2.5, w * 0.035);
+             p.setPen(QPen(c, bar, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             p.setBrush(Qt::NoBrush);
+             QPainterPath frame;
+             frame.moveTo(at(0.98, 0.02));  // the handle
+             frame.lineTo(at(0.82, 0.05));
+             frame.lineTo(at(0.78, 0.55));  // the back down to the seat
+             frame.lineTo(at(0.3, 0.55));   // the seat
+             frame.lineTo(at(0.18, 0.85));  // the leg rest
+             frame.lineTo(at(0.04, 0.85));  // the footrest
+             p.drawPath(frame);
+             p.drawLine(at(0.4, 0.55), at(0.3, 0.9));
+             p.setPen(QPen(QColor(30, 30, 30), bar * 1.6));
+             p.drawLine(at(0.84, 0.02), at(1.0, 0.0));
+             p.setPen(QPen(QColor(40, 40, 45), bar * 1.4));
+             p.setBrush(Qt::NoBrush);
+             const QPointF hub = at(0.6, 0.68);
+             const qreal rad = std::min(w * 0.32, h * 0.32);
+             p.drawEllipse(hub, rad, rad);
+             p.setPen(QPen(c.lighter(130), 1));
+             p.drawEllipse(hub, rad * 0.82, rad * 0.82);
+             for (int i = 0; i < 6; ++i) {
+                 const qreal a = i * M_PI / 3;
+                 p.drawLine(hub, hub + QPointF(std::cos(a) * rad * 0.8, std::sin(a) * rad * 0.8));
+             }
+             p.setPen(QPen(QColor(40, 40, 45), bar));
+             p.setBrush(QColor(70, 70, 75));
+             p.drawEllipse(at(0.3, 0.93), h * 0.06, h * 0.06);
+             p.setPen(Qt::NoPen);
+             p.setBrush(c.darker(120));
+             p.drawRoundedRect(QRectF(at(0.3, 0.48), at(0.8, 0.56)), 3, 3);
+             p.restore();
          }},
         // A small card ticket: orange with a white stripe.
         {QStringLiteral("ticket"),
