@@ -1,5 +1,6 @@
 #include "content/kit/People.h"
 
+#include <QImage>
 #include <QPainterPath>
 #include <QStringList>
 
@@ -257,8 +258,23 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     }
     const QPointF fromL = side ? QPointF(cx, shL.y()) : shL;
     const QPointF fromR = side ? QPointF(cx, shR.y()) : shR;
-    limb(p, fromL, handL, limbW * 0.9, look.top);
-    limb(p, fromR, handR, limbW * 0.9, look.top);
+    // A hand that reaches for something: the arm bends at an elbow out and below the line
+    // from the shoulder to the hand.
+    auto reaching = [&](QPointF from, QPointF share, qreal out, QPointF& to) {
+        to = QPointF(r.left() + r.width() * share.x(), r.top() + r.height() * share.y());
+        const QPointF mid = (from + to) / 2;
+        const QPointF elbow(mid.x() + out * armLen * 0.3, mid.y() + armLen * 0.18);
+        limb(p, from, elbow, limbW * 0.9, look.top);
+        limb(p, elbow, to, limbW * 0.9, look.top);
+    };
+    if (look.leftReach.x() >= 0)
+        reaching(fromL, look.leftReach, -1, handL);
+    else
+        limb(p, fromL, handL, limbW * 0.9, look.top);
+    if (look.rightReach.x() >= 0)
+        reaching(fromR, look.rightReach, 1, handR);
+    else
+        limb(p, fromR, handR, limbW * 0.9, look.top);
     hand(p, handL, limbW * 0.55, look.skin);
     hand(p, handR, limbW * 0.55, look.skin);
 
@@ -309,6 +325,12 @@ PersonPoints paintPerson(QPainter& p, const QRectF& r, const PersonLook& look) {
     return pts;
 }
 
+PersonPoints personPoints(const QRectF& r, const PersonLook& look) {
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter p(&scratch);
+    return paintPerson(p, r, look);
+}
+
 PersonLook personLook(const QString& spec, const QColor& c) {
     PersonLook look;
     if (c.isValid()) look.top = c;
@@ -332,6 +354,14 @@ PersonLook personLook(const QString& spec, const QColor& c) {
         if (w == QLatin1String("glasses")) look.glasses = true;
         if (w == QLatin1String("apron")) look.apron = true;
         const qsizetype eq = w.indexOf(QLatin1Char('='));
+        if (eq > 0 && (w.startsWith(QLatin1String("lhand=")) ||
+                       w.startsWith(QLatin1String("rhand=")))) {
+            const QStringList xy = w.mid(eq + 1).split(QLatin1Char(','));
+            bool okX = false, okY = false;
+            const QPointF share(xy.value(0).toDouble(&okX), xy.value(1).toDouble(&okY));
+            if (okX && okY) (w.startsWith(QLatin1Char('l')) ? look.leftReach : look.rightReach) = share;
+            continue;
+        }
         if (eq > 0) {
             const QString key = w.left(eq);
             const QColor colour = colourOf(w.mid(eq + 1));

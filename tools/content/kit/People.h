@@ -34,6 +34,10 @@ struct PersonLook {
     bool glasses = false;
     bool apron = false;  // a white apron over the clothes
     QColor hat;          // valid: a hat or cap of this colour
+    // Where a hand reaches to hold something (a brush at the hair, a microphone at the mouth,
+    // a wheel before the chest), as shares of the figure's rectangle across and down; the arm
+    // bends at the elbow to get there. Negative: where the pose puts the hand.
+    QPointF leftReach{-1, -1}, rightReach{-1, -1};  // as seen by the viewer
 };
 
 // Where the drawn figure's parts are, so that a caller can put props in its hands or on it.
@@ -44,11 +48,14 @@ struct PersonPoints {
 };
 
 PersonPoints paintPerson(QPainter& p, const QRectF& r, const PersonLook& look);
+// Where paintPerson would put the figure's parts, without drawing it.
+PersonPoints personPoints(const QRectF& r, const PersonLook& look);
 
 // The look of a "person:" shape: words separated by ":" — who (man, woman, boy, girl, baby,
 // oldman, oldwoman), a pose (stand, back, sit, walk, run, armsup, wave, lie), "left" or
-// "right" for the facing, "beard", "glasses", "apron", and colours as key=#rrggbb or
-// key=<colour name> for top, bottom, hair, skin and hat. `c`, when valid, is the top colour.
+// "right" for the facing, "beard", "glasses", "apron", colours as key=#rrggbb or
+// key=<colour name> for top, bottom, hair, skin and hat, and lhand=x,y or rhand=x,y for a
+// hand's reach (shares of the rectangle). `c`, when valid, is the top colour.
 PersonLook personLook(const QString& spec, const QColor& c);
 
 }  // namespace tam::content
