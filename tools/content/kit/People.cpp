@@ -1,7 +1,9 @@
 #include "content/kit/People.h"
 
+#include <QImage>
 #include <QPainterPath>
 #include <QStringList>
+#include <cmath>
 
 #include "content/kit/ShapeKit.h"
 
@@ -279,8 +281,26 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     if (look.rightHandAt) handR = placed(*look.rightHandAt);
     const QPointF fromL = side ? QPointF(cx, shL.y()) : shL;
     const QPointF fromR = side ? QPointF(cx, shR.y()) : shR;
-    limb(p, fromL, handL, limbW * 0.9, look.top);
-    limb(p, fromR, handR, limbW * 0.9, look.top);
+    // An arm whose hand was placed bends at the elbow, outwards and down, where the hand is
+    // nearer than the arm is long; a hand at arm's length, or beyond, gets a straight arm.
+    auto arm = [&](QPointF from, QPointF to, bool placedHand, qreal out) {
+        const QPointF d = to - from;
+        const qreal dist = std::hypot(d.x(), d.y());
+        const qreal half = armLen / 2;
+        if (!placedHand || dist >= armLen || dist < 1e-6) {
+            limb(p, from, to, limbW * 0.9, look.top);
+            return;
+        }
+        const qreal bend = std::sqrt(half * half - (dist / 2) * (dist / 2));
+        QPointF normal(-d.y() / dist, d.x() / dist);
+        // Of the two sides, the one outwards (away from the body) and below.
+        if (normal.x() * out + normal.y() * 0.5 < 0) normal = -normal;
+        const QPointF elbow = (from + to) / 2 + normal * bend;
+        limb(p, from, elbow, limbW * 0.9, look.top);
+        limb(p, elbow, to, limbW * 0.9, look.top);
+    };
+    arm(fromL, handL, look.leftHandAt.has_value(), -1);
+    arm(fromR, handR, look.rightHandAt.has_value(), 1);
     hand(p, handL, limbW * 0.55, look.skin);
     hand(p, handR, limbW * 0.55, look.skin);
 
@@ -342,6 +362,17 @@ PersonPoints paintPerson(QPainter& p, const QRectF& r, const PersonLook& look) {
 
 void recordPeople(std::vector<DrawnPerson>* into) {
     recorder = into;
+}
+
+PersonPoints personPoints(const QRectF& r, const PersonLook& look) {
+    // Drawn on a scratch device and not recorded: nothing of it is seen.
+    std::vector<DrawnPerson>* const saved = recorder;
+    recorder = nullptr;
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter p(&scratch);
+    const PersonPoints pts = paintPerson(p, r, look);
+    recorder = saved;
+    return pts;
 }
 
 PersonLook personLook(const QString& spec, const QColor& c) {

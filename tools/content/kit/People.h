@@ -36,8 +36,9 @@ struct PersonLook {
     bool glasses = false;
     bool apron = false;  // a white apron over the clothes
     QColor hat;          // valid: a hat or cap of this colour
-    // When set, where a hand is, in fractions of the figure's rectangle (0,0 its top left): the
-    // arm reaches there from the shoulder, to hold a prop or push a handle.
+    // When set, where a hand is, in fractions of the figure's rectangle (0,0 its top left; it may
+    // lie outside it), to hold a prop or push a handle: the arm reaches there from the shoulder,
+    // bending at the elbow where the hand is nearer than a straight arm's length.
     std::optional<QPointF> leftHandAt, rightHandAt;  // as seen by the viewer
     // Standing or seen from behind: one foot lifted in a stride, so the figure walks.
     bool striding = false;
@@ -51,6 +52,8 @@ struct PersonPoints {
 };
 
 PersonPoints paintPerson(QPainter& p, const QRectF& r, const PersonLook& look);
+// Where paintPerson would put the figure's parts, without drawing it.
+PersonPoints personPoints(const QRectF& r, const PersonLook& look);
 
 // A figure as paintPerson drew it, its rectangle and points mapped to the painted device.
 struct DrawnPerson {

@@ -1,6 +1,16 @@
 #include "content/TopicArt.h"
+#include "topics/home/HeldProps.h"
 
 namespace tam::content {
+
+namespace {
+
+const char* const kGirl = "person:girl:stand:top=#e070a0:bottom=#f2b6cf:hair=#8a5a2a";
+// The girl's place (her hot spot) and the hand that holds the toothbrush by its handle, whose
+// head lies at her mouth (the toothbrush's hot spot).
+const HeldProp kToothbrushHand{QRect(12350, 4200, 1400, 3600), QPointF(12624, 4720), true};
+
+}  // namespace
 
 SceneArt bathroomArt() {
     SceneArt a;
@@ -25,7 +35,8 @@ SceneArt bathroomArt() {
         {10, shape("bottle", QColor(60, 190, 170))},
         {11, shape("bathroom man")},
         {12, shape("bathroom man legs")},
-        {13, shape("person:girl:stand:top=#e070a0:bottom=#f2b6cf:hair=#8a5a2a")},
+        // The girl brushing her teeth, the toothbrush in her left hand at her mouth.
+        {13, ItemArt{QString(), reachingSpec(kGirl, kToothbrushHand), QColor()}},
         {14, shape("bathroom cabinet", pine)},
         {15, shape("basin", white)},
         {16, shape("pedestal", white)},
@@ -41,7 +52,7 @@ SceneArt bathroomArt() {
         {26, shape("taps")},
         {27, glyph("\xF0\x9F\xA7\xBC")},
         {28, shape("toothpaste", QColor(70, 130, 220))},
-        {29, shape("toothbrush", QColor(240, 120, 40))},
+        {29, shape("toothbrush head right", QColor(240, 120, 40))},
         {30, shape("toothbrush mug", QColor(250, 220, 90))},
         {31, glyph("\xF0\x9F\xA7\xBD")},
         {32, glyph("\xE2\x9B\xB5")},

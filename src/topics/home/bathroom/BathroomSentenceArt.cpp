@@ -1,4 +1,5 @@
 #include "content/SentenceArt.h"
+#include "topics/home/HeldProps.h"
 
 namespace tam::content {
 
@@ -15,13 +16,16 @@ std::vector<FieldArt> bathroomWall() {
 
 const char* const kGirl = "person:girl:stand:top=#e070a0:bottom=#f2b6cf:hair=#8a5a2a";
 
-// The girl before the mirror with what she holds at her head.
-SentenceArt atTheMirror(SentenceThing held) {
+// The girl before the mirror, holding what she uses at her head in her right hand (the
+// viewer's right, on the mirror's side).
+const QRect kGirlPlace(500, 150, 1500, 2750);
+
+SentenceArt atTheMirror(QPointF hand, QSize size, QPointF grip, ItemArt held) {
+    const HeldProp h{kGirlPlace, hand};
     SentenceArt a;
     a.fields = bathroomWall();
     a.things = {{QRect(2300, 200, 1500, 1500), shape("mirror", QColor(215, 230, 240))},
-                {QRect(500, 150, 1500, 2750), shape(kGirl)},
-                std::move(held)};
+                reachingPerson(kGirl, h), heldThing(h, size, grip, std::move(held))};
     return a;
 }
 
@@ -49,12 +53,17 @@ TopicSentenceArt bathroomSentenceArt() {
                       shape("person:man:sit:top=#3a6fc4:bottom=#9fc3e8:hair=#5a3a1a")},
                      {QRect(3150, 1300, 700, 700), glyph("\xF0\x9F\xA7\xBB")}};
     a.pictures = {
-        // She's combing her hair.
-        atTheMirror({QRect(1450, 200, 900, 420), shape("comb", QColor(60, 60, 70))}),
-        // She's brushing her hair.
-        atTheMirror({QRect(1400, 100, 1000, 650), shape("hairbrush", QColor(150, 90, 50))}),
-        // She's brushing her teeth.
-        atTheMirror({QRect(1350, 500, 700, 600), glyph("\xF0\x9F\xAA\xA5")}),
+        // She's combing her hair: the comb's teeth in the hair on top of her head, held
+        // by its end.
+        atTheMirror(QPointF(1600, 250), QSize(560, 170), QPointF(0.92, 0.3),
+                    shape("comb", QColor(60, 60, 70))),
+        // She's brushing her hair: the bristles against the side of her hair, held by the
+        // handle.
+        atTheMirror(QPointF(1800, 260), QSize(620, 320), QPointF(0.9, 0.52),
+                    shape("hairbrush", QColor(150, 90, 50))),
+        // She's brushing her teeth: the brush's head at her mouth, its handle in her hand.
+        atTheMirror(QPointF(1640, 560), QSize(600, 200), QPointF(0.8, 0.65),
+                    shape("toothbrush", QColor(240, 120, 40))),
         // He's having a bath.
         bath,
         // He's having a shower.

@@ -24,6 +24,22 @@ void chrome(QPainter& p) {
 }  // namespace
 
 // The fittings and toiletries of the bathroom that no picture glyph shows.
+namespace {
+
+void toothbrush(QPainter& p, const QRectF& r, const QColor& c) {
+    const qreal w = r.width(), h = r.height();
+    p.setPen(QPen(c.darker(150), 1.5));
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(r.left() + w * 0.2, r.top() + h * 0.45, w * 0.8, h * 0.4), h * 0.2,
+                      h * 0.2);
+    p.drawRect(QRectF(r.left(), r.top() + h * 0.5, w * 0.3, h * 0.3));
+    p.setPen(QPen(QColor(170, 200, 230), 1));
+    p.setBrush(QColor(250, 250, 255));
+    p.drawRect(QRectF(r.left() + w * 0.02, r.top() + h * 0.05, w * 0.26, h * 0.47));
+}
+
+}  // namespace
+
 ShapeTable bathroomShapes() {
     return {
         // Square wall tiles in a grid, pale blue with white joints.
@@ -366,17 +382,15 @@ ShapeTable bathroomShapes() {
                                    r.width() * 0.04, r.height() * 0.4));
          }},
         // A toothbrush lying across: a thick handle and its head of white bristles.
-        {QStringLiteral("toothbrush"),
+        {QStringLiteral("toothbrush"), toothbrush},
+        // The same toothbrush with its head at the right, held by a left hand to the mouth.
+        {QStringLiteral("toothbrush head right"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
-             const qreal w = r.width(), h = r.height();
-             p.setPen(QPen(c.darker(150), 1.5));
-             p.setBrush(c);
-             p.drawRoundedRect(QRectF(r.left() + w * 0.2, r.top() + h * 0.45, w * 0.8, h * 0.4),
-                               h * 0.2, h * 0.2);
-             p.drawRect(QRectF(r.left(), r.top() + h * 0.5, w * 0.3, h * 0.3));
-             p.setPen(QPen(QColor(170, 200, 230), 1));
-             p.setBrush(QColor(250, 250, 255));
-             p.drawRect(QRectF(r.left() + w * 0.02, r.top() + h * 0.05, w * 0.26, h * 0.47));
+             p.save();
+             p.translate(r.left() + r.right(), 0);
+             p.scale(-1, 1);
+             toothbrush(p, r, c);
+             p.restore();
          }},
         // A razor: its blade head across the top and the handle below.
         {QStringLiteral("razor"),

@@ -38,7 +38,7 @@ SceneArt bedroomArt() {
         {23, cd},
         {24, shape("hair-dryer", QColor(230, 70, 140))},
         {25, glyph("\xF0\x9F\x92\xBC")},
-        {26, glyph("\xF0\x9F\x93\xBB")},
+        {26, shape("radio", QColor(200, 60, 50))},
         {27, shape("aerial", QColor(150, 150, 160))},
         {29, shape("light switch", QColor(250, 250, 250))},
         {30, shape("ceiling light", QColor(240, 200, 80))},

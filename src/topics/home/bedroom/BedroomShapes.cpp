@@ -252,6 +252,23 @@ ShapeTable bedroomShapes() {
              p.setBrush(c);
              p.drawRoundedRect(r.adjusted(1, 1, -1, -1), r.height() * 0.45, r.height() * 0.45);
          }},
+        // The ringing of a bell: short strokes fanning out round its middle, where the
+        // ringing thing stands.
+        {QStringLiteral("ringing"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             p.setPen(QPen(c, std::max<qreal>(2, r.width() * 0.035), Qt::SolidLine, Qt::RoundCap));
+             const QPointF m = r.center();
+             const qreal inner = std::min(r.width(), r.height()) * 0.36;
+             const qreal outer = std::min(r.width(), r.height()) * 0.5;
+             for (int deg : {20, 45, 70, 110, 135, 160, 200, 340}) {
+                 const qreal a = deg * 3.14159265 / 180;
+                 const QPointF d(std::cos(a), -std::sin(a));
+                 p.drawLine(m + d * inner, m + d * outer);
+             }
+             p.restore();
+         }},
         // A hair-dryer: its round body, the nozzle and the handle.
         {QStringLiteral("hair-dryer"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
@@ -265,15 +282,57 @@ ShapeTable bedroomShapes() {
              p.setBrush(QColor(60, 60, 60));
              p.drawEllipse(QRectF(r.left() + w * 0.68, r.top() + h * 0.12, w * 0.12, h * 0.34));
          }},
-        // A radio's aerial: a thin rod with a ball at its top.
+        // A radio's telescopic aerial: a thin rod, thinner at each section, with a small ball
+        // at its tip, standing on its mount at the bottom of its place.
         {QStringLiteral("aerial"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
-             p.setPen(QPen(c.darker(150), 1));
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             const qreal x = r.center().x(), w = r.width(), h = r.height();
+             const qreal ball = std::max<qreal>(2, w * 0.28);
+             const qreal widths[] = {w * 0.34, w * 0.26, w * 0.18};
+             for (int i = 0; i < 3; ++i) {
+                 const qreal bottom = r.bottom() - h * 0.08 - (h - ball * 2) * 0.3 * i;
+                 const qreal top = bottom - (h - ball * 2) * 0.34;
+                 p.setPen(QPen(c.darker(150), 1));
+                 p.setBrush(c.lighter(110 + 10 * i));
+                 p.drawRect(QRectF(x - widths[i] / 2, top, widths[i], bottom - top));
+             }
+             p.setBrush(c.darker(120));
+             p.drawEllipse(QPointF(x, r.top() + ball), ball, ball);
+             p.drawRect(QRectF(x - w * 0.45, r.bottom() - h * 0.09, w * 0.9, h * 0.09));
+             p.restore();
+         }},
+        // A small radio: a box with a speaker grille, a tuning dial and two knobs, a handle on
+        // top; its aerial is drawn apart.
+        {QStringLiteral("radio"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             const QRectF box(r.left(), r.top() + h * 0.12, w, h * 0.86);
+             p.setPen(QPen(c.darker(170), 2));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(r.left() + w * 0.2, r.top(), w * 0.4, h * 0.3), 0, 180 * 16);
              p.setBrush(c);
-             p.drawRect(QRectF(r.center().x() - r.width() * 0.3, r.top() + r.width() * 0.4,
-                               r.width() * 0.6, r.height() - r.width() * 0.4));
-             p.drawEllipse(QPointF(r.center().x(), r.top() + r.width() * 0.4), r.width() * 0.45,
-                           r.width() * 0.4);
+             p.drawRoundedRect(box, 6, 6);
+             p.setBrush(QColor(60, 60, 65));
+             const QRectF grille(box.left() + w * 0.07, box.top() + box.height() * 0.15, w * 0.45,
+                                 box.height() * 0.7);
+             p.drawRoundedRect(grille, 4, 4);
+             p.setPen(QPen(QColor(120, 120, 125), 1));
+             for (qreal y = 0.2; y < 0.95; y += 0.15)
+                 p.drawLine(QPointF(grille.left() + 3, grille.top() + grille.height() * y),
+                            QPointF(grille.right() - 3, grille.top() + grille.height() * y));
+             p.setPen(QPen(c.darker(170), 1));
+             p.setBrush(QColor(250, 235, 170));
+             p.drawRect(QRectF(box.left() + w * 0.58, box.top() + box.height() * 0.15, w * 0.34,
+                               box.height() * 0.28));
+             p.setBrush(QColor(40, 40, 45));
+             for (qreal x : {0.66, 0.85})
+                 p.drawEllipse(QPointF(box.left() + w * x, box.top() + box.height() * 0.68),
+                               w * 0.07, w * 0.07);
+             p.restore();
          }},
         // A table lamp: its shade over a round foot.
         {QStringLiteral("table lamp"),

@@ -27,12 +27,11 @@ TopicSentenceArt diningRoomSentenceArt() {
         onTheTable({{QRect(600, 1300, 2200, 1400), shape("plate")},
                     {QRect(1000, 1350, 1400, 1200), glyph("\xF0\x9F\xA5\xA9")},
                     {QRect(2900, 300, 500, 2400), shape("table knife", kSilver)}}),
-        // We stir with a spoon.
-        onTheTable({{QRect(1200, 1100, 1700, 1600), glyph("\xE2\x98\x95")},
-                    {QRect(2300, 200, 400, 1700), shape("spoon", kSilver)}}),
-        // The tea's in the cup.
+        // We stir with a spoon: a hand turns the spoon in the tea, arrows show it going round.
+        onTheTable({{QRect(700, 200, 2700, 2600), shape("dining spoon stirring tea")}}),
+        // The tea's in the cup: the teapot beside a cup full of tea, no spoon in it.
         onTheTable({{QRect(300, 600, 1700, 1700), glyph("\xF0\x9F\xAB\x96")},
-                    {QRect(2200, 1100, 1600, 1600), glyph("\xE2\x98\x95")}}),
+                    {QRect(2200, 1000, 1600, 1700), shape("dining cup of tea")}}),
         // The sugar's in the bowl.
         onTheTable({{QRect(1300, 1000, 1500, 500), shape("sugar", QColor(255, 255, 255))},
                     {QRect(1000, 1300, 2100, 1300), shape("sugar bowl", QColor(120, 170, 230))}}),

@@ -1,5 +1,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QtMath>
+#include <cmath>
 
 #include "topics/home/PersonPartShapes.h"
 #include "topics/home/diningroom/DiningRoom.h"
@@ -363,6 +365,116 @@ ShapeTable diningRoomShapes() {
     };
     const TopicDefinition& d = diningRoomDefinition();
     auto look = [](const char* spec) { return personLook(QString::fromLatin1(spec), QColor()); };
+    // A spoon stirring tea in a cup: the spoon leans in the cup, a hand turns it by its
+    // handle, and curved arrows round the rim show the tea going round.
+    t[QStringLiteral("dining spoon stirring tea")] = [](QPainter& p, const QRectF& r, const QColor&) {
+        const qreal w = r.width(), h = r.height();
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const QRectF cup(r.left() + w * 0.12, r.top() + h * 0.45, w * 0.55, h * 0.5);
+        const QRectF rim(cup.left(), cup.top() - cup.height() * 0.14, cup.width(),
+                         cup.height() * 0.28);
+        // The cup's handle, its body and the tea seen over its rim, swirling.
+        p.setPen(QPen(QColor(150, 150, 160), std::max<qreal>(2, w * 0.035)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(cup.left() - cup.width() * 0.22, cup.top() + cup.height() * 0.15,
+                             cup.width() * 0.34, cup.height() * 0.45));
+        p.setPen(QPen(QColor(150, 150, 160), 1.5));
+        p.setBrush(QColor(250, 250, 252));
+        QPainterPath body;
+        body.moveTo(cup.left(), cup.top());
+        body.lineTo(cup.right(), cup.top());
+        body.quadTo(cup.right(), cup.bottom(), cup.center().x(), cup.bottom());
+        body.quadTo(cup.left(), cup.bottom(), cup.left(), cup.top());
+        p.drawPath(body);
+        p.setBrush(QColor(160, 95, 45));
+        p.drawEllipse(rim);
+        p.setPen(QPen(QColor(215, 170, 120), std::max<qreal>(1.5, w * 0.015)));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(rim.adjusted(rim.width() * 0.2, rim.height() * 0.22, -rim.width() * 0.2,
+                               -rim.height() * 0.22),
+                  30 * 16, 250 * 16);
+        // The spoon from the tea up and out to the right, and the hand holding its end.
+        const QPointF bowl(rim.center().x() + rim.width() * 0.05, rim.center().y());
+        const QPointF end(r.left() + w * 0.8, r.top() + h * 0.12);
+        p.setPen(QPen(QColor(120, 125, 135), std::max<qreal>(3, w * 0.05), Qt::SolidLine,
+                      Qt::RoundCap));
+        p.drawLine(bowl, end);
+        p.setPen(QPen(QColor(190, 195, 205), std::max<qreal>(2, w * 0.03), Qt::SolidLine,
+                      Qt::RoundCap));
+        p.drawLine(bowl, end);
+        const QColor skin(240, 200, 165);
+        p.setPen(QPen(skin.darker(140), 1));
+        p.setBrush(QColor(60, 110, 190));  // the sleeve
+        p.drawRoundedRect(QRectF(end.x() + w * 0.02, end.y() - h * 0.05, w * 0.2, h * 0.14), 4, 4);
+        p.setBrush(skin);
+        p.drawEllipse(QRectF(end.x() - w * 0.07, end.y() - h * 0.07, w * 0.14, h * 0.15));
+        // The arrows of the turning spoon, round the rim.
+        const QRectF round(rim.adjusted(-w * 0.06, -h * 0.09, w * 0.06, h * 0.09));
+        const QColor arrow(200, 60, 50);
+        p.setPen(QPen(arrow, std::max<qreal>(2, w * 0.025), Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(round, 200 * 16, 120 * 16);
+        p.drawArc(round, 20 * 16, 110 * 16);
+        auto head = [&](qreal angle, qreal dir) {
+            const qreal a = qDegreesToRadians(angle);
+            const QPointF at(round.center().x() + round.width() / 2 * std::cos(a),
+                             round.center().y() - round.height() / 2 * std::sin(a));
+            const qreal s = w * 0.05;
+            p.setPen(Qt::NoPen);
+            p.setBrush(arrow);
+            QPainterPath tri;
+            tri.moveTo(at + QPointF(dir * s, 0));
+            tri.lineTo(at + QPointF(-dir * s * 0.3, -s * 0.8));
+            tri.lineTo(at + QPointF(-dir * s * 0.3, s * 0.8));
+            tri.closeSubpath();
+            p.drawPath(tri);
+        };
+        head(320, 1);   // along the front, going right
+        head(130, -1);  // along the back, going left
+        p.restore();
+    };
+    // A cup of tea on its saucer, seen a little from above: the brown tea fills it to the brim.
+    t[QStringLiteral("dining cup of tea")] = [](QPainter& p, const QRectF& r, const QColor&) {
+        const qreal w = r.width(), h = r.height();
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(150, 150, 160), 1.5));
+        p.setBrush(QColor(235, 240, 250));
+        p.drawEllipse(QRectF(r.left(), r.top() + h * 0.72, w, h * 0.26));  // the saucer
+        const QRectF cup(r.left() + w * 0.2, r.top() + h * 0.3, w * 0.6, h * 0.55);
+        p.setPen(QPen(QColor(150, 150, 160), std::max<qreal>(2, w * 0.04)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(cup.right() - cup.width() * 0.1, cup.top() + cup.height() * 0.2,
+                             cup.width() * 0.34, cup.height() * 0.4));
+        p.setPen(QPen(QColor(150, 150, 160), 1.5));
+        p.setBrush(QColor(250, 250, 252));
+        QPainterPath body;
+        body.moveTo(cup.left(), cup.top());
+        body.lineTo(cup.right(), cup.top());
+        body.quadTo(cup.right(), cup.bottom(), cup.center().x(), cup.bottom());
+        body.quadTo(cup.left(), cup.bottom(), cup.left(), cup.top());
+        p.drawPath(body);
+        p.setBrush(QColor(245, 245, 250));
+        const QRectF rim(cup.left(), cup.top() - cup.height() * 0.18, cup.width(),
+                         cup.height() * 0.36);
+        p.drawEllipse(rim);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 85, 40));  // the tea, up to the brim
+        p.drawEllipse(rim.adjusted(rim.width() * 0.06, rim.height() * 0.14, -rim.width() * 0.06,
+                                   -rim.height() * 0.14));
+        p.setPen(QPen(QColor(200, 200, 210), std::max<qreal>(1.5, w * 0.02), Qt::SolidLine,
+                      Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        for (qreal x : {0.38, 0.5, 0.62}) {  // its steam
+            QPainterPath s;
+            s.moveTo(r.left() + w * x, rim.top() - h * 0.02);
+            s.cubicTo(r.left() + w * (x - 0.06), r.top() + h * 0.12, r.left() + w * (x + 0.06),
+                      r.top() + h * 0.08, r.left() + w * x, r.top());
+            p.drawPath(s);
+        }
+        p.restore();
+    };
     addPersonParts(t, QStringLiteral("dining family"),
                    look("woman:sit:top=#c04060:bottom=#503040:hair=#a05020"),
                    QRect(800, 3950, 1400, 4000), d.HotSpots, {33, 41, 42, 43});

@@ -1,4 +1,6 @@
 #include "content/SentenceArt.h"
+#include "topics/home/HeldProps.h"
+#include "topics/home/house/HouseShapes.h"
 
 namespace tam::content {
 
@@ -7,10 +9,6 @@ namespace {
 const QColor kSky(170, 215, 245);
 const QColor kGrass(120, 185, 85);
 const QColor kWall(240, 228, 195);
-
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // The garden under the sky.
 std::vector<FieldArt> garden() {
@@ -35,17 +33,27 @@ SentenceThing picture(QRect place, const char* utf8) {
     return {place, glyph(utf8)};
 }
 
+// The tree the children climb, the woman's hand on the door's handle, the hand that holds
+// the watering can.
+const QRect kTree(300, 0, 3500, 2970);
+const HeldProp kDoorHand{QRect(1000, 500, 1100, 2300), QPointF(2250, 1532)};
+const HeldProp kCanHand{QRect(300, 500, 1100, 2300), QPointF(1450, 1250)};
+const HeldProp kPickingHand{QRect(300, 600, 1100, 2200), QPointF(1420, 1650)};
+const HeldProp kBunchHand{QRect(300, 600, 1100, 2200), QPointF(420, 1500), true};
+const HeldProp kHammerHand{QRect(1500, 150, 900, 1500), QPointF(2250, 600)};
+
 }  // namespace
 
 TopicSentenceArt houseSentenceArt() {
     const QColor red(200, 40, 40);
     TopicSentenceArt a;
     a.pictures = {
-        // She's watering the flowers.
+        // She's watering the flowers: she holds the can by its handle, tipped, pouring.
         {garden(),
-         {thing(QRect(300, 500, 1100, 2300), "person:woman:stand:top=#d05080:hair=#7a4a20"),
-          thing(QRect(1250, 1200, 900, 800), "house watering can", QColor(60, 150, 70)),
-          thing(QRect(1900, 1750, 2000, 1000), "house flowerbed")}},
+         {reachingPerson("person:woman:stand:top=#d05080:hair=#7a4a20", kCanHand),
+          heldThing(kCanHand, QSize(900, 800), house::kCanHandle,
+                    shape("house watering can pouring", QColor(60, 150, 70))),
+          thing(QRect(1700, 1800, 2200, 950), "house flowerbed")}},
         // He's watering the grass.
         {garden(),
          {thing(QRect(300, 500, 1100, 2300), "person:man:stand:top=#3070c0"),
@@ -55,23 +63,30 @@ TopicSentenceArt houseSentenceArt() {
          {thing(QRect(300, 1950, 1500, 900), "house lawnmower", red),
           thing(QRect(1650, 1500, 800, 850), "house mower handle"),
           thing(QRect(2100, 500, 1100, 2300), "person:man:stand:top=#c06020:hat=#2050a0")}},
-        // She's picking flowers.
+        // She's picking flowers: by the flowers, a tulip she has just picked in her right
+        // hand and a bunch in her left.
         {garden(),
-         {thing(QRect(300, 600, 1100, 2200), "person:girl:stand:top=#f0a020:hair=#c08030"),
-          picture(QRect(1300, 1500, 800, 800), "\xF0\x9F\x92\x90"),
-          picture(QRect(2200, 1700, 600, 900), "\xF0\x9F\x8C\xB7"),
-          picture(QRect(2800, 1800, 600, 800), "\xF0\x9F\x8C\xBC"),
-          picture(QRect(3350, 1700, 600, 900), "\xF0\x9F\x8C\xB7")}},
-        // They're climbing a tree.
+         {reachingPerson("person:girl:stand:top=#f0a020:hair=#c08030", kPickingHand,
+                         kBunchHand),
+          heldThing(kBunchHand, QSize(600, 600), QPointF(0.45, 0.8),
+                    glyph("\xF0\x9F\x92\x90")),
+          heldThing(kPickingHand, QSize(500, 750), QPointF(0.5, 0.78),
+                    glyph("\xF0\x9F\x8C\xB7")),
+          picture(QRect(2300, 1700, 600, 900), "\xF0\x9F\x8C\xB7"),
+          picture(QRect(2850, 1800, 600, 800), "\xF0\x9F\x8C\xBC"),
+          picture(QRect(3400, 1700, 600, 900), "\xF0\x9F\x8C\xB7")}},
+        // They're climbing a tree: the children up in its branches, standing on the lower
+        // ones and holding on to the upper ones.
         {garden(),
-         {picture(QRect(800, 100, 2500, 2800), "\xF0\x9F\x8C\xB3"),
-          thing(QRect(1150, 900, 600, 1100), "person:boy:armsup:top=#d04040"),
-          thing(QRect(2300, 1400, 600, 1100), "person:girl:armsup:top=#7050c0")}},
+         {thing(kTree, "house climbing tree"),
+          thing(QRect(900, 600, 550, 1030), "person:boy:armsup:top=#d04040"),
+          thing(QRect(2500, 307, 550, 1031), "person:girl:armsup:top=#7050c0")}},
         // He's working on the roof.
         {roofTop(),
          {thing(QRect(0, 1100, 4110, 1200), "house roof", QColor(170, 70, 50)),
-          thing(QRect(1500, 150, 900, 1500), "person:man:armsup:top=#e0a020:hat=#f0d020"),
-          picture(QRect(2350, 300, 500, 500), "\xF0\x9F\x94\xA8"),
+          reachingPerson("person:man:stand:top=#e0a020:hat=#f0d020", kHammerHand),
+          heldThing(kHammerHand, QSize(500, 500), QPointF(0.25, 0.78),
+                    glyph("\xF0\x9F\x94\xA8")),
           picture(QRect(3200, 900, 700, 2000), "\xF0\x9F\xAA\x9C")}},
         // He's knocking on the door.
         {houseFront(),
@@ -79,12 +94,12 @@ TopicSentenceArt houseSentenceArt() {
           thing(QRect(2150, 2500, 1400, 200), "house doorstep"),
           thing(QRect(1500, 500, 1100, 2300), "person:man:wave:top=#408040"),
           thing(QRect(2620, 380, 300, 400), "house knock", QColor(250, 250, 250))}},
-        // She's opening the door.
+        // She's opening the door: her hand on its handle, the door half open.
         {houseFront(),
-         {thing(QRect(1500, 400, 1300, 2150), "house doorway"),
-          thing(QRect(2800, 400, 450, 2150), "house front door", QColor(40, 90, 160)),
-          thing(QRect(1450, 2500, 1400, 200), "house doorstep"),
-          thing(QRect(1600, 500, 1100, 2300), "person:woman:wave:top=#c03070:hair=#302018")}},
+         {thing(QRect(1450, 2480, 1600, 220), "house doorstep"),
+          heldThing(kDoorHand, QSize(1300, 2150), house::kDoorHandle,
+                    shape("house door half open", QColor(40, 90, 160))),
+          reachingPerson("person:woman:stand:top=#c03070:hair=#302018", kDoorHand)}},
         // Santa's going down the chimney.
         {roofTop(),
          {thing(QRect(0, 1400, 4110, 900), "house roof", QColor(170, 70, 50)),

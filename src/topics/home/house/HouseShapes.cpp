@@ -1,8 +1,10 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <cmath>
+#include <vector>
 
 #include "content/kit/ShapeKit.h"
+#include "topics/home/house/HouseShapes.h"
 
 namespace tam::content {
 
@@ -16,6 +18,10 @@ const QColor kWood(160, 110, 65);
 const QColor kLeaves(70, 140, 60);
 
 using Painter = void (*)(QPainter&, const QRectF&, const QColor&);
+
+using house::climbingBranches;
+using house::kCanHandle;
+using house::kDoorHandle;
 
 QPointF at(const QRectF& r, qreal fx, qreal fy) {
     return QPointF(r.left() + r.width() * fx, r.top() + r.height() * fy);
@@ -86,18 +92,14 @@ void sill(QPainter& p, const QRectF& r, const QColor&) {
     p.fillRect(part(r, 0, 0.7, 1, 0.3), QColor(205, 205, 205));
 }
 
+// The long roof of the house seen from the front, filling its place: tiles in rows, the ridge
+// along its top and the bargeboards at its gable ends.
 void roof(QPainter& p, const QRectF& r, const QColor& c) {
-    QPainterPath path;
-    path.moveTo(at(r, 0.0, 1.0));
-    path.lineTo(at(r, 0.12, 0.0));
-    path.lineTo(at(r, 0.88, 0.0));
-    path.lineTo(at(r, 1.0, 1.0));
-    path.closeSubpath();
     p.setPen(QPen(c.darker(150), 2));
     p.setBrush(c);
-    p.drawPath(path);
+    p.drawRect(r);
     p.save();
-    p.setClipPath(path);
+    p.setClipRect(r);
     p.setPen(QPen(c.darker(125), 1));
     for (qreal y = r.top() + 6; y < r.bottom(); y += 7)
         p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
@@ -106,6 +108,11 @@ void roof(QPainter& p, const QRectF& r, const QColor& c) {
         for (qreal x = r.left() + (row % 2) * 5; x < r.right(); x += 10)
             p.drawLine(QPointF(x, y), QPointF(x, y + 7));
     p.restore();
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), std::max(3.0, r.height() * 0.06)),
+               c.darker(135));  // the ridge
+    const qreal board = std::max(3.0, r.width() * 0.008);
+    for (qreal x : {r.left(), r.right() - board})
+        p.fillRect(QRectF(x, r.top(), board, r.height()), kWhite.darker(110));
     p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), c.darker(160));
 }
 
@@ -510,8 +517,132 @@ void fence(QPainter& p, const QRectF& r, const QColor& c) {
     for (int i = 0; i <= panels; ++i) p.drawRect(part(r, qreal(i) / panels - 0.01, 0.0, 0.02, 1.0));
 }
 
+// A broad tree filling its place: a full crown of leafy clumps down to a short trunk that
+// flares into its roots on the grass.
 void tree(QPainter& p, const QRectF& r, const QColor&) {
-    fittedGlyph(p, r, QString::fromUtf8("\xF0\x9F\x8C\xB3"), 1.3);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPainterPath trunk;
+    trunk.moveTo(at(r, 0.38, 1.0));
+    trunk.quadTo(at(r, 0.44, 0.9), at(r, 0.44, 0.6));
+    trunk.lineTo(at(r, 0.56, 0.6));
+    trunk.quadTo(at(r, 0.56, 0.9), at(r, 0.62, 1.0));
+    trunk.closeSubpath();
+    p.setPen(QPen(kWood.darker(150), 1.5));
+    p.setBrush(kWood.darker(110));
+    p.drawPath(trunk);
+    // The crown: one rounded mass and clumps along its edge, darker below.
+    const QRectF crown = part(r, 0.0, 0.0, 1.0, 0.86);
+    QLinearGradient g(crown.topLeft(), crown.bottomLeft());
+    g.setColorAt(0, kLeaves.lighter(125));
+    g.setColorAt(1, kLeaves.darker(115));
+    p.setPen(QPen(kLeaves.darker(150), 1.5));
+    p.setBrush(g);
+    p.drawRoundedRect(crown.adjusted(r.width() * 0.03, r.height() * 0.03, -r.width() * 0.03,
+                                     -r.height() * 0.03),
+                      r.width() * 0.3, r.height() * 0.25);
+    p.setPen(Qt::NoPen);
+    const QPointF clumps[] = {{0.2, 0.15}, {0.5, 0.1},  {0.8, 0.15}, {0.12, 0.42}, {0.88, 0.42},
+                              {0.2, 0.7},  {0.5, 0.74}, {0.8, 0.7},  {0.5, 0.42}};
+    for (const QPointF& k : clumps) {
+        p.setBrush(kLeaves.lighter(105 + int(20 * (1 - k.y()))));
+        p.drawEllipse(at(r, k.x(), k.y()), r.width() * 0.19, r.height() * 0.13);
+    }
+    p.setBrush(kLeaves.lighter(150));
+    for (const QPointF& k : clumps)
+        p.drawEllipse(at(r, k.x() - 0.04, k.y() - 0.03), r.width() * 0.05, r.height() * 0.03);
+    p.restore();
+}
+
+// A tree to climb: its trunk and four strong branches, two on each side, under a crown of
+// leaves behind them; the children stand on the lower branches and hold the upper ones.
+void climbingTree(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    for (const QPointF& k : {QPointF(0.3, 0.25), QPointF(0.7, 0.2), QPointF(0.5, 0.12),
+                             QPointF(0.2, 0.5), QPointF(0.8, 0.45), QPointF(0.5, 0.4)}) {
+        p.setBrush(kLeaves.lighter(100 + int(25 * (1 - k.y()))));
+        p.drawEllipse(at(r, k.x(), k.y()), r.width() * 0.26, r.height() * 0.2);
+    }
+    const QColor bark = kWood.darker(115);
+    p.setBrush(bark);
+    p.setPen(QPen(bark.darker(140), 1.5));
+    QPainterPath trunk;
+    trunk.moveTo(at(r, 0.43, 1.0));
+    trunk.lineTo(at(r, 0.47, 0.06));
+    trunk.lineTo(at(r, 0.53, 0.06));
+    trunk.lineTo(at(r, 0.57, 1.0));
+    trunk.closeSubpath();
+    p.drawPath(trunk);
+    const qreal thick = std::max(4.0, r.height() * 0.035);
+    for (const auto& [from, to] : climbingBranches()) {
+        p.setPen(QPen(bark.darker(140), thick + 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at(r, from.x(), from.y()), at(r, to.x(), to.y()));
+        p.setPen(QPen(bark, thick, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at(r, from.x(), from.y()), at(r, to.x(), to.y()));
+    }
+    p.restore();
+}
+
+// A front door standing half open into the dim hall: hinged at the right of its doorway, its
+// free edge with the handle swung out towards the viewer at the middle of the doorway.
+void halfOpenDoor(QPainter& p, const QRectF& r, const QColor& c) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(235, 235, 230), std::max(2.0, r.width() * 0.05)));
+    p.setBrush(QColor(95, 80, 70));
+    p.drawRect(r);
+    p.fillRect(part(r, 0.03, 0.75, 0.94, 0.24), QColor(150, 110, 75));
+    QPainterPath door;
+    door.moveTo(at(r, 1.0, 0.0));
+    door.lineTo(at(r, kDoorHandle.x() - 0.06, -0.03));
+    door.lineTo(at(r, kDoorHandle.x() - 0.06, 1.03));
+    door.lineTo(at(r, 1.0, 1.0));
+    door.closeSubpath();
+    p.setPen(QPen(c.darker(150), 1.5));
+    p.setBrush(c);
+    p.drawPath(door);
+    p.setBrush(c.darker(120));
+    p.drawRect(part(r, kDoorHandle.x() - 0.06, -0.03, 0.05, 1.06));  // its free edge
+    p.setBrush(QColor(215, 180, 60));
+    p.setPen(QPen(QColor(150, 120, 30), 1));
+    p.drawEllipse(at(r, kDoorHandle.x(), kDoorHandle.y()), r.width() * 0.045, r.width() * 0.045);
+    p.restore();
+}
+
+// The watering can tipped forward in a hand that holds its top handle, the water pouring from
+// its rose in a shower.
+void wateringCanPouring(QPainter& p, const QRectF& r, const QColor& c) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF grip = at(r, kCanHandle.x(), kCanHandle.y());
+    QTransform tilt;
+    tilt.translate(grip.x(), grip.y());
+    tilt.rotate(24);
+    tilt.translate(-grip.x(), -grip.y());
+    const QPointF rose = tilt.map(at(r, 0.84, 0.33));
+    p.setPen(QPen(QColor(90, 160, 230), std::max(1.5, r.width() * 0.015), Qt::DotLine));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(rose + QPointF(r.width() * 0.02 * (i - 2), 0),
+                   QPointF(rose.x() + r.width() * (0.03 * i - 0.02), r.bottom()));
+    p.setTransform(tilt, true);
+    p.setPen(QPen(c.darker(150), 1.5));
+    p.setBrush(c);
+    p.drawRoundedRect(part(r, 0.1, 0.35, 0.45, 0.4), 4, 4);
+    QPainterPath spout;
+    spout.moveTo(at(r, 0.5, 0.6));
+    spout.lineTo(at(r, 0.8, 0.3));
+    spout.lineTo(at(r, 0.84, 0.36));
+    spout.lineTo(at(r, 0.52, 0.7));
+    spout.closeSubpath();
+    p.drawPath(spout);
+    p.setBrush(c.darker(120));
+    p.drawEllipse(at(r, 0.84, 0.33), r.width() * 0.045, r.height() * 0.06);  // the rose
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(c.darker(130), std::max(2.0, r.width() * 0.04)));
+    p.drawArc(part(r, 0.12, 0.15, 0.4, 0.45), 0, 180 * 16);
+    p.restore();
 }
 
 // A swing frame with one seat on its ropes.
@@ -531,10 +662,13 @@ void swing(QPainter& p, const QRectF& r, const QColor& c) {
 
 // Rolling green hills, far ones paler.
 void hills(QPainter& p, const QRectF& r, const QColor& c) {
+    p.save();
+    p.setClipRect(r);
     p.setPen(Qt::NoPen);
     for (int layer = 0; layer < 2; ++layer) {
         QPainterPath path;
-        const qreal top = layer == 0 ? 0.0 : 0.35;
+        // The far hills rise to the shore, the near ones lower down.
+        const qreal top = layer == 0 ? -0.08 : 0.35;
         path.moveTo(r.left(), r.bottom());
         const int bumps = 3;
         path.lineTo(at(r, 0, top + 0.2));
@@ -548,6 +682,7 @@ void hills(QPainter& p, const QRectF& r, const QColor& c) {
         p.setBrush(layer == 0 ? c.lighter(118) : c);
         p.drawPath(path);
     }
+    p.restore();
 }
 
 void lawn(QPainter& p, const QRectF& r, const QColor& c) {
@@ -720,6 +855,9 @@ ShapeTable houseShapes() {
         {"house shed roof", &shedRoof},
         {"house fence", &fence},
         {"house tree", &tree},
+        {"house climbing tree", &climbingTree},
+        {"house door half open", &halfOpenDoor},
+        {"house watering can pouring", &wateringCanPouring},
         {"house swing", &swing},
         {"house hills", &hills},
         {"house lawn", &lawn},

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "content/SceneArt.h"
 
@@ -26,10 +27,19 @@ PersonLook woman(QColor top, QColor skirt) {
 
 PersonPoints figure(QPainter& p, const QRectF& r, const PersonLook& look, qreal x, qreal top,
                     qreal bottom) {
+    return paintPerson(p, figureRect(r, x, top, bottom), look);
+}
+
+QRectF figureRect(const QRectF& r, qreal x, qreal top, qreal bottom) {
     const qreal h = r.height() * (bottom - top);
     const qreal w = std::min(r.width(), h * 0.42);
-    const qreal cx = r.left() + r.width() * x;
-    return paintPerson(p, QRectF(cx - w / 2, r.top() + r.height() * top, w, h), look);
+    // Whole inside r: a figure near an edge is moved in rather than cut off.
+    const qreal cx = std::clamp(r.left() + r.width() * x, r.left() + w / 2, r.right() - w / 2);
+    return QRectF(cx - w / 2, r.top() + r.height() * top, w, h);
+}
+
+QPointF shareOf(const QRectF& r, QPointF at) {
+    return QPointF((at.x() - r.left()) / r.width(), (at.y() - r.top()) / r.height());
 }
 
 void glyphAt(QPainter& p, QPointF c, qreal size, const char* utf8) {

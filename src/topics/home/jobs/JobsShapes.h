@@ -18,6 +18,10 @@ PersonLook woman(QColor top, QColor skirt = QColor());
 // the share `top` of r's height down to the share `bottom`.
 PersonPoints figure(QPainter& p, const QRectF& r, const PersonLook& look, qreal x = 0.5,
                     qreal top = 0.04, qreal bottom = 1.0);
+// The rectangle `figure` draws the person in (kept whole inside r), and a point as shares of a
+// rectangle (for a hand's reach).
+QRectF figureRect(const QRectF& r, qreal x = 0.5, qreal top = 0.04, qreal bottom = 1.0);
+QPointF shareOf(const QRectF& r, QPointF at);
 
 // A picture glyph (Noto Color Emoji) as a prop: centred on a point, `size` pixels high, or
 // filling a rectangle.

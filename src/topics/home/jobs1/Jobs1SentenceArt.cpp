@@ -26,10 +26,10 @@ TopicSentenceArt jobs1SentenceArt() {
         // A carpenter works with wood.
         jobPicture("job carpenter", {g(2400, 900, 1500, 1500, "\xF0\x9F\xAA\xB5")},
                    QColor(240, 225, 190)),
-        // A fisherman catches fish.
+        // A fisherman catches fish: one on his line over the water, more in it.
         jobPicture("job fisherman",
-                   {g(2200, 1300, 800, 800, "\xF0\x9F\x90\x9F"),
-                    g(3100, 1700, 800, 800, "\xF0\x9F\x90\x9F")},
+                   {g(2300, 2350, 650, 500, "\xF0\x9F\x90\x9F"),
+                    g(3250, 2450, 600, 450, "\xF0\x9F\x90\x9F")},
                    QColor(175, 215, 245), QColor(70, 130, 200)),
         // A waiter works in a restaurant.
         jobPicture("job waiter", {g(2000, 1100, 1900, 1500, "\xF0\x9F\x8D\xBD\xEF\xB8\x8F")},

@@ -11,6 +11,20 @@ namespace {
 
 using Pose = PersonLook::Pose;
 
+QRectF part(const QRectF& r, qreal x, qreal y, qreal w, qreal h) {
+    return QRectF(r.left() + r.width() * x, r.top() + r.height() * y, r.width() * w,
+                  r.height() * h);
+}
+
+// A hand closed round a thing it holds, drawn over the thing.
+void hand_(QPainter& p, QPointF at, const QColor& skin, qreal size) {
+    p.save();
+    p.setPen(QPen(skin.darker(140), 1));
+    p.setBrush(skin);
+    p.drawEllipse(at, size, size);
+    p.restore();
+}
+
 // A judge's white wig: curls down both sides of the head.
 void wig(QPainter& p, const QRectF& h) {
     p.save();
@@ -275,40 +289,106 @@ ShapeTable jobs1Shapes() {
                 r.height() * 0.14, "\xF0\x9F\xA7\xAA");  // a test tube
     };
     t[QStringLiteral("job fisherman")] = [](QPainter& p, const QRectF& r, const QColor&) {
+        const qreal w = r.width(), h = r.height();
+        // The water before him and the wooden jetty he stands on.
+        const QRectF water(r.left() + w * 0.42, r.top() + h * 0.8, w * 0.58, h * 0.2);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 130, 200));
+        p.drawRect(water);
+        p.setPen(QPen(QColor(150, 195, 240), 1.2));
+        for (qreal y = water.top() + h * 0.04; y < water.bottom(); y += h * 0.06)
+            for (qreal x = water.left() + w * 0.03; x < water.right() - w * 0.06; x += w * 0.14)
+                p.drawArc(QRectF(x, y, w * 0.08, h * 0.03), 0, 180 * 16);
+        p.setPen(QPen(QColor(110, 75, 40), 1));
+        p.setBrush(QColor(160, 115, 70));
+        p.drawRect(QRectF(r.left(), r.top() + h * 0.95, w * 0.46, h * 0.05));
+        p.restore();
         PersonLook l = man(QColor(240, 200, 40), QColor(40, 60, 90));
         l.beard = true;
-        const PersonPoints at = figure(p, r, l, 0.3, 0.1);
+        const PersonPoints at = figure(p, r, l, 0.24, 0.1, 0.95);
         brimHat(p, at.head, QColor(240, 200, 40));
-        // The rod from his hand up to the right, the line and a fish hanging from it.
-        const QPointF tip(r.left() + r.width() * 0.92, r.top() + r.height() * 0.05);
+        // The rod from his hand up over the water, the line down from its tip and a fish
+        // caught on it just above the water, splashing.
+        const QPointF tip(r.left() + w * 0.8, r.top() + h * 0.06);
         stick(p, at.rightHand, tip, 2, QColor(110, 70, 40));
+        const QPointF hook(tip.x(), r.top() + h * 0.6);
         p.save();
         p.setPen(QPen(QColor(60, 60, 60), 1));
-        p.drawLine(tip, QPointF(tip.x(), r.top() + r.height() * 0.45));
+        p.drawLine(tip, hook);
         p.restore();
-        glyphAt(p, QPointF(tip.x() - r.width() * 0.08, r.top() + r.height() * 0.55),
-                r.width() * 0.26, "\xF0\x9F\x90\x9F");
-    };
-    t[QStringLiteral("job farmer")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p,
-                QRectF(r.left() + r.width() * 0.36, r.top() + r.height() * 0.3, r.width() * 0.62,
-                       r.height() * 0.68),
-                "\xF0\x9F\x9A\x9C");  // his tractor
-        PersonLook l = man(QColor(200, 50, 50), QColor(60, 90, 160));
-        const PersonPoints at = figure(p, r, l, 0.16, 0.08);
-        brimHat(p, at.head, QColor(225, 195, 120));
-        // A pitchfork.
-        const QPointF top(at.rightHand.x() + r.width() * 0.04, r.top() + r.height() * 0.05);
-        stick(p, QPointF(at.rightHand.x() + r.width() * 0.02, r.bottom() - r.height() * 0.05), top,
-              2, QColor(140, 95, 50));
+        // The fish hangs by its mouth (its left end) from the hook.
+        const qreal fish = h * 0.18;
+        glyphAt(p, QPointF(hook.x() + fish * 0.38, hook.y() + fish * 0.05), fish,
+                "\xF0\x9F\x90\x9F");
         p.save();
-        p.setPen(QPen(QColor(110, 110, 115), 1.5));
-        for (qreal dx : {-0.03, 0.0, 0.03})
-            p.drawLine(QPointF(top.x() + r.width() * dx, top.y()),
-                       QPointF(top.x() + r.width() * dx, top.y() - r.height() * 0.01 + 8));
-        p.drawLine(QPointF(top.x() - r.width() * 0.03, top.y() + 8),
-                   QPointF(top.x() + r.width() * 0.03, top.y() + 8));
+        p.setPen(QPen(QColor(200, 225, 250), 1.5, Qt::SolidLine, Qt::RoundCap));
+        for (qreal dx : {-0.1, -0.05, 0.04, 0.08})
+            p.drawLine(QPointF(hook.x() + w * dx, water.top() - h * 0.01),
+                       QPointF(hook.x() + w * dx * 1.5, water.top() - h * 0.05));
         p.restore();
+    };
+    // The farmer driving his tractor, seen from the side: he sits on its seat under the cab's
+    // roof, his hands on the steering wheel.
+    t[QStringLiteral("job farmer")] = [](QPainter& p, const QRectF& r, const QColor&) {
+        const qreal w = r.width(), h = r.height();
+        // The tractor's own place: as wide as a tractor is for its height.
+        const qreal tw = std::min(w, h * 1.45);
+        const QRectF tr(r.center().x() - tw / 2, r.top(), tw, h);
+        const QColor green(60, 150, 60), yellow(240, 200, 40), tyre(45, 45, 45);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        auto wheel = [&](QPointF c, qreal rad) {
+            p.setPen(QPen(QColor(20, 20, 20), 1));
+            p.setBrush(tyre);
+            p.drawEllipse(c, rad, rad);
+            p.setBrush(yellow);
+            p.drawEllipse(c, rad * 0.5, rad * 0.5);
+            p.setBrush(tyre);
+            p.drawEllipse(c, rad * 0.15, rad * 0.15);
+        };
+        // The cab: its roof on two posts over the seat.
+        p.setPen(QPen(QColor(40, 40, 40), std::max<qreal>(2, tw * 0.02)));
+        for (qreal x : {0.5, 0.86})
+            p.drawLine(part(tr, x, 0.04, 0, 0).topLeft(), part(tr, x, 0.5, 0, 0).topLeft());
+        p.setPen(QPen(green.darker(150), 1));
+        p.setBrush(green.darker(110));
+        p.drawRoundedRect(part(tr, 0.46, 0.0, 0.44, 0.06), 2, 2);
+        // The seat and its back.
+        p.setBrush(QColor(60, 60, 65));
+        p.drawRoundedRect(part(tr, 0.62, 0.45, 0.2, 0.05), 2, 2);
+        p.drawRoundedRect(part(tr, 0.78, 0.26, 0.05, 0.22), 2, 2);
+        // The body: the bonnet at the front, the engine under it, the mudguard over the big
+        // back wheel, the exhaust pipe.
+        p.setPen(QPen(green.darker(150), 1.5));
+        p.setBrush(green);
+        p.drawRoundedRect(part(tr, 0.06, 0.42, 0.48, 0.26), 4, 4);
+        p.drawRect(part(tr, 0.46, 0.5, 0.44, 0.18));
+        p.setBrush(QColor(60, 60, 65));
+        p.drawRect(part(tr, 0.3, 0.22, 0.04, 0.2));
+        p.setBrush(QColor(220, 220, 150));
+        p.drawEllipse(part(tr, 0.05, 0.46, 0.05, 0.08));  // its headlamp
+        wheel(part(tr, 0.2, 0.8, 0, 0).topLeft(), h * 0.17);
+        wheel(part(tr, 0.68, 0.72, 0, 0).topLeft(), h * 0.27);
+        p.setPen(QPen(green.darker(150), 1.5));
+        p.setBrush(green.lighter(110));
+        p.drawChord(QRectF(part(tr, 0.68, 0.72, 0, 0).topLeft() - QPointF(h * 0.32, h * 0.32),
+                           QSizeF(h * 0.64, h * 0.64)),
+                    20 * 16, 140 * 16);
+        // The steering wheel on its column.
+        p.setPen(QPen(QColor(40, 40, 40), std::max<qreal>(2, tw * 0.015)));
+        p.drawLine(part(tr, 0.54, 0.48, 0, 0).topLeft(), part(tr, 0.5, 0.32, 0, 0).topLeft());
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(part(tr, 0.44, 0.28, 0.12, 0.08)));
+        p.restore();
+        // The farmer on his seat.
+        PersonLook l = man(QColor(200, 50, 50), QColor(60, 90, 160));
+        l.pose = Pose::Sit;
+        const QRectF fr = part(tr, 0.72 - 0.35 * h / tw / 2, 0.07, 0.35 * h / tw, 0.62);
+        l.leftHandAt = shareOf(fr, part(tr, 0.47, 0.31, 0, 0).topLeft());
+        l.rightHandAt = shareOf(fr, part(tr, 0.54, 0.34, 0, 0).topLeft());
+        const PersonPoints at = paintPerson(p, fr, l);
+        brimHat(p, at.head, QColor(225, 195, 120));
     };
     t[QStringLiteral("job secretary")] = [](QPainter& p, const QRectF& r, const QColor&) {
         PersonLook l = woman(QColor(200, 70, 100));
@@ -485,12 +565,20 @@ ShapeTable jobs1Shapes() {
                 "\xF0\x9F\x8E\xB6");
         PersonLook l = woman(QColor(150, 50, 170), QColor(130, 40, 150));
         l.hair = QColor(30, 25, 25);
-        const PersonPoints at = figure(p, r, l, 0.5, 0.08);
-        // The microphone held up to her mouth.
-        const QPointF mic(at.head.right() + at.head.width() * 0.15,
-                          at.head.bottom() - at.head.height() * 0.1);
-        stick(p, at.rightHand, mic, 3, QColor(150, 50, 170));
-        glyphAt(p, mic, r.height() * 0.13, "\xF0\x9F\x8E\xA4");
+        // The microphone in her right hand, its head at her mouth.
+        const QRectF fr = figureRect(r, 0.5, 0.08);
+        const QRectF head = personPoints(fr, l).head;
+        const QPointF mouth(head.center().x() + head.width() * 0.22, head.top() + head.height() * 0.72);
+        const QPointF hand(head.right() + head.width() * 0.12, head.bottom() + head.height() * 0.45);
+        l.rightHandAt = shareOf(fr, hand);
+        paintPerson(p, fr, l);
+        stick(p, hand, mouth, std::max<qreal>(2, head.width() * 0.14), QColor(40, 40, 45));
+        p.save();
+        p.setPen(QPen(QColor(60, 60, 65), 1));
+        p.setBrush(QColor(170, 170, 180));
+        p.drawEllipse(mouth, head.width() * 0.17, head.width() * 0.17);
+        p.restore();
+        hand_(p, hand, l.skin, head.width() * 0.13);
     };
     t[QStringLiteral("job doctor")] = [](QPainter& p, const QRectF& r, const QColor&) {
         PersonLook l = man(QColor(90, 150, 200), QColor(50, 55, 80));

@@ -10,6 +10,14 @@ SentenceThing g(int left, int top, int width, int height, const char* utf8) {
     return jobs::glyphThing(left, top, width, height, utf8);
 }
 
+SentenceArt cookInTheKitchen() {
+    SentenceArt s;
+    s.fields = {{0, 0, 4110, 2300, QColor(240, 235, 220)}, {0, 2300, 4110, 670, QColor(185, 165, 135)}};
+    s.things = {{QRect(1250, 150, 2750, 2650), shape("job kitchen")},
+                {QRect(150, 200, 1500, 2650), shape("job cook")}};
+    return s;
+}
+
 }  // namespace
 
 TopicSentenceArt jobs2SentenceArt() {
@@ -36,20 +44,18 @@ TopicSentenceArt jobs2SentenceArt() {
         jobPicture("job optician", {g(2100, 900, 1700, 1200, "\xF0\x9F\x91\x93")},
                    QColor(225, 235, 245)),
         // A teacher works in a school.
-        jobPicture("job teacher", {g(2600, 600, 1400, 1700, "\xF0\x9F\x8F\xAB")},
+        jobPicture("job teacher", {g(2850, 800, 1150, 1400, "\xF0\x9F\x8F\xAB")},
                    QColor(230, 225, 240)),
-        // A cook works in a kitchen.
-        jobPicture("job cook",
-                   {g(2000, 1000, 900, 900, "\xF0\x9F\x8D\xB3"),
-                    g(2900, 900, 1100, 1300, "\xF0\x9F\xA5\x98")},
-                   QColor(240, 235, 220)),
+        // A cook works in a kitchen: he stands before its cooker, hood and worktops.
+        cookInTheKitchen(),
         // An artist paints pictures.
         jobPicture("job artist", {g(2600, 700, 1400, 1300, "\xF0\x9F\x96\xBC\xEF\xB8\x8F")},
                    QColor(240, 230, 215)),
     };
-    // The driver stands by his vehicle across the picture: a lorry, in American English a
-    // truck.
-    a.pictures[4].things[0].place = QRect(150, 200, 3800, 2650);
+    // The teacher has room for her blackboard beside her.
+    a.pictures[6].things[0].place = QRect(150, 200, 2600, 2650);
+    // The driver at the wheel of his lorry fills the picture; in American English a truck.
+    a.pictures[4].things[0].place = QRect(500, 150, 3100, 2750);
     SentenceArt truck = a.pictures[4];
     truck.things[0].art = shape("job truck driver");
     a.variants[4] = truck;

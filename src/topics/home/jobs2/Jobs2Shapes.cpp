@@ -214,23 +214,74 @@ ShapeTable jobs2Shapes() {
         stick(p, QPointF(r.left() + r.width() * 0.78, r.top() + r.height() * 0.8),
               QPointF(r.left() + r.width() * 0.78, r.bottom() - 3), 4, QColor(150, 150, 155));
     };
-    // The driver by his vehicle: a lorry, or in American English a truck.
-    auto driver = [](const char* vehicle) {
-        return [vehicle](QPainter& p, const QRectF& r, const QColor&) {
-            glyphIn(p, part(r, 0.3, 0.12, 0.68, 0.86), vehicle);
-            PersonLook l = man(QColor(90, 120, 150), QColor(50, 55, 75));
-            const PersonPoints at = figure(p, r, l, 0.14, 0.08);
-            peakedCap(p, at.head, QColor(200, 50, 40));
+    // The driver at the wheel of his lorry (in American English his truck), seen from the
+    // front: through the cab's windscreen he sits holding the steering wheel in both hands;
+    // below it the grille, the headlamps, the bumper and the wheels.
+    auto driver = [](QColor cab) {
+        return [cab](QPainter& p, const QRectF& r, const QColor&) {
+            const qreal h = r.height();
+            const qreal lw = std::min(r.width(), h * 0.95);
+            const QRectF lr(r.center().x() - lw / 2, r.top(), lw, h);
             p.save();
-            p.setPen(QPen(QColor(40, 40, 40), 2.5));  // a steering wheel in his hands
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(35, 35, 35));
+            for (qreal x : {0.1, 0.72})
+                p.drawRoundedRect(part(lr, x, 0.8, 0.18, 0.2), 4, 4);  // the wheels
+            p.setPen(QPen(cab.darker(150), 1.5));
+            p.setBrush(cab);
+            p.drawRoundedRect(part(lr, 0.06, 0.02, 0.88, 0.8), 6, 6);
+            p.setBrush(QColor(40, 40, 45));
+            p.drawRect(part(lr, 0.0, 0.18, 0.05, 0.14));  // the mirrors
+            p.drawRect(part(lr, 0.95, 0.18, 0.05, 0.14));
+            const QRectF screen = part(lr, 0.13, 0.08, 0.74, 0.4);
+            p.setBrush(QColor(200, 225, 245));
+            p.drawRect(screen);
+            p.restore();
+            // The driver behind the screen, his hands on the wheel's rim.
+            const QRectF fr(screen.center().x() - screen.width() * 0.3, screen.top() + h * 0.04,
+                            screen.width() * 0.6, h * 0.9);
+            const QRectF wheel(screen.center().x() - screen.width() * 0.28,
+                               screen.bottom() - h * 0.12, screen.width() * 0.56, h * 0.1);
+            PersonLook l = man(QColor(90, 120, 150), QColor(50, 55, 75));
+            l.leftHandAt = shareOf(fr, QPointF(wheel.left() + wheel.width() * 0.08,
+                                              wheel.top() + wheel.height() * 0.25));
+            l.rightHandAt = shareOf(fr, QPointF(wheel.right() - wheel.width() * 0.08,
+                                               wheel.top() + wheel.height() * 0.25));
+            p.save();
+            p.setClipRect(screen);
+            const PersonPoints at = paintPerson(p, fr, l);
+            peakedCap(p, at.head, QColor(200, 50, 40));
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(QColor(30, 30, 30), std::max<qreal>(2.5, h * 0.025)));
             p.setBrush(Qt::NoBrush);
-            const qreal s = r.height() * 0.1;
-            p.drawEllipse(QPointF(at.body.center().x(), at.body.bottom() - s * 0.2), s, s);
+            p.drawEllipse(wheel);
+            for (const QPointF& hand : {at.leftHand, at.rightHand}) {
+                p.setPen(QPen(l.skin.darker(140), 1));
+                p.setBrush(l.skin);
+                p.drawEllipse(hand, h * 0.022, h * 0.022);
+            }
+            p.restore();
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(cab.darker(150), 1.5));
+            p.setBrush(QColor(70, 70, 75));
+            p.drawRect(part(lr, 0.3, 0.52, 0.4, 0.2));  // the grille
+            p.setPen(QPen(QColor(150, 150, 155), 1.5));
+            for (qreal y = 0.56; y < 0.7; y += 0.04)
+                p.drawLine(part(lr, 0.32, y, 0, 0).topLeft(), part(lr, 0.68, y, 0, 0).topLeft());
+            p.setPen(QPen(QColor(120, 120, 90), 1));
+            p.setBrush(QColor(250, 240, 170));
+            p.drawEllipse(part(lr, 0.12, 0.54, 0.12, 0.1));  // the headlamps
+            p.drawEllipse(part(lr, 0.76, 0.54, 0.12, 0.1));
+            p.setPen(QPen(QColor(80, 80, 85), 1));
+            p.setBrush(QColor(170, 170, 175));
+            p.drawRect(part(lr, 0.03, 0.75, 0.94, 0.08));  // the bumper
             p.restore();
         };
     };
-    t[QStringLiteral("job lorry driver")] = driver("\xF0\x9F\x9A\x9B");
-    t[QStringLiteral("job truck driver")] = driver("\xF0\x9F\x9A\x9A");
+    t[QStringLiteral("job lorry driver")] = driver(QColor(210, 50, 40));
+    t[QStringLiteral("job truck driver")] = driver(QColor(240, 150, 30));
     t[QStringLiteral("job bricklayer")] = [](QPainter& p, const QRectF& r, const QColor&) {
         // The wall he is building, brick by brick.
         p.save();
@@ -305,6 +356,67 @@ ShapeTable jobs2Shapes() {
                 r.height() * 0.17, "\xF0\x9F\x8D\xB3");  // his frying pan
         glyphAt(p, QPointF(at.leftHand.x() - r.width() * 0.06, r.bottom() - r.height() * 0.1),
                 r.height() * 0.16, "\xF0\x9F\x8D\xB2");  // a pot of stew
+    };
+    // A cook's kitchen: the cooker with its hob, oven door and knobs under the extractor
+    // hood, pans on the hob, worktops with cupboards on either side and a shelf of jars.
+    t[QStringLiteral("job kitchen")] = [](QPainter& p, const QRectF& r, const QColor&) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        // Tiles behind the cooker.
+        const QRectF tiles = part(r, 0.0, 0.3, 1.0, 0.3);
+        p.fillRect(tiles, QColor(235, 240, 245));
+        p.setPen(QPen(QColor(200, 205, 215), 1));
+        for (qreal x = tiles.left(); x < tiles.right(); x += r.width() * 0.08)
+            p.drawLine(QPointF(x, tiles.top()), QPointF(x, tiles.bottom()));
+        for (qreal y = tiles.top(); y < tiles.bottom(); y += r.width() * 0.08)
+            p.drawLine(QPointF(tiles.left(), y), QPointF(tiles.right(), y));
+        // The hood and its flue.
+        p.setPen(QPen(QColor(120, 120, 130), 1.5));
+        p.setBrush(QColor(195, 198, 205));
+        p.drawRect(part(r, 0.43, 0.0, 0.14, 0.14));
+        QPainterPath hood;
+        hood.moveTo(part(r, 0.41, 0.14, 0, 0).topLeft());
+        hood.lineTo(part(r, 0.59, 0.14, 0, 0).topLeft());
+        hood.lineTo(part(r, 0.7, 0.3, 0, 0).topLeft());
+        hood.lineTo(part(r, 0.3, 0.3, 0, 0).topLeft());
+        hood.closeSubpath();
+        p.drawPath(hood);
+        // The shelf of jars at the right.
+        p.setBrush(QColor(170, 120, 70));
+        p.drawRect(part(r, 0.76, 0.28, 0.22, 0.025));
+        const QColor jars[] = {QColor(230, 80, 60), QColor(240, 200, 60), QColor(120, 180, 90)};
+        for (int i = 0; i < 3; ++i) {
+            p.setBrush(jars[i]);
+            p.drawRoundedRect(part(r, 0.78 + 0.07 * i, 0.19, 0.05, 0.09), 2, 2);
+        }
+        // The worktops and cupboards either side, the cooker between.
+        for (qreal x : {0.0, 0.7}) {
+            p.setPen(QPen(QColor(130, 100, 70), 1.5));
+            p.setBrush(QColor(200, 170, 130));
+            p.drawRect(part(r, x, 0.66, 0.3, 0.34));
+            p.drawLine(part(r, x + 0.15, 0.66, 0, 0).topLeft(), part(r, x + 0.15, 1.0, 0, 0).topLeft());
+            p.setBrush(QColor(90, 90, 95));
+            p.drawRect(part(r, x, 0.6, 0.3, 0.06));
+            p.setBrush(QColor(120, 120, 120));
+            for (qreal k : {0.11, 0.19})
+                p.drawRect(part(r, x + k, 0.75, 0.01, 0.08));
+        }
+        p.setPen(QPen(QColor(110, 110, 120), 1.5));
+        p.setBrush(QColor(245, 245, 248));
+        p.drawRect(part(r, 0.3, 0.6, 0.4, 0.4));
+        p.setBrush(QColor(40, 40, 45));
+        p.drawRect(part(r, 0.3, 0.6, 0.4, 0.04));  // the hob
+        p.setBrush(QColor(60, 60, 65));
+        p.drawRoundedRect(part(r, 0.35, 0.74, 0.3, 0.2), 3, 3);  // the oven door's window
+        p.setBrush(QColor(230, 150, 60, 120));
+        p.drawRoundedRect(part(r, 0.37, 0.76, 0.26, 0.16), 3, 3);
+        p.setBrush(QColor(30, 30, 35));
+        for (qreal x : {0.36, 0.44, 0.52, 0.6})
+            p.drawEllipse(part(r, x, 0.665, 0.035, 0.035));  // knobs
+        p.restore();
+        // Pans on the hob: a pot with its steam and a frying pan.
+        glyphIn(p, part(r, 0.31, 0.42, 0.2, 0.2), "\xF0\x9F\x8D\xB2");
+        glyphIn(p, part(r, 0.5, 0.46, 0.2, 0.16), "\xF0\x9F\x8D\xB3");
     };
     t[QStringLiteral("job vet")] = [](QPainter& p, const QRectF& r, const QColor&) {
         desk(p, part(r, 0.5, 0.64, 0.48, 0.36), QColor(190, 195, 205));

@@ -39,9 +39,10 @@ TopicSentenceArt jobs3SentenceArt() {
         jobPicture("job architect", {g(2500, 800, 1500, 1500, "\xF0\x9F\x8F\xA0")},
                    QColor(235, 235, 240)),
         // A fireman puts out fires.
-        jobPicture("job fireman", {g(2400, 800, 1500, 1700, "\xF0\x9F\x94\xA5")},
-                   QColor(250, 220, 190)),
+        jobPicture("job fireman", {}, QColor(250, 220, 190)),
     };
+    // The fireman's fire and the jet he plays on it fill the picture with him.
+    a.pictures[7].things[0].place = QRect(150, 200, 3800, 2650);
     // The actress on her stage fills the picture.
     a.pictures[5].things[0].place = QRect(150, 200, 2000, 2650);
     return a;

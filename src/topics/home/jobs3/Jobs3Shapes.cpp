@@ -161,10 +161,22 @@ ShapeTable jobs3Shapes() {
         p.drawEllipse(QPointF(at.body.left() + at.body.width() * 0.3, at.body.bottom()), 2.5, 2);
         p.restore();
     };
+    // The fireman holding the hose's nozzle in both hands, its jet of water arcing onto the
+    // fire and splashing in the flames.
     t[QStringLiteral("job fireman")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.66, 0.5, 0.32, 0.46), "\xF0\x9F\x94\xA5");  // the fire
+        const QRectF fire = part(r, 0.6, 0.44, 0.38, 0.52);
+        glyphIn(p, fire, "\xF0\x9F\x94\xA5");
         PersonLook l = man(QColor(50, 50, 55), QColor(45, 45, 50));
-        const PersonPoints at = figure(p, r, l, 0.26, 0.08);
+        const QRectF fr = figureRect(r, 0.22, 0.08);
+        const PersonPoints pre = personPoints(fr, l);
+        const QPointF back(pre.body.center().x(), pre.body.bottom() - pre.body.height() * 0.1);
+        const QPointF front(pre.body.right() + pre.body.width() * 0.5,
+                            pre.body.center().y() - pre.body.height() * 0.05);
+        l.leftHandAt = shareOf(fr, back);
+        l.rightHandAt = shareOf(fr, front);
+        // The hose from the ground to his hands (behind him), then the man.
+        stick(p, QPointF(pre.body.left(), r.bottom() - 4), back, 4, QColor(180, 150, 90));
+        const PersonPoints at = paintPerson(p, fr, l);
         hardHat(p, at.head, QColor(210, 30, 30));
         p.save();
         p.setPen(Qt::NoPen);
@@ -172,19 +184,27 @@ ShapeTable jobs3Shapes() {
         p.drawRect(QRectF(at.body.left(), at.body.bottom() - at.body.height() * 0.25,
                           at.body.width(), at.body.height() * 0.1));
         p.restore();
-        // The hose, and its water on the fire.
-        stick(p, QPointF(at.leftHand.x(), r.bottom() - 4), at.rightHand, 4, QColor(180, 150, 90));
-        const QPointF nozzle(at.rightHand.x() + r.width() * 0.06,
-                             at.rightHand.y() - r.height() * 0.03);
-        stick(p, at.rightHand, nozzle, 4, QColor(150, 150, 160));
-        p.save();
-        p.setPen(QPen(QColor(80, 160, 240), 3, Qt::DotLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
+        stick(p, back, front, 4, QColor(180, 150, 90));
+        const QPointF nozzle(front.x() + r.width() * 0.06, front.y() - r.height() * 0.04);
+        stick(p, front, nozzle, 4, QColor(150, 150, 160));
+        // The jet, up and over onto the middle of the flames.
+        const QPointF onFire(fire.center().x(), fire.top() + fire.height() * 0.45);
         QPainterPath jet;
         jet.moveTo(nozzle);
-        jet.quadTo(QPointF(r.left() + r.width() * 0.7, r.top() + r.height() * 0.2),
-                   QPointF(r.left() + r.width() * 0.82, r.top() + r.height() * 0.55));
+        jet.quadTo(QPointF((nozzle.x() + onFire.x()) / 2, r.top() + r.height() * 0.12), onFire);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(80, 160, 240), std::max<qreal>(3, r.height() * 0.03), Qt::SolidLine,
+                      Qt::RoundCap));
         p.drawPath(jet);
+        p.setPen(QPen(QColor(200, 230, 255), std::max<qreal>(1, r.height() * 0.01), Qt::SolidLine,
+                      Qt::RoundCap));
+        p.drawPath(jet);
+        p.setPen(QPen(QColor(80, 160, 240), std::max<qreal>(2, r.height() * 0.015), Qt::SolidLine,
+                      Qt::RoundCap));
+        for (qreal dx : {-0.08, -0.04, 0.04, 0.08})
+            p.drawLine(onFire, onFire + QPointF(r.width() * dx, -r.height() * 0.05));
         p.restore();
     };
     t[QStringLiteral("job engineer")] = [](QPainter& p, const QRectF& r, const QColor&) {

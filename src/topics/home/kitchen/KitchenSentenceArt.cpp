@@ -35,9 +35,8 @@ TopicSentenceArt kitchenSentenceArt() {
           {QRect(2900, 1200, 800, 800), glyph("\xF0\x9F\x8D\x9E")}}},
         // To boil water you use a kettle.
         {onTheWorktop(),
-         {{QRect(900, 650, 1500, 1350), shape("kettle", QColor(190, 190, 200))},
-          {QRect(1900, 100, 900, 650), glyph("\xF0\x9F\x92\xA8")},
-          {QRect(2900, 1250, 750, 750), glyph("\xF0\x9F\x92\xA7")}}},
+         {{QRect(900, 100, 2100, 1900), shape("boiling kettle", QColor(200, 205, 215))},
+          {QRect(3100, 1250, 750, 750), glyph("\xF0\x9F\x92\xA7")}}},
         // To wash clothes you use a washing machine.
         {onTheFloor(),
          {{QRect(400, 500, 1700, 2100), shape("washing machine", QColor(240, 240, 245))},

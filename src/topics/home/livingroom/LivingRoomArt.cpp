@@ -9,6 +9,8 @@ SceneArt livingRoomArt() {
         {0, 4275, 13935, 5724, QColor(160, 60, 60)},  // the carpet
     };
     a.grounds = {0, 1};
+    // The wallpaper's pattern over the whole wall.
+    a.decor = {{QRect(0, 0, 13935, 4275), shape("wallpaper", QColor(240, 225, 190))}};
     const QColor wood(170, 115, 65), fabric(90, 130, 80);
     const ItemArt cushion = shape("cushion", QColor(240, 190, 60));
     a.items = {

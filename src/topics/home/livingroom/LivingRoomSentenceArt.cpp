@@ -8,6 +8,7 @@ const QColor kWall(240, 225, 190);
 const QColor kCarpet(160, 60, 60);
 const QColor kWood(170, 115, 65);
 const QColor kChair(70, 100, 160);
+const QColor kToyBox(230, 150, 50);
 
 std::vector<FieldArt> room() {
     return {{0, 0, 4110, 2000, kWall}, {0, 2000, 4110, 970, kCarpet}};
@@ -52,16 +53,18 @@ TopicSentenceArt livingRoomSentenceArt() {
         picture({{QRect(600, 700, 2900, 2100), shape("side table", kWood)},
                  {QRect(1450, 1650, 1200, 1150), glyph("\xF0\x9F\x90\x88")}}),
         // The ball's under the chair.
-        picture({{QRect(900, 300, 2300, 2400), shape("armchair", kChair)},
-                 {QRect(1700, 2250, 650, 650), glyph("\xE2\x9A\xBD")}}),
+        picture({{QRect(800, 200, 2500, 2650), shape("armchair on legs", kChair)},
+                 {QRect(1750, 2250, 600, 600), glyph("\xE2\x9A\xBD")}}),
         // The flowers are in the vase.
         picture({{QRect(1400, 1500, 1300, 1300), shape("vase", QColor(60, 120, 200))},
                  {QRect(2000, 1150, 100, 450), shape("leg", QColor(60, 150, 60))},
                  {QRect(1250, 800, 1600, 600),
                   glyph("\xF0\x9F\x8C\xB7\xF0\x9F\x8C\xBC\xF0\x9F\x8C\xB7")}}),
         // The toys are in the box.
-        picture({{QRect(1000, 800, 2100, 1000), glyph("\xF0\x9F\xA7\xB8\xF0\x9F\x9A\x97")},
-                 {QRect(900, 1500, 2300, 1300), shape("toy box", QColor(230, 150, 50))}}),
+        picture({{QRect(700, 500, 2700, 2300), shape("open toy box back", kToyBox)},
+                 {QRect(950, 850, 1100, 1100), glyph("\xF0\x9F\xA7\xB8")},
+                 {QRect(2050, 1050, 1150, 900), glyph("\xF0\x9F\x9A\x97")},
+                 {QRect(700, 500, 2700, 2300), shape("open toy box front", kToyBox)}}),
         // The telephone table's beside the chair.
         picture({{QRect(200, 400, 2200, 2400), shape("armchair", kChair)},
                  table(QRect(2700, 1200, 1200, 1600)),

@@ -1,5 +1,6 @@
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <cmath>
 
 #include "content/kit/ShapeKit.h"
 
@@ -60,20 +61,127 @@ ShapeTable livingRoomShapes() {
              p.fillRect(QRectF(r.left() + w * 0.58, r.top() + h * 0.32, w * 0.15, h * 0.3),
                         QColor(130, 160, 190));
          }},
-        // A few magazines lying fanned out, each of its own colour.
+        // A few glossy magazines fanned out on the table, each cover with its title band
+        // across the top, a cover picture and lines of headlines, and a shine across it.
         {QStringLiteral("magazines"),
          [](QPainter& p, const QRectF& r, const QColor&) {
              const QColor covers[] = {QColor(220, 60, 80), QColor(60, 140, 220),
                                       QColor(250, 200, 50)};
+             const QColor pictures[] = {QColor(250, 215, 180), QColor(120, 200, 120),
+                                        QColor(235, 120, 60)};
              const qreal w = r.width(), h = r.height();
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
              for (int i = 0; i < 3; ++i) {
-                 const QRectF m(r.left() + w * 0.25 * i, r.top() + h * 0.05 * i, w * 0.5, h * 0.9);
-                 p.setPen(QPen(covers[i].darker(150), 1.5));
+                 const QRectF m(r.left() + w * 0.26 * i, r.top() + h * 0.06 * (2 - i), w * 0.46,
+                                h * 0.88);
+                 p.save();
+                 p.translate(m.center());
+                 p.rotate(-12 + 12 * i);
+                 const QRectF c(-m.width() / 2, -m.height() / 2, m.width(), m.height());
+                 p.setPen(QPen(QColor(90, 90, 90), 1));
+                 p.setBrush(QColor(250, 250, 250));
+                 p.drawRect(c.translated(1.5, 1.5));  // the pages under the cover
                  p.setBrush(covers[i]);
-                 p.drawRect(m);
-                 p.fillRect(QRectF(m.left() + 3, m.top() + 3, m.width() - 6, m.height() * 0.2),
-                            QColor(255, 255, 255, 200));
+                 p.drawRect(c);
+                 // The masthead: a white band with the title's dark letters.
+                 const QRectF band(c.left() + c.width() * 0.06, c.top() + c.height() * 0.05,
+                                   c.width() * 0.88, c.height() * 0.18);
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(QColor(255, 255, 255));
+                 p.drawRect(band);
+                 p.setBrush(covers[i].darker(170));
+                 for (int k = 0; k < 4; ++k)
+                     p.drawRect(QRectF(band.left() + band.width() * (0.06 + 0.23 * k),
+                                       band.top() + band.height() * 0.25, band.width() * 0.17,
+                                       band.height() * 0.5));
+                 // The cover picture: a round face or sun on a coloured panel.
+                 const QRectF pic(c.left() + c.width() * 0.12, c.top() + c.height() * 0.3,
+                                  c.width() * 0.76, c.height() * 0.42);
+                 p.setBrush(pictures[i]);
+                 p.drawRect(pic);
+                 p.setBrush(covers[i].lighter(140));
+                 p.drawEllipse(QPointF(pic.center().x(), pic.center().y()), pic.width() * 0.24,
+                               pic.height() * 0.32);
+                 // Headlines below it.
+                 p.setBrush(QColor(255, 255, 255, 220));
+                 for (qreal y : {0.78, 0.87})
+                     p.drawRect(QRectF(c.left() + c.width() * 0.12, c.top() + c.height() * y,
+                                       c.width() * (y < 0.8 ? 0.7 : 0.5), c.height() * 0.05));
+                 // The gloss: a pale streak across the corner.
+                 QLinearGradient shine(c.topLeft(), c.bottomRight());
+                 shine.setColorAt(0.0, QColor(255, 255, 255, 0));
+                 shine.setColorAt(0.3, QColor(255, 255, 255, 120));
+                 shine.setColorAt(0.42, QColor(255, 255, 255, 0));
+                 p.setBrush(shine);
+                 p.drawRect(c);
+                 p.restore();
              }
+             p.restore();
+         }},
+        // Wallpaper: rows of small flowers and stripes over the wall's colour.
+        {QStringLiteral("wallpaper"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             p.setPen(Qt::NoPen);
+             const qreal step = 36;
+             p.setBrush(c.darker(108));
+             for (qreal x = r.left(); x < r.right(); x += step)
+                 p.drawRect(QRectF(x, r.top(), step * 0.14, r.height()));
+             int row = 0;
+             for (qreal y = r.top() + step * 0.4; y < r.bottom(); y += step * 0.9, ++row) {
+                 for (qreal x = r.left() + step * 0.5 + (row % 2) * step * 0.5; x < r.right();
+                      x += step) {
+                     p.setBrush(QColor(200, 120, 110));
+                     for (int k = 0; k < 4; ++k) {
+                         const qreal a = k * 1.5708;
+                         p.drawEllipse(QPointF(x + 3.2 * std::cos(a), y + 3.2 * std::sin(a)), 2.6,
+                                       2.6);
+                     }
+                     p.setBrush(QColor(240, 200, 90));
+                     p.drawEllipse(QPointF(x, y), 1.8, 1.8);
+                     p.setBrush(QColor(110, 150, 90));
+                     p.drawEllipse(QPointF(x + 5, y + 6), 2.6, 1.3);
+                 }
+             }
+             p.restore();
+         }},
+        // An armchair on tall legs, with the dark space under its seat.
+        {QStringLiteral("armchair on legs"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.save();
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(0, 0, 0, 70));
+             p.drawRect(QRectF(r.left() + w * 0.1, r.top() + h * 0.68, w * 0.8, h * 0.3));
+             p.setBrush(QColor(70, 45, 25));
+             p.setPen(QPen(QColor(40, 25, 15), 1));
+             for (qreal x : {0.04, 0.88})
+                 p.drawRect(QRectF(r.left() + w * x, r.top() + h * 0.66, w * 0.08, h * 0.34));
+             p.restore();
+             paintKitShape(p, QRectF(r.left(), r.top(), w, h * 0.7), QStringLiteral("armchair"), c);
+         }},
+        // An open toy box: its lid raised at the back and its dark inside (drawn before the
+        // toys in it), and its front (drawn over them, so they stand in the box).
+        {QStringLiteral("open toy box back"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(c.lighter(110));
+             p.drawRect(QRectF(r.left() + w * 0.04, r.top(), w * 0.92, h * 0.22));  // the lid
+             p.setBrush(c.darker(160));
+             p.drawRect(QRectF(r.left() + w * 0.04, r.top() + h * 0.22, w * 0.92, h * 0.33));
+         }},
+        {QStringLiteral("open toy box front"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             outlineBox(p, QRectF(r.left(), r.top() + h * 0.5, w, h * 0.5), c, 4);
+             p.setPen(QPen(c.darker(150), 2));
+             p.drawLine(QPointF(r.left() + 3, r.top() + h * 0.62),
+                        QPointF(r.right() - 3, r.top() + h * 0.62));
+             p.setBrush(QColor(250, 250, 250));
+             p.drawEllipse(QPointF(r.center().x(), r.top() + h * 0.8), h * 0.07, h * 0.07);
          }},
         // A dog's lead lying on the carpet: a strap with a hand loop and a clip.
         {QStringLiteral("dog lead"),
