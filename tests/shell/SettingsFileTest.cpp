@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -184,7 +186,7 @@ class NoRoomForBytes {
 };
 
 // A real 64 KiB tmpfs over `dir`, holding `path` with `old` and filled to its last block.
-// It is mounted in a mount namespace of the test's own thread, so nothing else sees it; only
+// It is mounted in a mount namespace of the calling thread, so nothing else sees it; only
 // where the test may mount (as root), else inactive.
 class FullTmpfs {
   public:
@@ -224,8 +226,8 @@ TEST(SettingsFile, ARefusedWriteKeepsTheOldFileWholeAndFails) {
     changed.HelpLanguage = 3;
     changed.ChristianWords = true;
     changed.USEnglish = false;
-    int tried = 0;
-    for (const bool onTmpfs : {false, true}) {
+    std::atomic<int> tried = 0;
+    const auto attempt = [&](bool onTmpfs) {
         const char* what = onTmpfs ? "a full tmpfs" : "no room for a byte";
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("wintmb.dat"));
@@ -233,7 +235,7 @@ TEST(SettingsFile, ARefusedWriteKeepsTheOldFileWholeAndFails) {
         std::optional<NoRoomForBytes> limit;
         if (onTmpfs) {
             tmpfs.emplace(dir.path(), path, old);
-            if (!tmpfs->active()) continue;  // the test may not mount here
+            if (!tmpfs->active()) return;  // the test may not mount here
         } else {
             writeRaw(dir, old);
             limit.emplace();
@@ -255,6 +257,9 @@ TEST(SettingsFile, ARefusedWriteKeepsTheOldFileWholeAndFails) {
                                              QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("wintmb.dat")})
             << what << ": the temporary goes";
-    }
+    };
+    attempt(false);
+    // On a thread of its own, whose mount namespace (and the tmpfs in it) ends with it.
+    std::thread(attempt, true).join();
     EXPECT_GE(tried, 1);
 }
