@@ -410,6 +410,50 @@ Pick bestRect(int w, int h, const std::vector<char>& claimed, const Goal& goal, 
     return best;
 }
 
+int nearestCentre(const std::vector<QPointF>& centres, QPointF p) {
+    int best = 0;
+    double bestD = 1e300;
+    for (size_t c = 0; c < centres.size(); ++c) {
+        const QPointF d = p - centres[c];
+        const double dd = d.x() * d.x() + d.y() * d.y();
+        if (dd < bestD) {
+            bestD = dd;
+            best = static_cast<int>(c);
+        }
+    }
+    return best;
+}
+
+// The centres of k groups of points, each point nearest to its own group's centre (k-means
+// from seeds spread as far apart as they go; the same groups every run).
+std::vector<QPointF> groupCentres(const std::vector<QPointF>& pts, int k) {
+    std::vector<QPointF> centres;
+    if (pts.empty() || k <= 0) return centres;
+    centres.push_back(pts.front());
+    std::vector<double> dist(pts.size(), 1e300);
+    while (static_cast<int>(centres.size()) < k) {
+        size_t far = 0;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const QPointF d = pts[i] - centres.back();
+            dist[i] = std::min(dist[i], d.x() * d.x() + d.y() * d.y());
+            if (dist[i] > dist[far]) far = i;
+        }
+        centres.push_back(pts[far]);
+    }
+    for (int round = 0; round < 12; ++round) {
+        std::vector<QPointF> sum(centres.size(), QPointF());
+        std::vector<long> n(centres.size(), 0);
+        for (const QPointF& pt : pts) {
+            const auto g = static_cast<size_t>(nearestCentre(centres, pt));
+            sum[g] += pt;
+            ++n[g];
+        }
+        for (size_t c = 0; c < centres.size(); ++c)
+            if (n[c] > 0) centres[c] = sum[c] / double(n[c]);
+    }
+    return centres;
+}
+
 QRect boundsOf(int w, int h, const std::function<bool(int)>& target) {
     QRect box;
     for (int y = 0; y < h; ++y) {
@@ -585,68 +629,28 @@ const MapScene::Derived& MapScene::derived() const {
         }
     }
 
-    // The silent hot spots share out the lands the page does not name: each takes the pixels
-    // nearest to it of as many groups as there are silent hot spots, its rectangle round them.
+    // The silent hot spots share out the lands the page does not name: as many groups of their
+    // pixels as there are silent hot spots, each hot spot's rectangle round its group.
     std::vector<int> silentOf(static_cast<size_t>(w) * h, -1);
-    std::vector<HotSpot> silent;
-    if (const int k = static_cast<int>(spec_.silentHotSpots.size()); k > 0) {
+    if (!spec_.silentHotSpots.empty()) {
         std::vector<QPointF> pts;
         for (int y = allowed.top(); y <= allowed.bottom(); ++y)
             for (int x = allowed.left(); x <= allowed.right(); ++x)
                 if (owner[static_cast<size_t>(y) * w + x] == kOtherLand) pts.emplace_back(x, y);
-        std::vector<QPointF> centres;
-        auto nearest = [&centres](QPointF p) {
-            int best = 0;
-            double bestD = 1e300;
-            for (size_t c = 0; c < centres.size(); ++c) {
-                const QPointF d = p - centres[c];
-                const double dd = d.x() * d.x() + d.y() * d.y();
-                if (dd < bestD) {
-                    bestD = dd;
-                    best = static_cast<int>(c);
-                }
+        const std::vector<QPointF> centres =
+            groupCentres(pts, static_cast<int>(spec_.silentHotSpots.size()));
+        std::map<int, QRect> boxes;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = static_cast<size_t>(y) * w + x;
+                if (owner[i] != kOtherLand || centres.empty()) continue;
+                silentOf[i] = spec_.silentHotSpots[static_cast<size_t>(
+                    nearestCentre(centres, QPointF(x, y)))];
+                if (allowed.contains(x, y)) boxes[silentOf[i]] |= QRect(x, y, 1, 1);
             }
-            return best;
-        };
-        if (!pts.empty()) {
-            // Spread seeds: each the point farthest from the seeds before it.
-            centres.push_back(pts.front());
-            std::vector<double> dist(pts.size(), 1e300);
-            while (static_cast<int>(centres.size()) < k) {
-                size_t far = 0;
-                for (size_t i = 0; i < pts.size(); ++i) {
-                    const QPointF d = pts[i] - centres.back();
-                    dist[i] = std::min(dist[i], d.x() * d.x() + d.y() * d.y());
-                    if (dist[i] > dist[far]) far = i;
-                }
-                centres.push_back(pts[far]);
-            }
-            std::vector<int> group(pts.size(), 0);
-            for (int round = 0; round < 12; ++round) {
-                std::vector<QPointF> sum(centres.size(), QPointF());
-                std::vector<long> n(centres.size(), 0);
-                for (size_t i = 0; i < pts.size(); ++i) {
-                    group[i] = nearest(pts[i]);
-                    sum[static_cast<size_t>(group[i])] += pts[i];
-                    ++n[static_cast<size_t>(group[i])];
-                }
-                for (size_t c = 0; c < centres.size(); ++c)
-                    if (n[c] > 0) centres[c] = sum[c] / double(n[c]);
-            }
-            std::vector<QRect> boxes(centres.size());
-            for (size_t i = 0; i < pts.size(); ++i)
-                boxes[static_cast<size_t>(group[i])] |= QRect(pts[i].toPoint(), QSize(1, 1));
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    if (owner[static_cast<size_t>(y) * w + x] == kOtherLand)
-                        silentOf[static_cast<size_t>(y) * w + x] =
-                            spec_.silentHotSpots[static_cast<size_t>(nearest(QPointF(x, y)))];
-            for (size_t c = 0; c < centres.size(); ++c)
-                silent.push_back(toSpot(spec_.silentHotSpots[c],
-                                        boxes[c].isEmpty() ? QRect(0, 0, 2, 2) : boxes[c]));
-        } else {
-            for (int index : spec_.silentHotSpots) silent.push_back(toSpot(index, QRect(0, 0, 2, 2)));
-        }
+        std::vector<HotSpot> silent;
+        for (int index : spec_.silentHotSpots)
+            silent.push_back(toSpot(index, boxes[index].isEmpty() ? QRect(0, 0, 2, 2) : boxes[index]));
         // Above the seas in the table, as the page has always stacked them.
         d->spots.insert(d->spots.begin() + static_cast<long>(seasFrom), silent.begin(),
                         silent.end());
@@ -819,18 +823,6 @@ QPoint MapScene::pixelOf(double lon, double lat) const {
 
 const std::vector<int>& MapScene::hitCells() const {
     return derived().hits;
-}
-
-HitMap MapScene::hitMap() const {
-    const Derived& d = derived();
-    std::vector<QByteArray> texts;
-    for (int y = 0; y < d.height; ++y) {
-        const auto row = d.hits.begin() + static_cast<long>(y) * d.width;
-        texts.push_back(HitMap::encodeRow(std::vector<int>(row, row + d.width)).toLatin1());
-    }
-    std::vector<const char*> rows;
-    for (const QByteArray& t : texts) rows.push_back(t.constData());
-    return HitMap(spec_.frame.left(), spec_.frame.top(), kTwipsPerPixel, d.width, rows);
 }
 
 std::map<int, ItemMarker> MapScene::arrows() const {

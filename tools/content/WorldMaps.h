@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "content/kit/ShapeKit.h"
-#include "engine/HitMap.h"
 #include "engine/TopicDefinition.h"
 
 namespace tam::content {
@@ -112,10 +111,9 @@ class MapScene {
     QPoint pixelOf(double lon, double lat) const;
     // The hot spot the page takes each pixel as (-1: none), row by row: a named country's or
     // sea's pixels are one of its own hot spots (the smallest whose rectangle holds the pixel,
-    // else the nearest), the other lands are shared out among the silent hot spots; and the
-    // same as the page's hit map.
+    // else the nearest), the other lands are shared out among the silent hot spots. The map
+    // page's record holds it as its hit map.
     const std::vector<int>& hitCells() const;
-    HitMap hitMap() const;
 
     // Paints the page's map parts into a rectangle that stands for the frame.
     void paintCountry(QPainter& p, const QRectF& r, int item, const QColor& c) const;
