@@ -143,6 +143,16 @@ TEST_P(MapPlaces, EveryCapitalNamesItsCountry) {
         const QPointF lonLat = spec.capitals.at(c.item);
         const QPoint px = page.map.pixelOf(lonLat.x(), lonLat.y());
         EXPECT_EQ(nameOf(page.d, page.spotAt(px.x(), px.y())), country);
+        // A pointer a pixel off names it too, unless it is on another land.
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const MapPlace p = page.map.placeAt(px.x() + dx, px.y() + dy);
+                if (p.kind == MapPlace::Kind::OtherLand ||
+                    (p.kind == MapPlace::Kind::Country && p.id != c.item))
+                    continue;
+                EXPECT_EQ(nameOf(page.d, page.spotAt(px.x() + dx, px.y() + dy)), country)
+                    << dx << ", " << dy;
+            }
     }
 }
 

@@ -505,11 +505,17 @@ const MapScene::Derived& MapScene::derived() const {
             }
         }
     }
-    // A capital is its country's, even where the drawn coast runs past it.
+    // A capital is its country's, with the water right round it, even where the drawn coast
+    // runs past it (a town on the shore, pointed at a pixel off).
     for (const auto& [item, lonLat] : spec_.capitals) {
         const QPointF at = spec_.project(lonLat.x(), lonLat.y()) / kTwipsPerPixel;
-        const int x = int(std::floor(at.x())), y = int(std::floor(at.y()));
-        if (x >= 0 && y >= 0 && x < w && y < h) d->owner[static_cast<size_t>(y) * w + x] = item;
+        const int cx = int(std::floor(at.x())), cy = int(std::floor(at.y()));
+        for (int y = cy - 1; y <= cy + 1; ++y)
+            for (int x = cx - 1; x <= cx + 1; ++x) {
+                if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                int& o = d->owner[static_cast<size_t>(y) * w + x];
+                if ((x == cx && y == cy) || o == kWater) o = item;
+            }
     }
     const std::vector<int>& owner = d->owner;
     // Each sea's own water: what its region holds of the water no sea before it has taken.
