@@ -1,5 +1,6 @@
 // How long a topic page takes to open with its picture, and what one hover-to-label and
 // one click-to-sound step costs in our own code (the delays the page waits are not counted).
+// bench_page [content folder] [page name, Kitchen by default]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -9,7 +10,7 @@
 #include "engine/TopicPage.h"
 #include "platform/Fonts.h"
 #include "platform/NativePath.h"
-#include "topics/home/kitchen/Kitchen.h"
+#include "topics/TopicRegistry.h"
 
 using namespace tam;
 
@@ -28,6 +29,13 @@ int main(int argc, char** argv) {
     installFontSubstitutions();
     const QString content =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QApplication::applicationDirPath();
+    const TopicEntry* topic =
+        findTopic(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("Kitchen"));
+    if (!topic) {
+        std::fprintf(stderr, "no such page\n");
+        return 2;
+    }
+    const TopicDefinition& def = topic->definition();
 
     Platform p;
     auto* clock = new ManualClock;
@@ -43,7 +51,7 @@ int main(int argc, char** argv) {
     shared.paths.SoundPath = shared.paths.AppPath + QStringLiteral("Sounds\\");
     shared.paths.PicturePath = shared.paths.AppPath + QStringLiteral("Pictures\\");
     shared.progress.reset();
-    shared.run.CurrentTopic = 2;
+    shared.run.CurrentTopic = def.TopicIndex;
     Sound sound(p, shared.paths);
     NoMenu menu;
     ActivityDialogs dialogs(p, shared, sound);
@@ -56,8 +64,8 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         QElapsedTimer t;
         t.start();
-        page = std::make_unique<TopicPage>(PageContext{p, shared, sound, menu, dialogs},
-                                           kitchenDefinition());
+        page = std::make_unique<TopicPage>(PageContext{p, shared, sound, menu, dialogs}, def,
+                                           topic->rules ? topic->rules() : nullptr);
         page->show();
         page->widget()->repaint();  // the picture is on the screen
         QCoreApplication::processEvents();
@@ -71,8 +79,16 @@ int main(int argc, char** argv) {
     const int steps = 2000;
     QElapsedTimer t;
     t.start();
+    // Two hot spots in turn; on a page with a hit map, through the scene's own lookup.
+    const HotSpot& first = def.HotSpots.front();
+    const HotSpot& last = def.HotSpots[def.HotSpots.size() / 2];
     for (int i = 0; i < steps; ++i) {
-        page->ClickFrameMouseMove(i % 2 ? 3 : 9, 30, 30);
+        if (def.HitMap.empty()) {
+            page->ClickFrameMouseMove(i % 2 ? 3 : 9, 30, 30);
+        } else {
+            const HotSpot& h = i % 2 ? first : last;
+            page->Picture1->onMouseMove(h.left + h.width / 2, h.top + h.height / 2);
+        }
         clock->advance(300);
     }
     const double hoverUs = t.nsecsElapsed() / 1000.0 / steps;
@@ -85,8 +101,9 @@ int main(int argc, char** argv) {
     }
     const double clickUs = t.nsecsElapsed() / 1000.0 / steps;
 
-    std::printf("topic page open, picture shown: %.1f ms mean, %.1f ms worst of %d (picture %s)\n",
-                totalNs / 1e6 / opens, worstNs / 1e6, opens, picture ? "loaded" : "MISSING");
+    std::printf("%s page open, picture shown: %.1f ms mean, %.1f ms worst of %d (picture %s)\n",
+                qPrintable(def.PageName), totalNs / 1e6 / opens, worstNs / 1e6, opens,
+                picture ? "loaded" : "MISSING");
     std::printf("hover-to-label step: %.1f us of our own work\n", hoverUs);
     std::printf("click-to-sound step: %.1f us of our own work\n", clickUs);
     return 0;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/HitMap.h"
+
 namespace tam {
 
 // When a variant of a topic's data applies.
@@ -290,6 +292,9 @@ struct TopicDefinition {
     std::vector<ButtonPlace> ButtonPlaces;
     // The x of the FindPrompt's centre (its Left at least 30); -1: centred across the page.
     int PromptCentre = -1;
+    // Where the scene's things are not rectangles: which hot spot each point is on. Empty: the
+    // hot spots' rectangles, the top one taking the point.
+    tam::HitMap HitMap;
 
     const QString& findPromptPrefix(int item) const {
         auto it = FindPromptPrefixes.find(item);
@@ -333,6 +338,14 @@ struct TopicDefinition {
         auto it = AliasHotSpots.find(hotSpot);
         if (it != AliasHotSpots.end()) return it->second;
         return hotSpot >= 0 && hotSpot < ItemCount ? hotSpot : -1;
+    }
+    // The hot spot a point of the scene (twips) is on, or -1 where it is on none.
+    int hotSpotAt(int x, int y) const {
+        if (!HitMap.empty()) return HitMap.at(x, y);
+        for (const HotSpot& h : HotSpots)
+            if (x >= h.left && x < h.left + h.width && y >= h.top && y < h.top + h.height)
+                return h.index;
+        return -1;
     }
     // Whether a hot spot lies in another item group than the asked item's.
     bool inOtherGroup(int asked, int hotSpot) const {

@@ -104,10 +104,31 @@ void TopicPage::buildControls() {
             l.setCaption(hc.text);
         }
         const int index = h.index;
+        ClickFrame[static_cast<size_t>(index)] = &l;
+        if (!def_.HitMap.empty()) {
+            // The map says which hot spot the point is on, whichever rectangle took it.
+            tam::Label* self = &l;
+            l.onMouseDown = [this, self](int button, int x, int y) {
+                sceneMouseDown(button, self->left() + x, self->top() + y);
+            };
+            l.onMouseUp = [this, self](int, int x, int y) {
+                sceneMouseUp(self->left() + x, self->top() + y);
+            };
+            l.onMouseMove = [this, self](int x, int y) {
+                sceneMouseMove(self->left() + x, self->top() + y);
+            };
+            l.onClick = [this] { sceneClick(); };
+            continue;
+        }
         l.onMouseDown = [this, index](int button, int, int) { ClickFrameMouseDown(index, button); };
         l.onMouseMove = [this, index](int x, int y) { ClickFrameMouseMove(index, x, y); };
         l.onClick = [this, index] { ClickFrameClick(index); };
-        ClickFrame[static_cast<size_t>(index)] = &l;
+    }
+    if (!def_.HitMap.empty()) {
+        Picture1->onMouseDown = [this](int button, int x, int y) { sceneMouseDown(button, x, y); };
+        Picture1->onMouseUp = [this](int, int x, int y) { sceneMouseUp(x, y); };
+        Picture1->onMouseMove = [this](int x, int y) { sceneMouseMove(x, y); };
+        Picture1->onClick = [this] { sceneClick(); };
     }
 
     buildMarkers();
@@ -326,6 +347,40 @@ void TopicPage::ClickFrameMouseMove(int index, int x, int y) {
     HoveredHotSpot = index;
     rules_->hovered(*this, index);
     LabelTimer1->start();
+}
+
+int TopicPage::hotSpotAt(int x, int y) const {
+    const int spot = def_.hotSpotAt(x, y);
+    return spot >= 0 && spot < static_cast<int>(ClickFrame.size()) &&
+                   ClickFrame[static_cast<size_t>(spot)]
+               ? spot
+               : -1;
+}
+
+void TopicPage::sceneMouseMove(int x, int y) {
+    const int spot = hotSpotAt(x, y);
+    if (spot < 0) {
+        BackgroundMouseMove();
+        return;
+    }
+    const tam::Label* l = ClickFrame[static_cast<size_t>(spot)];
+    ClickFrameMouseMove(spot, x - l->left(), y - l->top());
+}
+
+void TopicPage::sceneMouseDown(int button, int x, int y) {
+    pressedSpot_ = hotSpotAt(x, y);
+    if (pressedSpot_ >= 0) ClickFrameMouseDown(pressedSpot_, button);
+}
+
+void TopicPage::sceneMouseUp(int x, int y) {
+    releasedSpot_ = hotSpotAt(x, y);
+}
+
+void TopicPage::sceneClick() {
+    // A click is pressed and let go on one hot spot, as on a control of its own.
+    const int spot = pressedSpot_;
+    pressedSpot_ = -1;
+    if (spot >= 0 && spot == releasedSpot_) ClickFrameClick(spot);
 }
 
 void TopicPage::LabelTimer1Timer() {

@@ -82,6 +82,9 @@ class TopicPage final : public Form {
     // hot spot: counted only while answers are accepted.
     void answerClick(int hotSpot);
     void BackgroundMouseMove();  // Form, Picture1 and Label MouseMove
+    // The hot spot a point of the scene (twips) is on, or -1: by the record's hit map where it
+    // has one, else by the hot spots' rectangles.
+    int hotSpotAt(int x, int y) const;
     void FormResize();
     // Unloads the page (the "Menu" button and the close box): the menu comes back.
     void unload();
@@ -154,6 +157,11 @@ class TopicPage final : public Form {
     void LabelTimer1Timer();
     void SoundTimer1Timer();
     void applyButtonTips();
+    // The pointer's events on a scene with a hit map, at a point of the scene (twips).
+    void sceneMouseMove(int x, int y);
+    void sceneMouseDown(int button, int x, int y);
+    void sceneMouseUp(int x, int y);
+    void sceneClick();
     void moveHighlight(int index);
 
     PageContext ctx_;
@@ -165,6 +173,7 @@ class TopicPage final : public Form {
     std::unique_ptr<SentencesActivity> sentences_;
     bool unloaded_ = false;
     bool resizing_ = false;
+    int pressedSpot_ = -1, releasedSpot_ = -1;  // hit-map clicks: where pressed and let go
 };
 
 }  // namespace tam

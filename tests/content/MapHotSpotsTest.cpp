@@ -61,6 +61,18 @@ TEST(MapHotSpots, EveryMapRecordHoldsWhatItsMapGives) {
             EXPECT_EQ(m.kind, ItemMarker::Kind::Arrow) << item;
             EXPECT_EQ(markerText(m), markerText(arrow)) << item;
         }
+        // And which hot spot each point of the map is on.
+        const QSize size = map->pixelSize();
+        ASSERT_EQ(d.HitMap.columns(), size.width()) << "run tamberlin_maphotspots " << name;
+        ASSERT_EQ(d.HitMap.rowCount(), size.height()) << "run tamberlin_maphotspots " << name;
+        EXPECT_EQ(d.HitMap.left(), map->spec().frame.left());
+        EXPECT_EQ(d.HitMap.top(), map->spec().frame.top());
+        long differ = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (d.HitMap.cellAt(x, y) != map->hitCells()[static_cast<size_t>(y * size.width() + x)])
+                    ++differ;
+        EXPECT_EQ(differ, 0) << "run tamberlin_maphotspots " << name;
         for (size_t item = 0; item < d.ItemMarkers.size(); ++item)
             if (d.ItemMarkers[item].kind == ItemMarker::Kind::Arrow)
                 EXPECT_TRUE(map->arrows().count(static_cast<int>(item))) << item;

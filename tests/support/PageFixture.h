@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ActivityDialogs.h"
@@ -68,10 +69,45 @@ class PageFixture : public ::testing::Test {
         return page_->ClickFrame.at(static_cast<size_t>(hotSpot))->widget();
     }
 
-    // The pointer moves onto a hot spot, at a point inside it (pixels of the hot spot).
-    void moveTo(int hotSpot, QPoint at = QPoint(5, 5)) { QTest::mouseMove(spot(hotSpot), at); }
-    void clickOn(int hotSpot, Qt::MouseButton b = Qt::LeftButton, QPoint at = QPoint(5, 5)) {
-        QTest::mouseClick(spot(hotSpot), b, Qt::NoModifier, at);
+    // The pointer moves onto a hot spot, at a point inside it (pixels of the hot spot). Without
+    // a point: 5, 5 inside it, or, on a page whose hit map says which hot spot each point is
+    // on, a point that the map gives the hot spot.
+    void moveTo(int hotSpot, std::optional<QPoint> at = std::nullopt) {
+        if (!at && !page_->definition().HitMap.empty())
+            return moveToScene(scenePointOf(hotSpot));
+        QTest::mouseMove(spot(hotSpot), at.value_or(QPoint(5, 5)));
+    }
+    void clickOn(int hotSpot, Qt::MouseButton b = Qt::LeftButton,
+                 std::optional<QPoint> at = std::nullopt) {
+        if (!at && !page_->definition().HitMap.empty())
+            return clickOnScene(scenePointOf(hotSpot), b);
+        QTest::mouseClick(spot(hotSpot), b, Qt::NoModifier, at.value_or(QPoint(5, 5)));
+    }
+    // The pointer on a point of the scene (pixels of the scene picture).
+    void moveToScene(QPoint at) { QTest::mouseMove(page_->Picture1->widget(), at); }
+    void clickOnScene(QPoint at, Qt::MouseButton b = Qt::LeftButton) {
+        QTest::mouseClick(page_->Picture1->widget(), b, Qt::NoModifier, at);
+    }
+    // A point of the scene (pixels) that the page's hit map gives a hot spot: of its cells, the
+    // one nearest to their middle.
+    QPoint scenePointOf(int hotSpot) const {
+        const HitMap& m = page_->definition().HitMap;
+        std::vector<QPoint> cells;
+        QPointF sum;
+        for (int r = 0; r < m.rowCount(); ++r)
+            for (int c = 0; c < m.columns(); ++c)
+                if (m.cellAt(c, r) == hotSpot) {
+                    cells.emplace_back(c, r);
+                    sum += QPointF(c, r);
+                }
+        EXPECT_FALSE(cells.empty()) << "hot spot " << hotSpot << " takes no point of the scene";
+        if (cells.empty()) return QPoint(-1, -1);
+        const QPointF mid = sum / double(cells.size());
+        QPoint best = cells.front();
+        for (const QPoint& p : cells)
+            if (QLineF(p, mid).length() < QLineF(best, mid).length()) best = p;
+        return QPoint((m.left() + best.x() * m.cell() + m.cell() / 2) / 15,
+                      (m.top() + best.y() * m.cell() + m.cell() / 2) / 15);
     }
     // The strip of the scene between the floor and the buttons, on no hot spot.
     void moveToBackground() { QTest::mouseMove(page_->Picture1->widget(), QPoint(50, 617)); }

@@ -19,11 +19,6 @@ class EuropePage : public TopicActivityFixture {
             if (k != item) m.used[static_cast<size_t>(k)] = true;
         m.count = 33;
     }
-    // A click in the middle of a hot spot (the small countries' spots are only a few pixels).
-    void clickInside(int hotSpot) {
-        QWidget* w = spot(hotSpot);
-        clickOn(hotSpot, Qt::LeftButton, QPoint(w->width() / 2, w->height() / 2));
-    }
     static int centred(const Form& f) { return (screenWidthTwips() - f.width()) / 2; }
 };
 
@@ -64,12 +59,12 @@ TEST_F(EuropePage, FranceIsRightOnAllItsPartsAndASilentSpotTakesNoClick) {
     press(TopicPage::ButtonQuiz);
     advance(620);
     sounds();
-    clickInside(59);
+    clickOn(59);
     advance(700);
     EXPECT_EQ(activity().AttemptCount, 0);
     EXPECT_TRUE(sounds().isEmpty());
     EXPECT_FALSE(quizBox().visible());
-    clickInside(69);
+    clickOn(69);
     advance(100);
     EXPECT_EQ(activity().AttemptCount, 1);
     EXPECT_TRUE(page().AnswerRight);
@@ -79,15 +74,84 @@ TEST_F(EuropePage, TheSeasSpeakTheirWordsAndTheLabelStaysLeftOfTheColumn) {
     moveTo(62);
     advance(300);
     EXPECT_EQ(page().Label->caption(), QStringLiteral(" Black Sea "));
-    clickInside(62);
+    clickOn(62);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{wordSound(62)});
     // Russia reaches the column: its label ends at 11130 at most.
-    QWidget* russia = spot(13);
-    moveTo(13, QPoint(russia->width() - 3, 40));
+    moveToScene(QPoint(691, 154));  // the Urals
     advance(300);
     EXPECT_EQ(page().Label->caption(), QStringLiteral(" Russia "));
-    EXPECT_LE(page().Label->left() + page().Label->width(), 11130);
+    EXPECT_GT(691 * 15 + 30 + page().Label->width(), 11130);
+    EXPECT_EQ(page().Label->left() + page().Label->width(), 11130);
+}
+
+namespace {
+
+// A point of the map (pixels of the scene) and what the pointer names there; none: nothing.
+struct PlaceCase {
+    const char* place;
+    QPoint at;
+    const char* name;
+};
+
+class EuropePlaces : public EuropePage, public ::testing::WithParamInterface<PlaceCase> {};
+
+}  // namespace
+
+// The pointer names the country or sea it is on, over its whole outline, and nothing on the
+// lands the page does not name; a click says what the label shows.
+TEST_P(EuropePlaces, ThePointerNamesThePlaceItIsOn) {
+    const PlaceCase& c = GetParam();
+    moveToScene(c.at);
+    advance(300);
+    if (c.name) {
+        EXPECT_TRUE(page().Label->visible());
+        EXPECT_EQ(page().Label->caption(), QStringLiteral(" %1 ").arg(QString::fromUtf8(c.name)));
+    } else {
+        EXPECT_FALSE(page().Label->visible());
+    }
+    clickOnScene(c.at);
+    advance(200);
+    const QStringList heard = sounds();
+    if (c.name) {
+        ASSERT_EQ(heard.size(), 1);
+        EXPECT_TRUE(heard.front().startsWith(QStringLiteral("Europe\\Europe1"))) << heard.front().toStdString();
+    } else {
+        EXPECT_TRUE(heard.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Map, EuropePlaces,
+    ::testing::Values(PlaceCase{"Corsica", {382, 498}, "France"},
+                      PlaceCase{"Copenhagen", {411, 316}, "Denmark"},
+                      PlaceCase{"Odessa", {581, 412}, "Ukraine"},
+                      PlaceCase{"Crimea", {618, 421}, "Ukraine"},
+                      PlaceCase{"Bratislava", {455, 414}, "Slovakia"},
+                      PlaceCase{"Belgium", {346, 382}, "Belgium"},
+                      PlaceCase{"BlackSea", {625, 447}, "Black Sea"},
+                      PlaceCase{"BalticSea", {459, 307}, "Baltic Sea"},
+                      PlaceCase{"MediterraneanSea", {484, 598}, "Mediterranean Sea"},
+                      PlaceCase{"Kosovo", {500, 483}, nullptr},
+                      PlaceCase{"Montenegro", {484, 483}, nullptr},
+                      PlaceCase{"Kazakhstan", {770, 296}, nullptr}),
+    [](const auto& info) { return std::string(info.param.place); });
+
+// In the Quiz a click anywhere on the asked country is right: Corsica for France, Crimea for
+// Ukraine.
+TEST_F(EuropePage, TheQuizTakesAClickAnywhereOnTheAskedCountry) {
+    for (auto [item, at] : {std::pair{0, QPoint(382, 498)}, {25, QPoint(618, 421)}}) {
+        SCOPED_TRACE(item);
+        nextQuestionIs(item);
+        press(TopicPage::ButtonWords);
+        press(TopicPage::ButtonQuiz);
+        advance(620);
+        sounds();
+        clickOnScene(at);
+        advance(100);
+        EXPECT_EQ(activity().AttemptCount, 1);
+        EXPECT_TRUE(page().AnswerRight);
+    }
 }
 
 TEST_F(EuropePage, TheQuizBoxStandsLeftOfCentreBelowTheMap) {
@@ -136,7 +200,7 @@ TEST_F(EuropePage, TheReviewBoxStandsHighNearTheLeftOfThePage) {
     const int wrong = asked();
     for (int q = 0; q < 34; ++q) {
         advance(520);
-        clickInside(asked() == wrong ? wrongSpot(wrong) : asked());
+        clickOn(asked() == wrong ? wrongSpot(wrong) : asked());
         advance(400);
     }
     ASSERT_TRUE(testBox().visible());

@@ -30,6 +30,18 @@ TEST(TopicData, EveryRecordIsConsistent) {
             EXPECT_TRUE(spots.insert(h.index).second) << "hot spot " << h.index << " twice";
             EXPECT_TRUE(mostlyInside(h)) << "hot spot " << h.index;
         }
+        // A hit map names only the page's own hot spots, and lies on the scene.
+        if (const HitMap& m = d.HitMap; !m.empty()) {
+            EXPECT_GE(m.left(), 0);
+            EXPECT_GE(m.top(), 0);
+            EXPECT_LE(m.left() + m.columns() * m.cell(), 13935);
+            EXPECT_LE(m.top() + m.rowCount() * m.cell(), 9999);
+            std::set<int> named;
+            for (int r = 0; r < m.rowCount(); ++r)
+                for (int c = 0; c < m.columns(); ++c) named.insert(m.cellAt(c, r));
+            named.erase(-1);
+            for (int spot : named) EXPECT_TRUE(spots.count(spot)) << "hit map's hot spot " << spot;
+        }
         // A page seen from several persons has its hot spots once per person: the items above
         // the hot spots are the same places seen from another person, with the same markers.
         const int ownItems = d.hasFeature(QStringLiteral("FamilyPersons"))

@@ -17,20 +17,15 @@ class WorldPage : public TopicActivityFixture {
             if (k != item) m.used[static_cast<size_t>(k)] = true;
         m.count = 30;
     }
-    void clickInside(int hotSpot) {
-        QWidget* w = spot(hotSpot);
-        clickOn(hotSpot, Qt::LeftButton, QPoint(w->width() / 2, w->height() / 2));
-    }
 };
 
 }  // namespace
 
 TEST_F(WorldPage, AnOceanIsNamedAndSaidButNeverAsked) {
-    QWidget* pacific = spot(0);
-    moveTo(0, QPoint(pacific->width() / 2, pacific->height() / 2));
+    moveTo(0);
     advance(300);
     EXPECT_EQ(page().Label->caption(), QStringLiteral(" Pacific Ocean "));
-    clickInside(0);
+    clickOn(0);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{wordSound(0)});
     for (const ItemPoolDef& pool :
@@ -46,7 +41,7 @@ TEST_F(WorldPage, EveryPartOfACountryIsRightAndHotSpot54IsTheUnitedStates) {
                                {19, {19, 47}},
                                {6, {6, 53, 54}}})
         for (int s : spots) EXPECT_TRUE(page().rules().accepts(page(), item, s)) << s;
-    moveTo(54, QPoint(1, 1));
+    moveTo(54);
     advance(300);
     EXPECT_EQ(page().Label->caption(), QStringLiteral(" United States "));
     nextQuestionIs(6);
@@ -55,7 +50,7 @@ TEST_F(WorldPage, EveryPartOfACountryIsRightAndHotSpot54IsTheUnitedStates) {
     EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the United States. "));
     advance(100);
     sounds();
-    clickInside(54);
+    clickOn(54);
     advance(100);
     EXPECT_TRUE(page().AnswerRight);
 }
@@ -65,7 +60,7 @@ TEST_F(WorldPage, ASilentSpotTakesNoClick) {
     press(TopicPage::ButtonQuiz);
     advance(620);
     sounds();
-    clickInside(35);
+    clickOn(35);
     advance(700);
     EXPECT_EQ(activity().AttemptCount, 0);
     EXPECT_TRUE(sounds().isEmpty());
@@ -91,4 +86,56 @@ TEST_F(WorldPage, TheUnitedStatesIsWrittenAfterThe) {
     startWriting();
     EXPECT_EQ(writer().Label1->caption(), QStringLiteral("That's The "));
     EXPECT_EQ(activity().WritingWord, QStringLiteral("United States"));
+}
+
+namespace {
+
+// A point of the map (pixels of the scene) and what the pointer names there; none: nothing.
+struct PlaceCase {
+    const char* place;
+    QPoint at;
+    const char* name;
+};
+
+class WorldPlaces : public WorldPage, public ::testing::WithParamInterface<PlaceCase> {};
+
+}  // namespace
+
+// The pointer names the country or ocean it is on and nothing on the lands the page does not
+// name, whose click says nothing either.
+TEST_P(WorldPlaces, ThePointerNamesThePlaceItIsOn) {
+    const PlaceCase& c = GetParam();
+    moveToScene(c.at);
+    advance(300);
+    if (c.name) {
+        EXPECT_TRUE(page().Label->visible());
+        EXPECT_EQ(page().Label->caption(), QStringLiteral(" %1 ").arg(QString::fromUtf8(c.name)));
+    } else {
+        EXPECT_FALSE(page().Label->visible());
+    }
+    clickOnScene(c.at);
+    advance(200);
+    EXPECT_EQ(sounds().size(), c.name ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, WorldPlaces,
+                         ::testing::Values(PlaceCase{"Ottawa", {269, 214}, "Canada"},
+                                           PlaceCase{"Wellington", {915, 453}, "New Zealand"},
+                                           PlaceCase{"Kyushu", {802, 253}, "Japan"},
+                                           PlaceCase{"Jakarta", {740, 356}, "Indonesia"},
+                                           PlaceCase{"Paraguay", {314, 400}, "Paraguay"},
+                                           PlaceCase{"OffPeru", {252, 371}, "Pacific Ocean"},
+                                           PlaceCase{"Mongolia", {730, 211}, nullptr},
+                                           PlaceCase{"Kazakhstan", {637, 206}, nullptr}),
+                         [](const auto& info) { return std::string(info.param.place); });
+
+// In the Test a click on any part of the asked country counts, as in the Quiz.
+TEST_F(WorldPage, TheTestTakesAClickOnKyushuAsJapan) {
+    press(TopicPage::ButtonTest);
+    activity().QuestionOrder[static_cast<size_t>(activity().QuestionIndex)] = 21;
+    advance(620);
+    ASSERT_EQ(page().Label->caption(), QStringLiteral("  Find Japan. "));
+    clickOnScene(QPoint(802, 253));
+    EXPECT_EQ(page().definition().itemOf(page().ClickedHotSpot), 21);
+    EXPECT_TRUE(page().AnswerRight);
 }

@@ -1,5 +1,7 @@
 #include "content/MapTables.h"
 
+#include "platform/twips.h"
+
 namespace tam::content {
 
 const MapScene* mapOf(const QString& pageName) {
@@ -60,7 +62,21 @@ QString mapTableSource(const MapScene& map, const QString& topic, const QString&
                    .arg(m.left)
                    .arg(m.top)
                    .arg(QString::fromLatin1(pointsName(m.points)));
-    out += QStringLiteral("    };\n    return arrows;\n}\n\n}  // namespace tam\n");
+    out += QStringLiteral("    };\n    return arrows;\n}\n\n");
+    const QSize size = map.pixelSize();
+    const std::vector<int>& cells = map.hitCells();
+    out += QStringLiteral("const HitMap& %1MapHitMap() {\n").arg(topic);
+    out += QStringLiteral("    static const HitMap map(%1, %2, %3, %4, {\n")
+               .arg(map.spec().frame.left())
+               .arg(map.spec().frame.top())
+               .arg(kTwipsPerPixel)
+               .arg(size.width());
+    for (int y = 0; y < size.height(); ++y) {
+        const auto row = cells.begin() + static_cast<long>(y) * size.width();
+        out += QStringLiteral("        \"%1\",\n")
+                   .arg(HitMap::encodeRow(std::vector<int>(row, row + size.width())));
+    }
+    out += QStringLiteral("    });\n    return map;\n}\n\n}  // namespace tam\n");
     return out;
 }
 

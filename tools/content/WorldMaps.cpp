@@ -213,11 +213,49 @@ QPainterPath pathOf(const std::vector<std::vector<Ring>>& polygons,
 constexpr int kWater = -1;
 constexpr int kOtherLand = -2;
 
+bool ringHolds(const Ring& ring, QPointF pt) {
+    bool in = false;
+    for (size_t k = 0, j = ring.size() - 1; k < ring.size(); j = k++) {
+        const QPointF a = ring[k], b = ring[j];
+        if ((a.y() > pt.y()) != (b.y() > pt.y()) &&
+            pt.x() < (b.x() - a.x()) * (pt.y() - a.y()) / (b.y() - a.y()) + a.x())
+            in = !in;
+    }
+    return in;
+}
+
+// Gives the polygon of one atlas country that holds a point to another; false when none does.
+bool movePart(std::vector<AtlasCountry>& atlas, const MovedPart& m) {
+    AtlasCountry* from = nullptr;
+    AtlasCountry* to = nullptr;
+    for (AtlasCountry& c : atlas) {
+        if (c.name == m.from) from = &c;
+        if (c.name == m.to) to = &c;
+    }
+    if (!from || !to) return false;
+    for (auto it = from->polygons.begin(); it != from->polygons.end(); ++it) {
+        if (it->empty() || it->front().size() < 3 || !ringHolds(it->front(), m.inside)) continue;
+        to->polygons.push_back(std::move(*it));
+        from->polygons.erase(it);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 MapScene::MapScene(const MapSpec& spec) : spec_(spec) {
-    const std::vector<AtlasCountry> atlas = readAtlas(spec.atlasFile, &error_);
+    std::vector<AtlasCountry> atlas = readAtlas(spec.atlasFile, &error_);
     if (atlas.empty()) return;
+    for (const MovedPart& m : spec.movedParts)
+        if (!movePart(atlas, m)) {
+            error_ = QStringLiteral("%1: %2 has no part at %3, %4 to give to %5")
+                         .arg(spec.atlasFile, m.from)
+                         .arg(m.inside.x())
+                         .arg(m.inside.y())
+                         .arg(m.to);
+            return;
+        }
     const QRectF keep =
         QRectF(0, 0, spec.frame.width(), spec.frame.height()).adjusted(-2000, -2000, 2000, 2000);
     std::map<QString, const AtlasCountry*> byName;
@@ -279,6 +317,8 @@ QPainterPath MapScene::region(const std::vector<std::vector<QPointF>>& lonLat) c
 struct MapScene::Derived {
     int width = 0, height = 0;  // pixels of the frame
     std::vector<int> owner;     // by pixel: item, kWater or kOtherLand
+    std::vector<int> sea;       // by pixel: the index of the sea whose own water it is, or -1
+    std::vector<int> hits;      // by pixel: the hot spot the page takes it as, or -1
     std::vector<HotSpot> spots;
     std::map<int, ItemMarker> arrows;
     std::map<int, QColor> colours;
@@ -370,6 +410,50 @@ Pick bestRect(int w, int h, const std::vector<char>& claimed, const Goal& goal, 
     return best;
 }
 
+int nearestCentre(const std::vector<QPointF>& centres, QPointF p) {
+    int best = 0;
+    double bestD = 1e300;
+    for (size_t c = 0; c < centres.size(); ++c) {
+        const QPointF d = p - centres[c];
+        const double dd = d.x() * d.x() + d.y() * d.y();
+        if (dd < bestD) {
+            bestD = dd;
+            best = static_cast<int>(c);
+        }
+    }
+    return best;
+}
+
+// The centres of k groups of points, each point nearest to its own group's centre (k-means
+// from seeds spread as far apart as they go; the same groups every run).
+std::vector<QPointF> groupCentres(const std::vector<QPointF>& pts, int k) {
+    std::vector<QPointF> centres;
+    if (pts.empty() || k <= 0) return centres;
+    centres.push_back(pts.front());
+    std::vector<double> dist(pts.size(), 1e300);
+    while (static_cast<int>(centres.size()) < k) {
+        size_t far = 0;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const QPointF d = pts[i] - centres.back();
+            dist[i] = std::min(dist[i], d.x() * d.x() + d.y() * d.y());
+            if (dist[i] > dist[far]) far = i;
+        }
+        centres.push_back(pts[far]);
+    }
+    for (int round = 0; round < 12; ++round) {
+        std::vector<QPointF> sum(centres.size(), QPointF());
+        std::vector<long> n(centres.size(), 0);
+        for (const QPointF& pt : pts) {
+            const auto g = static_cast<size_t>(nearestCentre(centres, pt));
+            sum[g] += pt;
+            ++n[g];
+        }
+        for (size_t c = 0; c < centres.size(); ++c)
+            if (n[c] > 0) centres[c] = sum[c] / double(n[c]);
+    }
+    return centres;
+}
+
 QRect boundsOf(int w, int h, const std::function<bool(int)>& target) {
     QRect box;
     for (int y = 0; y < h; ++y) {
@@ -421,7 +505,51 @@ const MapScene::Derived& MapScene::derived() const {
             }
         }
     }
+    // A capital is its country's, with the water right round it, even where the drawn coast
+    // runs past it (a town on the shore, pointed at a pixel off).
+    for (const auto& [item, lonLat] : spec_.capitals) {
+        const QPointF at = spec_.project(lonLat.x(), lonLat.y()) / kTwipsPerPixel;
+        const int cx = int(std::floor(at.x())), cy = int(std::floor(at.y()));
+        for (int y = cy - 1; y <= cy + 1; ++y)
+            for (int x = cx - 1; x <= cx + 1; ++x) {
+                if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                int& o = d->owner[static_cast<size_t>(y) * w + x];
+                if ((x == cx && y == cy) || o == kWater) o = item;
+            }
+    }
     const std::vector<int>& owner = d->owner;
+    // Each sea's own water: what its region holds of the water no sea before it has taken.
+    d->sea.assign(static_cast<size_t>(w) * h, -1);
+    std::vector<std::vector<char>> seaInside;
+    for (size_t k = 0; k < spec_.seas.size(); ++k) {
+        const MapSea& sea = spec_.seas[k];
+        std::vector<char> inside(static_cast<size_t>(w) * h, 0);
+        if (!sea.fixed.isEmpty() && sea.regions.empty()) {
+            const QRect r = QRect(toPixels(sea.fixed.left()) - origin.x(),
+                                  toPixels(sea.fixed.top()) - origin.y(),
+                                  toPixels(sea.fixed.width()), toPixels(sea.fixed.height())) &
+                            QRect(0, 0, w, h);
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) inside[static_cast<size_t>(y) * w + x] = 1;
+        } else {
+            QImage mask(w, h, QImage::Format_Grayscale8);
+            mask.fill(0);
+            {
+                QPainter p(&mask);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 255, 255));
+                p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+                p.drawPath(region(sea.regions));
+            }
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    inside[static_cast<size_t>(y) * w + x] = mask.constScanLine(y)[x] > 127;
+        }
+        for (size_t i = 0; i < inside.size(); ++i)
+            if (inside[i] && owner[i] == kWater && d->sea[i] < 0) d->sea[i] = static_cast<int>(k);
+        seaInside.push_back(std::move(inside));
+    }
     auto own = [&owner](int item) {
         return [&owner, item](int i) { return owner[static_cast<size_t>(i)] == item; };
     };
@@ -480,19 +608,8 @@ const MapScene::Derived& MapScene::derived() const {
         }
     }
 
-    // Silent spots over the lands the page does not name.
-    {
-        const Goal goal{[&owner](int i) { return owner[static_cast<size_t>(i)] == kOtherLand; },
-                        namedLand, 3.0, 0.5};
-        for (int index : spec_.silentHotSpots) {
-            Pick pick = bestRect(w, h, claimed, goal, QRect(0, 0, w, h), allowed);
-            if (pick.r.isEmpty()) pick.r = QRect(0, 0, 2, 2);
-            claim(pick.r);
-            d->spots.push_back(toSpot(index, pick.r));
-        }
-    }
-
-    // The seas, lowest.
+    // The seas, lowest; the silent hot spots go between them and the countries (below).
+    const size_t seasFrom = d->spots.size();
     for (const MapSea& sea : spec_.seas) {
         if (!sea.fixed.isEmpty()) {
             d->spots.push_back({sea.hotSpots.front(), sea.fixed.left(), sea.fixed.top(),
@@ -503,20 +620,7 @@ const MapScene::Derived& MapScene::derived() const {
                   QRect(0, 0, w, h));
             continue;
         }
-        QImage mask(w, h, QImage::Format_Grayscale8);
-        mask.fill(0);
-        {
-            QPainter p(&mask);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 255, 255));
-            p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
-            p.drawPath(region(sea.regions));
-        }
-        std::vector<char> inside(static_cast<size_t>(w) * h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                inside[static_cast<size_t>(y) * w + x] = mask.constScanLine(y)[x] > 127;
+        const std::vector<char>& inside = seaInside[static_cast<size_t>(&sea - spec_.seas.data())];
         const Goal goal{[&owner, &inside](int i) {
                             return owner[static_cast<size_t>(i)] == kWater &&
                                    inside[static_cast<size_t>(i)];
@@ -531,21 +635,89 @@ const MapScene::Derived& MapScene::derived() const {
         }
     }
 
+    // The silent hot spots share out the lands the page does not name: as many groups of their
+    // pixels as there are silent hot spots, each hot spot's rectangle round its group.
+    std::vector<int> silentOf(static_cast<size_t>(w) * h, -1);
+    if (!spec_.silentHotSpots.empty()) {
+        std::vector<QPointF> pts;
+        for (int y = allowed.top(); y <= allowed.bottom(); ++y)
+            for (int x = allowed.left(); x <= allowed.right(); ++x)
+                if (owner[static_cast<size_t>(y) * w + x] == kOtherLand) pts.emplace_back(x, y);
+        const std::vector<QPointF> centres =
+            groupCentres(pts, static_cast<int>(spec_.silentHotSpots.size()));
+        std::map<int, QRect> boxes;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = static_cast<size_t>(y) * w + x;
+                if (owner[i] != kOtherLand || centres.empty()) continue;
+                silentOf[i] = spec_.silentHotSpots[static_cast<size_t>(
+                    nearestCentre(centres, QPointF(x, y)))];
+                if (allowed.contains(x, y)) boxes[silentOf[i]] |= QRect(x, y, 1, 1);
+            }
+        std::vector<HotSpot> silent;
+        for (int index : spec_.silentHotSpots)
+            silent.push_back(toSpot(index, boxes[index].isEmpty() ? QRect(0, 0, 2, 2) : boxes[index]));
+        // Above the seas in the table, as the page has always stacked them.
+        d->spots.insert(d->spots.begin() + static_cast<long>(seasFrom), silent.begin(),
+                        silent.end());
+    }
+
+    // Each pixel's hot spot: one of its place's own, the smallest whose rectangle holds it,
+    // else the nearest.
+    std::map<int, QRect> rectOf;
+    for (const HotSpot& hs : d->spots)
+        rectOf[hs.index] = QRect(toPixels(hs.left) - origin.x(), toPixels(hs.top) - origin.y(),
+                                 toPixels(hs.width), toPixels(hs.height));
+    auto pick = [&rectOf](const std::vector<int>& spots, int x, int y) {
+        int best = -1;
+        long bestArea = 0;
+        double bestGap = 1e300;
+        for (int index : spots) {
+            const QRect& r = rectOf[index];
+            if (r.contains(x, y)) {
+                const long area = long(r.width()) * r.height();
+                if (bestGap > 0 || area < bestArea) {
+                    best = index;
+                    bestArea = area;
+                    bestGap = 0;
+                }
+                continue;
+            }
+            if (bestGap == 0) continue;
+            const double dx = std::max({r.left() - x, 0, x - r.right()});
+            const double dy = std::max({r.top() - y, 0, y - r.bottom()});
+            if (dx * dx + dy * dy < bestGap) {
+                best = index;
+                bestGap = dx * dx + dy * dy;
+            }
+        }
+        return best;
+    };
+    std::map<int, const std::vector<int>*> spotsOfItem;
+    for (const MapCountry& c : spec_.countries) spotsOfItem[c.item] = &c.hotSpots;
+    d->hits.assign(static_cast<size_t>(w) * h, -1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = static_cast<size_t>(y) * w + x;
+            const int v = owner[i];
+            if (v >= 0) {
+                if (auto it = spotsOfItem.find(v); it != spotsOfItem.end())
+                    d->hits[i] = pick(*it->second, x, y);
+            } else if (v == kOtherLand) {
+                d->hits[i] = silentOf[i];
+            } else if (d->sea[i] >= 0) {
+                d->hits[i] = pick(spec_.seas[static_cast<size_t>(d->sea[i])].hotSpots, x, y);
+            }
+        }
+
     // The arrows: each points down (or, near the top, up) into the deepest part of its
-    // country that a click there takes as the country.
+    // country.
     std::map<int, int> itemOfSpot;
     for (const MapCountry& c : spec_.countries)
         for (int index : c.hotSpots) itemOfSpot[index] = c.item;
     std::vector<int> clicked(static_cast<size_t>(w) * h, kWater);
-    for (auto it = d->spots.rbegin(); it != d->spots.rend(); ++it) {
-        const QRect r(toPixels(it->left) - origin.x(), toPixels(it->top) - origin.y(),
-                      toPixels(it->width), toPixels(it->height));
-        const auto found = itemOfSpot.find(it->index);
-        const int item = found == itemOfSpot.end() ? kWater : found->second;
-        for (int y = std::max(0, r.top()); y <= std::min(h - 1, r.bottom()); ++y)
-            for (int x = std::max(0, r.left()); x <= std::min(w - 1, r.right()); ++x)
-                clicked[static_cast<size_t>(y) * w + x] = item;
-    }
+    for (size_t i = 0; i < clicked.size(); ++i)
+        if (auto it = itemOfSpot.find(d->hits[i]); it != itemOfSpot.end()) clicked[i] = it->second;
     constexpr int kArrow = 360;  // twips
     const int arrowPx = toPixels(kArrow);
     for (const MapCountry& c : spec_.countries) {
@@ -632,6 +804,31 @@ const MapScene::Derived& MapScene::derived() const {
 
 std::vector<HotSpot> MapScene::hotSpots() const {
     return derived().spots;
+}
+
+QSize MapScene::pixelSize() const {
+    const Derived& d = derived();
+    return QSize(d.width, d.height);
+}
+
+MapPlace MapScene::placeAt(int x, int y) const {
+    const Derived& d = derived();
+    if (x < 0 || y < 0 || x >= d.width || y >= d.height) return {};
+    const size_t i = static_cast<size_t>(y) * d.width + x;
+    const int v = d.owner[i];
+    if (v >= 0) return {MapPlace::Kind::Country, v};
+    if (v == kOtherLand) return {MapPlace::Kind::OtherLand, -1};
+    if (d.sea[i] >= 0) return {MapPlace::Kind::Sea, d.sea[i]};
+    return {};
+}
+
+QPoint MapScene::pixelOf(double lon, double lat) const {
+    const QPointF at = spec_.project(lon, lat) / kTwipsPerPixel;
+    return QPoint(int(std::floor(at.x())), int(std::floor(at.y())));
+}
+
+const std::vector<int>& MapScene::hitCells() const {
+    return derived().hits;
 }
 
 std::map<int, ItemMarker> MapScene::arrows() const {

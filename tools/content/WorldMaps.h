@@ -33,8 +33,9 @@ QString atlasPath(const QString& name);
 // A sea or ocean: the water inside a region of longitude/latitude points.
 struct MapSea {
     std::vector<int> hotSpots;                  // the first is its own; the rest are its aliases
-    std::vector<std::vector<QPointF>> regions;  // lon/lat polygons; none: the whole map's water
-    QRect fixed;                                // twips: a hot spot the page gives (empty: derived)
+    // Lon/lat polygons holding its water; none: the water of its fixed hot spot.
+    std::vector<std::vector<QPointF>> regions;
+    QRect fixed;  // twips: a hot spot the page gives (empty: derived)
 };
 
 // A country the page names, drawn from one or more atlas countries.
@@ -45,15 +46,35 @@ struct MapCountry {
     bool arrow = true;          // whether it has an arrow marker
 };
 
+// A part of one atlas country that the map gives to another: the polygon of `from` whose
+// outline holds the longitude/latitude point `inside` (where the atlas draws the line that is
+// held in fact rather than the one recognised).
+struct MovedPart {
+    QString from;
+    QString to;
+    QPointF inside;
+};
+
 // One map page: which data, how it is projected into the scene, and what it names.
 struct MapSpec {
     QString atlasFile;
     QRect frame;                                             // twips of the scene the map fills
     std::function<QPointF(double lon, double lat)> project;  // to twips inside the frame
+    std::vector<MovedPart> movedParts;
     std::vector<MapCountry> countries;
-    std::vector<int> silentHotSpots;  // laid over the largest lands the page does not name
-    std::vector<MapSea> seas;         // stacked lowest, in this order above each other
+    // Each named country's capital, by item (longitude, latitude): the pointer on it names the
+    // country even where the outline's coast passes by it.
+    std::map<int, QPointF> capitals;
+    std::vector<int> silentHotSpots;  // share out the lands the page does not name
+    std::vector<MapSea> seas;         // the first one on top where their regions overlap
     QRect buttonArea;                 // twips: no hot spot or marker may reach it
+};
+
+// What a map shows at one pixel (15 twips) of its frame.
+struct MapPlace {
+    enum class Kind { Water, OtherLand, Country, Sea };
+    Kind kind = Kind::Water;
+    int id = -1;  // Country: the item; Sea: its index in MapSpec::seas; else -1
 };
 
 // Projections, each fitted so that a longitude/latitude box fills the frame's width or height
@@ -82,6 +103,17 @@ class MapScene {
     // arrow marker for each country that has one, pointing into it; both in scene twips.
     std::vector<HotSpot> hotSpots() const;
     std::map<int, ItemMarker> arrows() const;
+
+    // The frame in pixels, what each pixel shows (a sea: its own water, below the seas before
+    // it), and the pixel a longitude/latitude point falls on.
+    QSize pixelSize() const;
+    MapPlace placeAt(int x, int y) const;
+    QPoint pixelOf(double lon, double lat) const;
+    // The hot spot the page takes each pixel as (-1: none), row by row: a named country's or
+    // sea's pixels are one of its own hot spots (the smallest whose rectangle holds the pixel,
+    // else the nearest), the other lands are shared out among the silent hot spots. The map
+    // page's record holds it as its hit map.
+    const std::vector<int>& hitCells() const;
 
     // Paints the page's map parts into a rectangle that stands for the frame.
     void paintCountry(QPainter& p, const QRectF& r, int item, const QColor& c) const;

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <cstdio>
+#include <map>
+#include <set>
 
 #include "content/SceneChecks.h"
 #include "content/TopicArt.h"
@@ -40,7 +42,32 @@ int main(int argc, char** argv) {
     f.setPixelSize(10);
     p.setFont(f);
     const auto& spots = art->spots.empty() ? d.HotSpots : art->spots;
+    if (!d.HitMap.empty()) {
+        // What the pointer is on: the edges between hot spots, the silent ones shaded, each
+        // numbered in its middle.
+        const HitMap& m = d.HitMap;
+        std::set<int> silent;
+        for (const SilentHotSpot& sh : d.SilentHotSpots) silent.insert(sh.hotSpot);
+        std::map<int, std::pair<QPointF, long>> middle;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const int tx = toTwips(x) + 7, ty = toTwips(y) + 7;
+                const int spot = m.at(tx, ty);
+                if (spot < 0) continue;
+                auto& [sum, n] = middle[spot];
+                sum += QPointF(x, y);
+                ++n;
+                if (m.at(tx + 15, ty) != spot || m.at(tx, ty + 15) != spot)
+                    p.fillRect(QRectF(x, y, 1, 1), QColor(0, 40, 160, 170));
+                else if (silent.count(spot))
+                    p.fillRect(QRectF(x, y, 1, 1), QColor(80, 80, 80, 70));
+            }
+        p.setPen(QColor(0, 40, 160));
+        for (const auto& [spot, mid] : middle)
+            p.drawText(mid.first / double(mid.second) - QPointF(5, -4), QString::number(spot));
+    }
     for (const HotSpot& h : spots) {
+        if (!d.HitMap.empty()) break;
         p.setPen(QPen(QColor(0, 120, 255, 200), 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(px(h.left, h.top, h.width, h.height));

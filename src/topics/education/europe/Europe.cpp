@@ -45,6 +45,7 @@ TopicDefinition make() {
     };
     // Derived from the map's outlines: each country's own hot spots lie on it.
     d.HotSpots = europeMapHotSpots();
+    d.HitMap = europeMapHitMap();
     d.AliasHotSpots = {{40, 5},  {41, 5},  {42, 0},  {43, 3},  {44, 10}, {45, 10},
                        {46, 16}, {47, 13}, {48, 23}, {49, 31}, {50, 10}, {51, 14},
                        {52, 14}, {53, 4},  {66, 7},  {67, 3},  {68, 9},  {69, 0}};

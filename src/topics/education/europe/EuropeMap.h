@@ -11,5 +11,7 @@ namespace tam {
 // countries, derived from the map's outlines by tamberlin_maphotspots.
 const std::vector<HotSpot>& europeMapHotSpots();
 const std::map<int, ItemMarker>& europeMapArrows();
+// Which hot spot each point of the map is on: its countries and seas by their outlines.
+const HitMap& europeMapHitMap();
 
 }  // namespace tam

@@ -62,6 +62,7 @@ TopicDefinition make() {
     };
     // Derived from the map's outlines: each country's own hot spots lie on it.
     d.HotSpots = worldMapHotSpots();
+    d.HitMap = worldMapHitMap();
     d.AliasHotSpots = {{40, 0},
                        {41, 0},
                        {42, 1},

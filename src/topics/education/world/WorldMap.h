@@ -11,5 +11,7 @@ namespace tam {
 // countries, derived from the map's outlines by tamberlin_maphotspots.
 const std::vector<HotSpot>& worldMapHotSpots();
 const std::map<int, ItemMarker>& worldMapArrows();
+// Which hot spot each point of the map is on: its countries and seas by their outlines.
+const HitMap& worldMapHitMap();
 
 }  // namespace tam
