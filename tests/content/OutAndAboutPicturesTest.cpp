@@ -120,7 +120,8 @@ TEST(OutAndAboutPictures, PropsAreHeldInTheHandsThatUseThem) {
     };
     const Case cases[] = {
         {"Town", 1, "shopping bag", 4},    {"Town", 6, "fuel nozzle", 1},
-        {"Station", 4, "ticket", 1},       {"DepStore", 1, "\xE2\x98\x95", 2},
+        {"Station", 4, "ticket", 1},       {"Station", 2, "\xF0\x9F\x93\xB0", 1},
+        {"DepStore", 1, "\xE2\x98\x95", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " " + std::to_string(c.sentence) + " " + c.prop);

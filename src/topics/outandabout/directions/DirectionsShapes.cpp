@@ -553,6 +553,55 @@ const std::pair<const char*, Painter> kSentenceScenes[] = {
                            r.width() * 0.015);
          }
      }},
+    // Crawling on hands and knees, seen from the side, going to the left: the back level,
+    // the arms straight down to the hands, the thighs down to the knees, the shins behind.
+    {"crawling",
+     [](QPainter& p, const QRectF& r, const QColor& c) {
+         const QColor skin(240, 200, 165), hair(90, 60, 30), legs = c.darker(130);
+         const qreal limbW = std::max<qreal>(3, r.height() * 0.13);
+         auto limbLine = [&](QPointF a, QPointF b, const QColor& colour, qreal width) {
+             p.setPen(QPen(colour.darker(130), width + 1.5, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(a, b);
+             p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(a, b);
+         };
+         const QPointF shoulder = at(r, 0.32, 0.38), hip = at(r, 0.68, 0.4);
+         // The far arm and leg, a little behind.
+         limbLine(at(r, 0.36, 0.4), at(r, 0.3, 0.94), c.darker(115), limbW * 0.8);
+         limbLine(at(r, 0.66, 0.45), at(r, 0.64, 0.93), legs.darker(115), limbW);
+         limbLine(at(r, 0.64, 0.93), at(r, 0.92, 0.95), legs.darker(115), limbW);
+         // The body and the near leg.
+         limbLine(hip, at(r, 0.72, 0.93), legs, limbW * 1.1);
+         limbLine(at(r, 0.72, 0.93), at(r, 0.98, 0.93), legs, limbW);
+         p.setPen(QPen(c.darker(150), 1));
+         p.setBrush(c);
+         p.drawRoundedRect(QRectF(shoulder.x() - limbW * 0.4, shoulder.y() - limbW * 0.9,
+                                  hip.x() - shoulder.x() + limbW * 0.9, limbW * 2.1),
+                           limbW * 0.8, limbW * 0.8);
+         // The near arm.
+         limbLine(at(r, 0.3, 0.42), at(r, 0.22, 0.92), c, limbW * 0.8);
+         p.setPen(QPen(skin.darker(140), 1));
+         p.setBrush(skin);
+         p.drawEllipse(at(r, 0.22, 0.94), limbW * 0.5, limbW * 0.4);
+         // The head, looking ahead, her hair falling behind it.
+         const QRectF headRect(r.left() + r.width() * 0.02, r.top() + r.height() * 0.05,
+                               r.height() * 0.42, r.height() * 0.42);
+         p.setPen(QPen(hair.darker(130), 1));
+         p.setBrush(hair);
+         p.drawRoundedRect(QRectF(headRect.center().x(), headRect.top() + headRect.height() * 0.1,
+                                  headRect.width() * 0.7, headRect.height() * 0.75),
+                           headRect.width() * 0.2, headRect.width() * 0.2);
+         p.setPen(QPen(skin.darker(140), 1));
+         p.setBrush(skin);
+         p.drawEllipse(headRect);
+         p.setPen(Qt::NoPen);
+         p.setBrush(hair);
+         p.drawChord(headRect, 20 * 16, 160 * 16);
+         p.setBrush(QColor(40, 30, 30));
+         p.drawEllipse(QPointF(headRect.left() + headRect.width() * 0.25,
+                               headRect.top() + headRect.height() * 0.52),
+                       headRect.width() * 0.06, headRect.width() * 0.06);
+     }},
     // Stepping out of the water up the steps onto the side, facing us, dripping wet.
     {"stepping out",
      [](QPainter& p, const QRectF& r, const QColor& c) {

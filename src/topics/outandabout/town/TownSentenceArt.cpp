@@ -67,14 +67,16 @@ TopicSentenceArt townSentenceArt() {
           {QRect(1305, 1550, 500, 650), shape("shopping bag", QColor(90, 170, 90))},
           {QRect(1992, 1575, 500, 600), shape("shopping bag", QColor(230, 90, 60))},
           {QRect(2757, 1575, 500, 600), shape("shopping bag", QColor(120, 120, 210))}}},
-        // He's playing on a swing.
+        // He's playing on a swing: sitting on its seat, holding its chains.
         {park(),
          {{QRect(700, 200, 2700, 2500), shape("swing", QColor(200, 40, 40))},
-          {QRect(1650, 1050, 800, 800), glyph("\xF0\x9F\x91\xA6")}}},
-        // She's playing on a slide.
+          {QRect(1605, 1254, 900, 1200),
+           shape("person:boy:sit:lhand=0.133,0.45:rhand=0.867,0.45", QColor(60, 120, 200))}}},
+        // She's playing on a slide: sitting on it half way down, arms up.
         {park(),
          {{QRect(500, 300, 3100, 2400), shape("slide", QColor(250, 170, 20))},
-          {QRect(1500, 700, 800, 800), glyph("\xF0\x9F\x91\xA7")}}},
+          {QRect(1963, 750, 750, 1000),
+           shape("person:girl:sit:lhand=-0.1,0.05:rhand=1.1,0.05", QColor(230, 80, 120))}}},
         // They're crossing the road.
         crossing("zebra", "beacon"),
         // They're waiting for a bus.
