@@ -119,8 +119,8 @@ TEST(OutAndAboutPictures, PropsAreHeldInTheHandsThatUseThem) {
         int count;  // how many of the prop there are, each held
     };
     const Case cases[] = {
-        {"Town", 1, "shopping bag", 4},    {"Town", 6, "fuel nozzle", 1},
-        {"Station", 4, "ticket", 1},       {"Station", 2, "\xF0\x9F\x93\xB0", 1},
+        {"Town", 1, "shopping bag", 4},     {"Town", 6, "fuel nozzle", 1},
+        {"Station", 4, "ticket", 1},        {"Station", 2, "\xF0\x9F\x93\xB0", 1},
         {"DepStore", 1, "\xE2\x98\x95", 2},
     };
     for (const Case& c : cases) {
@@ -136,8 +136,8 @@ TEST(OutAndAboutPictures, PropsAreHeldInTheHandsThatUseThem) {
         for (const SentenceThing* prop : props) {
             bool held = false;
             for (const PersonPoints& who : people) held = held || holds(who, px(prop->place));
-            EXPECT_TRUE(held) << "the prop at " << prop->place.left() << ", "
-                              << prop->place.top() << " is in no hand";
+            EXPECT_TRUE(held) << "the prop at " << prop->place.left() << ", " << prop->place.top()
+                              << " is in no hand";
         }
     }
 }
@@ -165,12 +165,13 @@ TEST(OutAndAboutPictures, HandlesAreInTheHands) {
         ASSERT_FALSE(things.empty());
         for (const SentenceThing* t : things) {
             const QRectF r = px(t->place);
-            const QPointF handle(r.left() + r.width() * c.handleX, r.top() + r.height() * c.handleY);
+            const QPointF handle(r.left() + r.width() * c.handleX,
+                                 r.top() + r.height() * c.handleY);
             qreal nearest = 1e9;
             for (const SentenceThing* person : thingsOf(a, QStringLiteral("person"))) {
                 const PersonPoints who = pointsOf(*person);
-                nearest = std::min({nearest, distance(who.leftHand, handle),
-                                    distance(who.rightHand, handle)});
+                nearest = std::min(
+                    {nearest, distance(who.leftHand, handle), distance(who.rightHand, handle)});
             }
             EXPECT_LE(nearest, 4.0) << "the handle is " << nearest << " px from any hand";
         }
@@ -238,7 +239,7 @@ TEST(OutAndAboutPictures, DirectionsMoversShowTheirWayAndTheirMotion) {
     const struct {
         int item;
         Pose pose;
-    } facing[] = {{8, Pose::Back}, {10, Pose::Back}, {2, Pose::Back}, {5, Pose::Back},
+    } facing[] = {{8, Pose::Back},  {10, Pose::Back}, {2, Pose::Back}, {5, Pose::Back},
                   {6, Pose::Stand}, {1, Pose::Stand}, {4, Pose::Stand}};
     for (const auto& c : facing) {
         SCOPED_TRACE(c.item);
@@ -252,8 +253,8 @@ TEST(OutAndAboutPictures, DirectionsMoversShowTheirWayAndTheirMotion) {
         const bool moving = pose == Pose::Walk || pose == Pose::Run || f.look.striding;
         // Getting up: he sits on the edge of the bed, his feet on the floor.
         const bool gettingUp = pose == Pose::Sit;
-        EXPECT_TRUE(moving || gettingUp) << "a figure stands still at " << f.rect.left() << ", "
-                                         << f.rect.top();
+        EXPECT_TRUE(moving || gettingUp)
+            << "a figure stands still at " << f.rect.left() << ", " << f.rect.top();
         if (!gettingUp && f.look.who != PersonLook::Who::Boy && f.look.who != PersonLook::Who::Girl)
             heights.push_back(f.rect.height());
     }
@@ -436,7 +437,8 @@ TEST(OutAndAboutPictures, FruitAndVegetablesShowWhatTheyAre) {
     for (int y = 1; y + 1 < berries.height(); ++y)
         for (int x = 1; x + 1 < berries.width(); ++x) {
             const QColor c = berries.pixelColor(x, y);
-            if (c.alpha() > 200 && c.lightness() > 200 && berries.pixelColor(x - 1, y).lightness() <= 200 &&
+            if (c.alpha() > 200 && c.lightness() > 200 &&
+                berries.pixelColor(x - 1, y).lightness() <= 200 &&
                 berries.pixelColor(x, y - 1).lightness() <= 200)
                 ++highlights;
         }

@@ -205,9 +205,9 @@ const ShapeTable& shapes() {
                 const qreal y = r.top() + r.height() * (0.48 + 0.5 * i);
                 p.drawRect(QRectF(r.left(), y - 3, r.width(), 5));
                 for (int k = 0; k < 2; ++k)
-                    folded(p, QRectF(r.left() + r.width() * (0.06 + 0.47 * k),
-                                     y - 3 - r.height() * 0.36, r.width() * 0.42,
-                                     r.height() * 0.36));
+                    folded(p,
+                           QRectF(r.left() + r.width() * (0.06 + 0.47 * k),
+                                  y - 3 - r.height() * 0.36, r.width() * 0.42, r.height() * 0.36));
             }
             p.restore();
         };
@@ -216,7 +216,8 @@ const ShapeTable& shapes() {
             const qreal w = r.width(), h = r.height();
             p.save();
             p.setRenderHint(QPainter::Antialiasing, true);
-            p.setPen(QPen(c.darker(160), std::max<qreal>(2, w * 0.06), Qt::SolidLine, Qt::RoundCap));
+            p.setPen(
+                QPen(c.darker(160), std::max<qreal>(2, w * 0.06), Qt::SolidLine, Qt::RoundCap));
             for (qreal x : {0.1, 0.9}) {
                 p.drawLine(QPointF(r.left() + w * x, r.top() + h * 0.05),
                            QPointF(r.left() + w * x, r.top() + h * 0.6));
@@ -235,8 +236,8 @@ const ShapeTable& shapes() {
             p.setPen(QPen(c.darker(160), 1));
             p.setBrush(c.darker(120));
             p.drawRect(QRectF(r.center().x() - w * 0.05, r.top() + h * 0.1, w * 0.1, h * 0.85));
-            p.drawRoundedRect(QRectF(r.center().x() - w * 0.25, r.bottom() - h * 0.06, w * 0.5, h * 0.06),
-                              3, 3);
+            p.drawRoundedRect(
+                QRectF(r.center().x() - w * 0.25, r.bottom() - h * 0.06, w * 0.5, h * 0.06), 3, 3);
             p.setBrush(c);
             p.drawRoundedRect(QRectF(r.left(), r.top(), w, h * 0.12), 4, 4);
         };

@@ -42,7 +42,8 @@ TopicSentenceArt directionsSentenceArt() {
           at(1200, 100, 1600, 2800, "leaning ladder", QColor(170, 120, 60)),
           at(1500, 700, 900, 1600, "person:woman:back", QColor(200, 60, 90))}},
         // He's falling (coming) down: off the ladder, his feet slipped from the rungs.
-        {outdoors(), {at(0, 100, 4110, 2800, "directions falling from ladder", QColor(60, 120, 200))}},
+        {outdoors(),
+         {at(0, 100, 4110, 2800, "directions falling from ladder", QColor(60, 120, 200))}},
         // She's jumping over hurdles.
         {outdoors(),
          {at(600, 1900, 900, 800, "fence", QColor(250, 250, 250)),

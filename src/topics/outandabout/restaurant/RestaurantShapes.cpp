@@ -72,8 +72,8 @@ void colaBottle(QPainter& p, const QRectF& r, const QColor& label) {
     wave.moveTo(at(r, 0.18, 0.71));
     wave.cubicTo(at(r, 0.4, 0.58), at(r, 0.6, 0.8), at(r, 0.82, 0.64));
     p.drawPath(wave);
-    p.setPen(QPen(QColor(255, 255, 255, 110), std::max<qreal>(1.5, r.width() * 0.06),
-                  Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(255, 255, 255, 110), std::max<qreal>(1.5, r.width() * 0.06), Qt::SolidLine,
+                  Qt::RoundCap));
     p.drawLine(at(r, 0.3, 0.4), at(r, 0.26, 0.52));
     p.drawLine(at(r, 0.24, 0.82), at(r, 0.22, 0.93));
 }
@@ -116,8 +116,8 @@ void drinksCan(QPainter& p, const QRectF& r, const QColor& c, const QColor& frui
     // The label: a white band with the fruit on it.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 220));
-    p.drawRect(QRectF(body.left(), body.top() + body.height() * 0.38, body.width(),
-                      body.height() * 0.26));
+    p.drawRect(
+        QRectF(body.left(), body.top() + body.height() * 0.38, body.width(), body.height() * 0.26));
     p.setPen(QPen(fruit.darker(150), 1));
     p.setBrush(fruit);
     const qreal fr = std::min(body.width() * 0.2, body.height() * 0.11);

@@ -24,7 +24,8 @@ SentenceThing at(int left, int top, int width, int height, ItemArt art) {
 const char* kManBack = "person:man:back:hair=#3c2814:bottom=#2d3c5a";
 const QColor kCoat(200, 120, 40);
 // The same man with his hands where the thing he moves is held.
-const char* kPusher = "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a:lhand=1.12,0.435:rhand=1.12,0.435";
+const char* kPusher =
+    "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a:lhand=1.12,0.435:rhand=1.12,0.435";
 const char* kWheelchairPusher =
     "person:man:walk:left:hair=#3c2814:bottom=#2d3c5a:lhand=0.08,0.28:rhand=0.08,0.28";
 const char* kHolder = "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a:rhand=0.79,0.49";

@@ -136,8 +136,10 @@ ShapeTable townShapes() {
              p.drawRect(part(r, 0.18, 0.18, 0.64, 0.16));
              p.setPen(QPen(QColor(120, 240, 120), 1.5));
              for (int i = 0; i < 4; ++i)
-                 p.drawLine(QPointF(r.left() + r.width() * (0.24 + 0.14 * i), r.top() + r.height() * 0.26),
-                            QPointF(r.left() + r.width() * (0.32 + 0.14 * i), r.top() + r.height() * 0.26));
+                 p.drawLine(
+                     QPointF(r.left() + r.width() * (0.24 + 0.14 * i), r.top() + r.height() * 0.26),
+                     QPointF(r.left() + r.width() * (0.32 + 0.14 * i),
+                             r.top() + r.height() * 0.26));
              p.setPen(QPen(c.darker(170), 1.5));
              p.setBrush(c.darker(140));
              p.drawRect(part(r, 0.78, 0.4, 0.14, 0.14));
@@ -179,8 +181,8 @@ ShapeTable townShapes() {
              body.lineTo(part(r, 0.0, 1.0, 0, 0).topLeft());
              body.closeSubpath();
              p.drawPath(body);
-             p.setPen(QPen(QColor(150, 150, 155), std::max<qreal>(2, r.height() * 0.16), Qt::SolidLine,
-                           Qt::FlatCap));
+             p.setPen(QPen(QColor(150, 150, 155), std::max<qreal>(2, r.height() * 0.16),
+                           Qt::SolidLine, Qt::FlatCap));
              p.drawLine(part(r, 0.6, 0.3, 0, 0).topLeft(), part(r, 1.0, 0.42, 0, 0).topLeft());
              p.restore();
          }},
