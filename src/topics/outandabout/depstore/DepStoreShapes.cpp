@@ -211,6 +211,31 @@ const ShapeTable& shapes() {
             }
             p.restore();
         };
+        // A till on the checkout: its keys, the display on its post, the cash drawer.
+        t[QStringLiteral("till")] = [](QPainter& p, const QRectF& r, const QColor& c) {
+            const qreal w = r.width(), h = r.height();
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(c.darker(170), 1.5));
+            p.setBrush(c);
+            p.drawRect(QRectF(r.left() + w * 0.4, r.top() + h * 0.2, w * 0.1, h * 0.3));
+            p.setBrush(QColor(40, 50, 50));
+            p.drawRoundedRect(QRectF(r.left() + w * 0.2, r.top(), w * 0.5, h * 0.25), 3, 3);
+            p.setPen(QPen(QColor(120, 240, 120), 1.5));
+            p.drawLine(QPointF(r.left() + w * 0.28, r.top() + h * 0.12),
+                       QPointF(r.left() + w * 0.6, r.top() + h * 0.12));
+            p.setPen(QPen(c.darker(170), 1.5));
+            p.setBrush(c);
+            p.drawRoundedRect(QRectF(r.left(), r.top() + h * 0.45, w, h * 0.35), 4, 4);
+            p.setBrush(c.lighter(130));
+            for (int row = 0; row < 2; ++row)
+                for (int i = 0; i < 5; ++i)
+                    p.drawRect(QRectF(r.left() + w * (0.08 + 0.12 * i),
+                                      r.top() + h * (0.5 + 0.13 * row), w * 0.08, h * 0.09));
+            p.setBrush(c.darker(120));
+            p.drawRect(QRectF(r.left(), r.top() + h * 0.8, w, h * 0.2));
+            p.restore();
+        };
         // A café chair seen from the front: its back, the seat, four legs.
         t[QStringLiteral("cafe chair")] = [](QPainter& p, const QRectF& r, const QColor& c) {
             const qreal w = r.width(), h = r.height();
