@@ -504,3 +504,49 @@ TEST(OutAndAboutPictures, PeoplesHandsGoWhereAskedAndRecordingChangesNothing) {
     EXPECT_EQ(pts.leftHand, QPointF(20 + 80 * 0.1, 10 + 180 * 0.2));
     EXPECT_EQ(pts.rightHand, QPointF(20 + 80 * 1.2, 10 + 180 * 0.5));
 }
+
+// "Find a pair of ...": the shoes, boots, trainers and sandals each show two of their kind,
+// one behind the other, so their ink reaches further across and up than one of them alone.
+TEST(OutAndAboutPictures, FootwearIsDrawnInPairs) {
+    const TopicArt* page = topicArtFor(QStringLiteral("Clothes"));
+    ASSERT_NE(page, nullptr);
+    const ShapeTable shapes = page->shapes();
+    const SceneArt* scene = sceneArtFor(QStringLiteral("Clothes"));
+    ASSERT_NE(scene, nullptr);
+    auto inkOf = [](const std::function<void(QPainter&, const QRectF&)>& draw) {
+        QImage img(200, 140, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        draw(p, QRectF(10, 10, 180, 120));
+        p.end();
+        QRect ink;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qAlpha(img.pixel(x, y)) > 40) ink |= QRect(x, y, 1, 1);
+        return ink;
+    };
+    const struct {
+        int item;
+        const char* single;
+    } cases[] = {{33, "\xF0\x9F\x91\x9E"},
+                 {32, "\xF0\x9F\x91\xA2"},
+                 {24, "\xF0\x9F\x91\x9F"},
+                 {37, "\xF0\x9F\x91\xA1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const ItemArt& art = scene->items.at(c.item);
+        const auto own = shapes.find(art.shape);
+        ASSERT_NE(own, shapes.end()) << qPrintable(art.shape);
+        const QRect pair =
+            inkOf([&](QPainter& p, const QRectF& r) { own->second(p, r, art.colour); });
+        // One of them, as large as it would be drawn alone in the near shoe's place.
+        const QRect one = inkOf([&](QPainter& p, const QRectF& r) {
+            fittedGlyph(
+                p, QRectF(r.left(), r.top() + r.height() * 0.2, r.width() * 0.7, r.height() * 0.8),
+                QString::fromUtf8(c.single));
+        });
+        ASSERT_FALSE(one.isEmpty());
+        EXPECT_GE(pair.right() - one.right(), one.width() / 5) << "no second one behind";
+        EXPECT_GE(one.top() - pair.top(), one.height() / 8) << "no second one behind";
+    }
+}
