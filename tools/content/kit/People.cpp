@@ -352,10 +352,10 @@ PersonPoints paintPerson(QPainter& p, const QRectF& r, const PersonLook& look) {
     p.restore();
     if (recorder) {
         const QTransform t = p.worldTransform();
-        recorder->push_back({t.mapRect(r), look,
-                             PersonPoints{t.mapRect(pts.head), t.mapRect(pts.body),
-                                          t.map(pts.leftHand), t.map(pts.rightHand),
-                                          t.map(pts.feet)}});
+        recorder->push_back(
+            {t.mapRect(r), look,
+             PersonPoints{t.mapRect(pts.head), t.mapRect(pts.body), t.map(pts.leftHand),
+                          t.map(pts.rightHand), t.map(pts.feet)}});
     }
     return pts;
 }
@@ -402,7 +402,8 @@ PersonLook personLook(const QString& spec, const QColor& c) {
             const QStringList xy = w.mid(6).split(QLatin1Char(','));
             bool okX = false, okY = false;
             const QPointF at(xy.value(0).toDouble(&okX), xy.value(1).toDouble(&okY));
-            if (okX && okY) (w.startsWith(QLatin1Char('l')) ? look.leftHandAt : look.rightHandAt) = at;
+            if (okX && okY)
+                (w.startsWith(QLatin1Char('l')) ? look.leftHandAt : look.rightHandAt) = at;
             continue;
         }
         const qsizetype eq = w.indexOf(QLatin1Char('='));

@@ -53,11 +53,13 @@ TopicSentenceArt depStoreSentenceArt() {
         // You'd buy a hammer in the DIY department.
         picture({{QRect(300, 200, 2400, 2550), shape("DIY department")},
                  {QRect(2900, 900, 1000, 1000), glyph("\xF0\x9F\x94\xA8")}}),
-        // She works at the checkout.
-        picture({{QRect(1500, 500, 900, 1700), shape("person:woman:stand:top=#d04040")},
-                 {QRect(500, 1500, 3100, 1100), shape("box", QColor(120, 90, 60))},
-                 {QRect(700, 1000, 700, 600), glyph("\xF0\x9F\x9B\x92")},
-                 {QRect(2600, 1050, 600, 450), glyph("\xF0\x9F\x92\xB3")}}),
+        // She works at the checkout: behind its counter with the till, a loaded trolley
+        // waiting in front.
+        picture({{QRect(2300, 500, 900, 1700), shape("person:woman:stand:top=#d04040")},
+                 {QRect(1300, 1500, 2600, 1100), shape("box", QColor(120, 90, 60))},
+                 {QRect(1500, 880, 800, 640), shape("till", QColor(150, 155, 165))},
+                 {QRect(3200, 1250, 500, 300), glyph("\xF0\x9F\x9B\x8D\xEF\xB8\x8F")},
+                 {QRect(100, 1500, 1100, 1150), glyph("\xF0\x9F\x9B\x92")}}),
     };
     return a;
 }

@@ -205,10 +205,35 @@ const ShapeTable& shapes() {
                 const qreal y = r.top() + r.height() * (0.48 + 0.5 * i);
                 p.drawRect(QRectF(r.left(), y - 3, r.width(), 5));
                 for (int k = 0; k < 2; ++k)
-                    folded(p, QRectF(r.left() + r.width() * (0.06 + 0.47 * k),
-                                     y - 3 - r.height() * 0.36, r.width() * 0.42,
-                                     r.height() * 0.36));
+                    folded(p,
+                           QRectF(r.left() + r.width() * (0.06 + 0.47 * k),
+                                  y - 3 - r.height() * 0.36, r.width() * 0.42, r.height() * 0.36));
             }
+            p.restore();
+        };
+        // A till on the checkout: its keys, the display on its post, the cash drawer.
+        t[QStringLiteral("till")] = [](QPainter& p, const QRectF& r, const QColor& c) {
+            const qreal w = r.width(), h = r.height();
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(c.darker(170), 1.5));
+            p.setBrush(c);
+            p.drawRect(QRectF(r.left() + w * 0.4, r.top() + h * 0.2, w * 0.1, h * 0.3));
+            p.setBrush(QColor(40, 50, 50));
+            p.drawRoundedRect(QRectF(r.left() + w * 0.2, r.top(), w * 0.5, h * 0.25), 3, 3);
+            p.setPen(QPen(QColor(120, 240, 120), 1.5));
+            p.drawLine(QPointF(r.left() + w * 0.28, r.top() + h * 0.12),
+                       QPointF(r.left() + w * 0.6, r.top() + h * 0.12));
+            p.setPen(QPen(c.darker(170), 1.5));
+            p.setBrush(c);
+            p.drawRoundedRect(QRectF(r.left(), r.top() + h * 0.45, w, h * 0.35), 4, 4);
+            p.setBrush(c.lighter(130));
+            for (int row = 0; row < 2; ++row)
+                for (int i = 0; i < 5; ++i)
+                    p.drawRect(QRectF(r.left() + w * (0.08 + 0.12 * i),
+                                      r.top() + h * (0.5 + 0.13 * row), w * 0.08, h * 0.09));
+            p.setBrush(c.darker(120));
+            p.drawRect(QRectF(r.left(), r.top() + h * 0.8, w, h * 0.2));
             p.restore();
         };
         // A café chair seen from the front: its back, the seat, four legs.
@@ -216,7 +241,8 @@ const ShapeTable& shapes() {
             const qreal w = r.width(), h = r.height();
             p.save();
             p.setRenderHint(QPainter::Antialiasing, true);
-            p.setPen(QPen(c.darker(160), std::max<qreal>(2, w * 0.06), Qt::SolidLine, Qt::RoundCap));
+            p.setPen(
+                QPen(c.darker(160), std::max<qreal>(2, w * 0.06), Qt::SolidLine, Qt::RoundCap));
             for (qreal x : {0.1, 0.9}) {
                 p.drawLine(QPointF(r.left() + w * x, r.top() + h * 0.05),
                            QPointF(r.left() + w * x, r.top() + h * 0.6));
@@ -235,8 +261,8 @@ const ShapeTable& shapes() {
             p.setPen(QPen(c.darker(160), 1));
             p.setBrush(c.darker(120));
             p.drawRect(QRectF(r.center().x() - w * 0.05, r.top() + h * 0.1, w * 0.1, h * 0.85));
-            p.drawRoundedRect(QRectF(r.center().x() - w * 0.25, r.bottom() - h * 0.06, w * 0.5, h * 0.06),
-                              3, 3);
+            p.drawRoundedRect(
+                QRectF(r.center().x() - w * 0.25, r.bottom() - h * 0.06, w * 0.5, h * 0.06), 3, 3);
             p.setBrush(c);
             p.drawRoundedRect(QRectF(r.left(), r.top(), w, h * 0.12), 4, 4);
         };

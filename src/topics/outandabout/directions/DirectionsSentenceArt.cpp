@@ -42,16 +42,19 @@ TopicSentenceArt directionsSentenceArt() {
           at(1200, 100, 1600, 2800, "leaning ladder", QColor(170, 120, 60)),
           at(1500, 700, 900, 1600, "person:woman:back", QColor(200, 60, 90))}},
         // He's falling (coming) down: off the ladder, his feet slipped from the rungs.
-        {outdoors(), {at(0, 100, 4110, 2800, "directions falling from ladder", QColor(60, 120, 200))}},
+        {outdoors(),
+         {at(0, 100, 4110, 2800, "directions falling from ladder", QColor(60, 120, 200))}},
         // She's jumping over hurdles.
         {outdoors(),
          {at(600, 1900, 900, 800, "fence", QColor(250, 250, 250)),
           at(2500, 1900, 900, 800, "fence", QColor(250, 250, 250)),
-          at(1300, 200, 1000, 1800, "person:woman:run", QColor(230, 60, 60))}},
+          at(550, 150, 1000, 1700, "person:woman:run", QColor(230, 60, 60))}},
         // She's crawling under the table.
         {{{0, 0, 4110, 1800, QColor(240, 230, 205)}, {0, 1800, 4110, 1170, QColor(190, 150, 100)}},
          {at(500, 900, 3100, 1900, "table", QColor(150, 95, 50)),
-          at(1300, 1900, 1500, 800, "person:girl:lie", QColor(240, 160, 40))}},
+          at(600, 1900, 130, 900, "box", QColor(130, 80, 40)),
+          at(3370, 1900, 130, 900, "box", QColor(130, 80, 40)),
+          at(1300, 1950, 1500, 800, "directions crawling", QColor(240, 160, 40))}},
         crossing,
         // She's looking through a telescope.
         {outdoors(),

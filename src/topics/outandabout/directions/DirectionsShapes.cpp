@@ -38,8 +38,8 @@ void motionLines(QPainter& p, QPointF from, QPointF way, qreal length) {
     const qreal n = std::hypot(way.x(), way.y());
     if (n <= 0) return;
     const QPointF d(way.x() / n, way.y() / n), across(-d.y(), d.x());
-    p.setPen(QPen(QColor(60, 60, 60), std::max<qreal>(1.5, length * 0.08), Qt::SolidLine,
-                  Qt::RoundCap));
+    p.setPen(
+        QPen(QColor(60, 60, 60), std::max<qreal>(1.5, length * 0.08), Qt::SolidLine, Qt::RoundCap));
     for (int i = -1; i <= 1; ++i) {
         const QPointF a = from + across * (i * length * 0.35) - d * (std::abs(i) * length * 0.2);
         p.drawLine(a, a - d * length);
@@ -261,12 +261,15 @@ const std::pair<const char*, Painter> kScenes[] = {
          paintPerson(p, part(r, 0.21, 0.0, 0.46, 0.67),
                      look(Who::Man, Pose::Stand, QColor(60, 120, 200)));
          p.restore();
-         wayArrow(p, [&] {
-             QPainterPath w;
-             w.moveTo(at(r, 0.94, 0.12));
-             w.lineTo(at(r, 0.74, 0.3));
-             return w;
-         }(), QColor(40, 40, 160), std::max<qreal>(1.5, r.width() * 0.025));
+         wayArrow(
+             p,
+             [&] {
+                 QPainterPath w;
+                 w.moveTo(at(r, 0.94, 0.12));
+                 w.lineTo(at(r, 0.74, 0.3));
+                 return w;
+             }(),
+             QColor(40, 40, 160), std::max<qreal>(1.5, r.width() * 0.025));
      }},
     {"going away",
      [](QPainter& p, const QRectF& r, const QColor& c) {
@@ -311,7 +314,8 @@ const std::pair<const char*, Painter> kScenes[] = {
              p.setBrush(QColor(30, 30, 30));
              p.drawRect(part(r, x - 0.01, y + 0.06, 0.02, 0.3));
              p.setBrush(QColor(250, 250, 250));
-             for (int i = 0; i < 3; ++i) p.drawRect(part(r, x - 0.01, y + 0.1 + 0.08 * i, 0.02, 0.04));
+             for (int i = 0; i < 3; ++i)
+                 p.drawRect(part(r, x - 0.01, y + 0.1 + 0.08 * i, 0.02, 0.04));
              p.setBrush(QColor(250, 160, 20));
              p.drawEllipse(at(r, x, y + 0.06), r.width() * 0.03, r.width() * 0.03);
          }
@@ -358,12 +362,15 @@ const std::pair<const char*, Painter> kScenes[] = {
          p.setPen(QPen(QColor(215, 190, 140), r.width() * 0.16, Qt::SolidLine, Qt::RoundCap));
          p.setBrush(Qt::NoBrush);
          p.drawPath(path);
-         wayArrow(p, [&] {
-             QPainterPath w;
-             w.moveTo(at(r, 0.05, 0.97));
-             w.quadTo(at(r, 0.45, 0.84), at(r, 0.95, 0.74));
-             return w;
-         }(), QColor(200, 40, 40), std::max<qreal>(1.5, r.width() * 0.025));
+         wayArrow(
+             p,
+             [&] {
+                 QPainterPath w;
+                 w.moveTo(at(r, 0.05, 0.97));
+                 w.quadTo(at(r, 0.45, 0.84), at(r, 0.95, 0.74));
+                 return w;
+             }(),
+             QColor(200, 40, 40), std::max<qreal>(1.5, r.width() * 0.025));
          p.save();
          const QPointF foot = at(r, 0.5, 0.88);
          p.translate(foot);
@@ -399,12 +406,15 @@ const std::pair<const char*, Painter> kScenes[] = {
          man.leftHandAt = QPointF(0.08, 0.8);
          man.rightHandAt = QPointF(0.92, 0.8);
          paintPerson(p, part(r, 0.3, 0.1, 0.4, 0.72), man);
-         wayArrow(p, [&] {
-             QPainterPath w;
-             w.moveTo(at(r, 0.12, 0.56));
-             w.cubicTo(at(r, 0.1, 0.0), at(r, 0.9, 0.0), at(r, 0.88, 0.5));
-             return w;
-         }(), QColor(40, 40, 160), std::max<qreal>(1.5, r.width() * 0.022));
+         wayArrow(
+             p,
+             [&] {
+                 QPainterPath w;
+                 w.moveTo(at(r, 0.12, 0.56));
+                 w.cubicTo(at(r, 0.1, 0.0), at(r, 0.9, 0.0), at(r, 0.88, 0.5));
+                 return w;
+             }(),
+             QColor(40, 40, 160), std::max<qreal>(1.5, r.width() * 0.022));
      }},
     {"getting up",
      [](QPainter& p, const QRectF& r, const QColor& c) {
@@ -539,8 +549,9 @@ const std::pair<const char*, Painter> kSentenceScenes[] = {
          p.translate(mid);
          p.rotate(130);
          p.translate(-mid);
-         paintPerson(p, QRectF(mid.x() - r.height() * 0.1, mid.y() - r.height() * 0.25,
-                               r.height() * 0.2, r.height() * 0.5),
+         paintPerson(p,
+                     QRectF(mid.x() - r.height() * 0.1, mid.y() - r.height() * 0.25,
+                            r.height() * 0.2, r.height() * 0.5),
                      man);
          p.restore();
          motionLines(p, at(r, 0.34, 0.1), QPointF(1, 0.9), r.height() * 0.1);
@@ -553,13 +564,63 @@ const std::pair<const char*, Painter> kSentenceScenes[] = {
                            r.width() * 0.015);
          }
      }},
+    // Crawling on hands and knees, seen from the side, going to the left: the back level,
+    // the arms straight down to the hands, the thighs down to the knees, the shins behind.
+    {"crawling",
+     [](QPainter& p, const QRectF& r, const QColor& c) {
+         const QColor skin(240, 200, 165), hair(90, 60, 30), legs = c.darker(130);
+         const qreal limbW = std::max<qreal>(3, r.height() * 0.13);
+         auto limbLine = [&](QPointF a, QPointF b, const QColor& colour, qreal width) {
+             p.setPen(QPen(colour.darker(130), width + 1.5, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(a, b);
+             p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(a, b);
+         };
+         const QPointF shoulder = at(r, 0.32, 0.38), hip = at(r, 0.68, 0.4);
+         // The far arm and leg, a little behind.
+         limbLine(at(r, 0.36, 0.4), at(r, 0.3, 0.94), c.darker(115), limbW * 0.8);
+         limbLine(at(r, 0.66, 0.45), at(r, 0.64, 0.93), legs.darker(115), limbW);
+         limbLine(at(r, 0.64, 0.93), at(r, 0.92, 0.95), legs.darker(115), limbW);
+         // The body and the near leg.
+         limbLine(hip, at(r, 0.72, 0.93), legs, limbW * 1.1);
+         limbLine(at(r, 0.72, 0.93), at(r, 0.98, 0.93), legs, limbW);
+         p.setPen(QPen(c.darker(150), 1));
+         p.setBrush(c);
+         p.drawRoundedRect(QRectF(shoulder.x() - limbW * 0.4, shoulder.y() - limbW * 0.9,
+                                  hip.x() - shoulder.x() + limbW * 0.9, limbW * 2.1),
+                           limbW * 0.8, limbW * 0.8);
+         // The near arm.
+         limbLine(at(r, 0.3, 0.42), at(r, 0.22, 0.92), c, limbW * 0.8);
+         p.setPen(QPen(skin.darker(140), 1));
+         p.setBrush(skin);
+         p.drawEllipse(at(r, 0.22, 0.94), limbW * 0.5, limbW * 0.4);
+         // The head, looking ahead, her hair falling behind it.
+         const QRectF headRect(r.left() + r.width() * 0.02, r.top() + r.height() * 0.05,
+                               r.height() * 0.42, r.height() * 0.42);
+         p.setPen(QPen(hair.darker(130), 1));
+         p.setBrush(hair);
+         p.drawRoundedRect(QRectF(headRect.center().x(), headRect.top() + headRect.height() * 0.1,
+                                  headRect.width() * 0.7, headRect.height() * 0.75),
+                           headRect.width() * 0.2, headRect.width() * 0.2);
+         p.setPen(QPen(skin.darker(140), 1));
+         p.setBrush(skin);
+         p.drawEllipse(headRect);
+         p.setPen(Qt::NoPen);
+         p.setBrush(hair);
+         p.drawChord(headRect, 20 * 16, 160 * 16);
+         p.setBrush(QColor(40, 30, 30));
+         p.drawEllipse(QPointF(headRect.left() + headRect.width() * 0.25,
+                               headRect.top() + headRect.height() * 0.52),
+                       headRect.width() * 0.06, headRect.width() * 0.06);
+     }},
     // Stepping out of the water up the steps onto the side, facing us, dripping wet.
     {"stepping out",
      [](QPainter& p, const QRectF& r, const QColor& c) {
          p.setPen(QPen(QColor(150, 150, 150), 1));
          for (int k = 0; k < 3; ++k) {
              p.setBrush(QColor(220 - k * 10, 210 - k * 10, 190 - k * 10));
-             p.drawRect(part(r, 0.56 + 0.14 * k, 0.72 - 0.12 * k, 0.44 - 0.14 * k, 0.28 + 0.12 * k));
+             p.drawRect(
+                 part(r, 0.56 + 0.14 * k, 0.72 - 0.12 * k, 0.44 - 0.14 * k, 0.28 + 0.12 * k));
          }
          PersonLook man = look(Who::Man, Pose::Stand, c);
          man.bottom = c.darker(140);

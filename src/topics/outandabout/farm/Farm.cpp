@@ -42,7 +42,7 @@ TopicDefinition make() {
         {31, 8640, 1320, 960, 975},                                  // a far tree
         {33, 12960, 8400, 960, 795},                                 // a stone in the grass
         {32, 8520, 7800, 1500, 375},                                 // the wet ground by the pond
-        {58, 1650, 900, 500, 600},                                   // the weathercock on the barn
+        {58, 1650, 1000, 500, 520},                                  // a cockerel on the barn roof
         {59, 2080, 5550, 320, 450},                                  // the donkey's tail
         {61, 6200, 500, 1500, 700},                                  // the second cloud
         {44, 9900, 6750, 700, 500},    {45, 10700, 6450, 600, 500},  // more ducks

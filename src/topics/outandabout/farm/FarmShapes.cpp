@@ -247,6 +247,56 @@ ShapeTable farmShapes() {
                             QPointF(x + w * 0.03 * ((i % 2) ? 1 : -1), r.bottom() - h * 0.05));
              }
          }},
+        // A duckling facing left on the water's edge: a round fluffy yellow body, the broad
+        // flat orange bill of a duck (not a chick's small pointed beak) and orange webbed feet.
+        {QStringLiteral("duckling"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             const qreal w = r.width(), h = r.height();
+             auto at = [&](qreal x, qreal y) { return QPointF(r.left() + w * x, r.top() + h * y); };
+             const QColor bill(240, 140, 30);
+             // The webbed feet: three toes joined by the web, each foot a fan.
+             for (qreal x : {0.38, 0.58}) {
+                 QPainterPath foot;
+                 foot.moveTo(at(x, 0.8));
+                 foot.lineTo(at(x - 0.12, 0.97));
+                 foot.quadTo(at(x - 0.08, 0.93), at(x - 0.04, 0.98));
+                 foot.quadTo(at(x, 0.93), at(x + 0.03, 0.97));
+                 foot.closeSubpath();
+                 p.setPen(QPen(bill.darker(140), 1));
+                 p.setBrush(bill);
+                 p.drawPath(foot);
+                 p.setPen(QPen(bill.darker(130), std::max<qreal>(2, w * 0.03)));
+                 p.drawLine(at(x, 0.72), at(x, 0.82));
+             }
+             // Body and head.
+             QRadialGradient g(at(0.45, 0.45), w * 0.5);
+             g.setColorAt(0, c.lighter(120));
+             g.setColorAt(1, c.darker(112));
+             p.setPen(QPen(c.darker(150), 1));
+             p.setBrush(g);
+             QPainterPath body;
+             body.addEllipse(QRectF(at(0.2, 0.4), at(0.92, 0.8)));
+             body.moveTo(at(0.9, 0.5));
+             body.lineTo(at(1.0, 0.38));
+             body.lineTo(at(0.86, 0.62));
+             p.drawPath(body.simplified());
+             p.drawEllipse(QRectF(at(0.12, 0.08), at(0.5, 0.5)));
+             // The wing's fluff.
+             p.setPen(QPen(c.darker(130), std::max<qreal>(1.2, w * 0.015)));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(at(0.45, 0.48), at(0.8, 0.72)), 200 * 16, 150 * 16);
+             // The broad flat bill, rounded at its tip, with its line.
+             p.setPen(QPen(bill.darker(150), 1));
+             p.setBrush(bill);
+             p.drawRoundedRect(QRectF(at(-0.02, 0.27), at(0.2, 0.37)), h * 0.04, h * 0.04);
+             p.drawLine(at(0.0, 0.32), at(0.16, 0.32));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(30, 30, 30));
+             p.drawEllipse(at(0.26, 0.23), w * 0.03, w * 0.03);
+             p.restore();
+         }},
     };
 }
 

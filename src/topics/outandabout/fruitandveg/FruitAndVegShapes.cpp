@@ -43,7 +43,8 @@ ShapeTable fruitAndVegShapes() {
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
              const qreal br = std::min(w * 0.2, h * 0.24);
-             const QPointF at[] = {{0.24, 0.7}, {0.5, 0.72}, {0.76, 0.7}, {0.37, 0.36}, {0.63, 0.36}};
+             const QPointF at[] = {
+                 {0.24, 0.7}, {0.5, 0.72}, {0.76, 0.7}, {0.37, 0.36}, {0.63, 0.36}};
              int berry = 0;
              for (const QPointF& a : at) {
                  const QPointF centre(r.left() + w * a.x(), r.top() + h * a.y());
@@ -251,15 +252,19 @@ ShapeTable fruitAndVegShapes() {
              p.setPen(QPen(vein, std::max<qreal>(1.2, rad * 0.05)));
              QPainterPath veins;
              veins.moveTo(c0 + QPointF(-rad * 0.1, rad * 0.85));
-             veins.quadTo(c0 + QPointF(-rad * 0.35, rad * 0.1), c0 + QPointF(-rad * 0.1, -rad * 0.7));
+             veins.quadTo(c0 + QPointF(-rad * 0.35, rad * 0.1),
+                          c0 + QPointF(-rad * 0.1, -rad * 0.7));
              veins.moveTo(c0 + QPointF(rad * 0.2, rad * 0.85));
-             veins.quadTo(c0 + QPointF(rad * 0.55, rad * 0.2), c0 + QPointF(rad * 0.5, -rad * 0.55));
+             veins.quadTo(c0 + QPointF(rad * 0.55, rad * 0.2),
+                          c0 + QPointF(rad * 0.5, -rad * 0.55));
              p.drawPath(veins);
              p.setPen(QPen(vein, std::max<qreal>(0.8, rad * 0.025)));
              for (int i = 0; i < 3; ++i) {
                  const qreal y = c0.y() + rad * (0.45 - 0.38 * i);
-                 p.drawLine(QPointF(c0.x() - rad * 0.25, y), QPointF(c0.x() - rad * 0.7, y - rad * 0.2));
-                 p.drawLine(QPointF(c0.x() + rad * 0.42, y), QPointF(c0.x() + rad * 0.85, y - rad * 0.25));
+                 p.drawLine(QPointF(c0.x() - rad * 0.25, y),
+                            QPointF(c0.x() - rad * 0.7, y - rad * 0.2));
+                 p.drawLine(QPointF(c0.x() + rad * 0.42, y),
+                            QPointF(c0.x() + rad * 0.85, y - rad * 0.25));
              }
              p.restore();
          }},
@@ -388,7 +393,8 @@ ShapeTable fruitAndVegShapes() {
                  }
                  for (int k = 0; k < 4; ++k)
                      leaf(p, QPointF(x1, y),
-                          QPointF(r.right() - w * 0.02 * k, r.top() + h * (0.02 + 0.12 * k) + i * h * 0.1),
+                          QPointF(r.right() - w * 0.02 * k,
+                                  r.top() + h * (0.02 + 0.12 * k) + i * h * 0.1),
                           h * 0.06, QColor(60, 160, 50));
              }
          }},
@@ -405,14 +411,15 @@ ShapeTable fruitAndVegShapes() {
                        -270 * 16);
              p.setPen(QPen(c.darker(150), 1));
              p.setBrush(c);
-             p.drawRoundedRect(QRectF(r.center().x() - w * 0.07, r.top() + h * 0.14, w * 0.14,
-                                      h * 0.24),
-                               w * 0.05, w * 0.05);
+             p.drawRoundedRect(
+                 QRectF(r.center().x() - w * 0.07, r.top() + h * 0.14, w * 0.14, h * 0.24),
+                 w * 0.05, w * 0.05);
              const QColor yellow(250, 215, 50);
              for (int i = 0; i < 5; ++i) {
                  const qreal t = (i - 2) / 2.0;
                  const QPointF from(r.center().x() + t * w * 0.08, r.top() + h * 0.34);
-                 const QPointF to(r.center().x() + t * w * 0.42, r.top() + h * (0.9 - 0.1 * std::abs(t)));
+                 const QPointF to(r.center().x() + t * w * 0.42,
+                                  r.top() + h * (0.9 - 0.1 * std::abs(t)));
                  const QPointF bend((from.x() + to.x()) / 2 - t * w * 0.12 + (t == 0 ? w * 0.1 : 0),
                                     (from.y() + to.y()) / 2);
                  QPainterPath finger;

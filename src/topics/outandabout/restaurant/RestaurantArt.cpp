@@ -34,7 +34,7 @@ SceneArt restaurantArt() {
         {6, shape("bottle", QColor(150, 200, 235))},
         {7, glyph("\xF0\x9F\xA7\x80")},
         {8, glyph("\xF0\x9F\xA7\x88")},
-        {9, shape("cup of tea", QColor(190, 120, 60))},
+        {9, shape("cup of tea", QColor(175, 85, 15))},
         {10, glyph("\xF0\x9F\xA5\xA3")},
         {11, glyph("\xF0\x9F\x8D\xB0")},
         {12, shape("sausages", QColor(170, 90, 60))},
@@ -65,7 +65,7 @@ SceneArt restaurantArt() {
     // American English: mineral water in a plastic bottle, cherry soda for lemonade.
     a.americanItems = {
         {6, shape("bottle", QColor(70, 140, 220))},
-        {24, shape("can", QColor(150, 20, 40))},
+        {24, shape("cherry soda can", QColor(150, 20, 40))},
     };
     a.spots = restaurantQuizFrames();
     return a;

@@ -9,9 +9,9 @@ std::vector<FieldArt> onTheTable() {
     return {{0, 0, 4110, 1900, QColor(245, 230, 200)}, {0, 1900, 4110, 1070, QColor(215, 95, 85)}};
 }
 
-SentenceArt can(QColor colour, const char* fruit) {
+SentenceArt can(QColor colour, const char* canShape, const char* fruit) {
     return {onTheTable(),
-            {{QRect(900, 300, 1700, 2300), shape("can", colour)},
+            {{QRect(1000, 300, 1400, 2300), shape(canShape, colour)},
              {QRect(2700, 1500, 900, 900), glyph(fruit)}}};
 }
 
@@ -21,9 +21,7 @@ TopicSentenceArt restaurantSentenceArt() {
     TopicSentenceArt a;
     a.pictures = {
         // That's a cup of tea.
-        {onTheTable(),
-         {{QRect(500, 800, 1800, 1700), glyph("\xE2\x98\x95")},
-          {QRect(2500, 1000, 1300, 1300), glyph("\xF0\x9F\xAB\x96")}}},
+        {onTheTable(), {{QRect(300, 300, 3500, 2400), shape("cup of tea", QColor(175, 85, 15))}}},
         // That's a bowl of rice.
         {onTheTable(),
          {{QRect(800, 500, 2200, 2000), glyph("\xF0\x9F\x8D\x9A")},
@@ -35,9 +33,9 @@ TopicSentenceArt restaurantSentenceArt() {
         // That's a box of eggs.
         {onTheTable(), {{QRect(500, 800, 3100, 1600), shape("egg box", QColor(190, 170, 140))}}},
         // That's a can of lemonade.
-        can(QColor(200, 230, 120), "\xF0\x9F\x8D\x8B"),
+        can(QColor(200, 230, 120), "drinks can", "\xF0\x9F\x8D\x8B"),
         // That's a bottle of coke.
-        {onTheTable(), {{QRect(1400, 150, 1300, 2500), shape("bottle", QColor(90, 40, 30))}}},
+        {onTheTable(), {{QRect(1450, 150, 1200, 2550), shape("cola bottle", QColor(220, 20, 30))}}},
         // That's a glass of orange juice.
         {onTheTable(),
          {{QRect(1000, 400, 1600, 2200), shape("glass", QColor(250, 150, 30))},
@@ -50,7 +48,7 @@ TopicSentenceArt restaurantSentenceArt() {
           {QRect(2900, 1300, 800, 1000), glyph("\xF0\x9F\xA5\x84")}}},
     };
     // American English: a can of cherry soda.
-    a.variants = {{4, can(QColor(150, 20, 40), "\xF0\x9F\x8D\x92")}};
+    a.variants = {{4, can(QColor(150, 20, 40), "cherry soda can", "\xF0\x9F\x8D\x92")}};
     return a;
 }
 

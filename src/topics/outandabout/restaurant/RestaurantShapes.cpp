@@ -48,6 +48,82 @@ void tumbler(QPainter& p, const QRectF& g, const QColor& drink, qreal level = 0.
                         {0.1, 0.97}}));
 }
 
+// A contour bottle of dark cola: the narrow neck with its red cap, the bulge, the waist and
+// the wide base, a red label with its white wave and the glass's shine.
+void colaBottle(QPainter& p, const QRectF& r, const QColor& label) {
+    QPainterPath b;
+    b.moveTo(at(r, 0.36, 0.06));
+    b.lineTo(at(r, 0.64, 0.06));
+    b.cubicTo(at(r, 0.68, 0.3), at(r, 0.95, 0.36), at(r, 0.82, 0.55));
+    b.cubicTo(at(r, 0.72, 0.7), at(r, 0.98, 0.8), at(r, 0.92, 0.99));
+    b.lineTo(at(r, 0.08, 0.99));
+    b.cubicTo(at(r, 0.02, 0.8), at(r, 0.28, 0.7), at(r, 0.18, 0.55));
+    b.cubicTo(at(r, 0.05, 0.36), at(r, 0.32, 0.3), at(r, 0.36, 0.06));
+    fill(p, b, QColor(70, 35, 20));
+    p.setPen(QPen(QColor(130, 20, 20), 1));
+    p.setBrush(QColor(215, 30, 35));
+    p.drawRoundedRect(part(r, 0.33, 0.0, 0.34, 0.07), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(label);
+    p.drawRect(part(r, 0.14, 0.6, 0.72, 0.17));
+    p.setPen(QPen(QColor(255, 255, 255), std::max<qreal>(1.5, r.height() * 0.02)));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath wave;
+    wave.moveTo(at(r, 0.18, 0.71));
+    wave.cubicTo(at(r, 0.4, 0.58), at(r, 0.6, 0.8), at(r, 0.82, 0.64));
+    p.drawPath(wave);
+    p.setPen(QPen(QColor(255, 255, 255, 110), std::max<qreal>(1.5, r.width() * 0.06), Qt::SolidLine,
+                  Qt::RoundCap));
+    p.drawLine(at(r, 0.3, 0.4), at(r, 0.26, 0.52));
+    p.drawLine(at(r, 0.24, 0.82), at(r, 0.22, 0.93));
+}
+
+// A drinks can: a metal cylinder in its colours, the silver top with its ring-pull, the rim
+// at the bottom and the fruit of the drink on its side.
+void drinksCan(QPainter& p, const QRectF& r, const QColor& c, const QColor& fruit) {
+    const QRectF body = part(r, 0.05, 0.08, 0.9, 0.86);
+    QLinearGradient g(body.topLeft(), body.topRight());
+    g.setColorAt(0, c.darker(135));
+    g.setColorAt(0.35, c.lighter(130));
+    g.setColorAt(1, c.darker(150));
+    p.setPen(QPen(c.darker(170), 1.5));
+    p.setBrush(g);
+    p.drawRect(body);
+    const qreal lid = r.height() * 0.07;
+    QLinearGradient silver(body.topLeft(), body.topRight());
+    silver.setColorAt(0, QColor(150, 150, 155));
+    silver.setColorAt(0.4, QColor(235, 235, 240));
+    silver.setColorAt(1, QColor(140, 140, 145));
+    p.setBrush(silver);
+    p.setPen(QPen(QColor(110, 110, 115), 1.5));
+    p.drawEllipse(QRectF(body.left(), body.bottom() - lid, body.width(), lid * 2));
+    p.drawRect(QRectF(body.left(), body.top() - lid * 0.2, body.width(), lid * 0.6));
+    p.drawEllipse(QRectF(body.left(), body.top() - lid, body.width(), lid * 2));
+    // The ring-pull: its tab and ring on the lid.
+    p.setPen(QPen(QColor(90, 90, 95), std::max<qreal>(1.2, r.width() * 0.03)));
+    p.setBrush(QColor(200, 200, 205));
+    const QPointF centre(body.center().x(), body.top());
+    p.drawRoundedRect(QRectF(centre.x() - body.width() * 0.2, centre.y() - lid * 0.35,
+                             body.width() * 0.28, lid * 0.7),
+                      lid * 0.3, lid * 0.3);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(centre.x() + body.width() * 0.02, centre.y() - lid * 0.45,
+                         body.width() * 0.22, lid * 0.9));
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(QColor(40, 40, 45));
+    p.drawEllipse(QRectF(centre.x() - body.width() * 0.28, centre.y() - lid * 0.25,
+                         body.width() * 0.1, lid * 0.5));
+    // The label: a white band with the fruit on it.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawRect(
+        QRectF(body.left(), body.top() + body.height() * 0.38, body.width(), body.height() * 0.26));
+    p.setPen(QPen(fruit.darker(150), 1));
+    p.setBrush(fruit);
+    const qreal fr = std::min(body.width() * 0.2, body.height() * 0.11);
+    p.drawEllipse(QPointF(body.center().x(), body.top() + body.height() * 0.51), fr * 1.3, fr);
+}
+
 void bubbles(QPainter& p, const QRectF& r, int n, const QColor& c) {
     p.setPen(QPen(c, 1));
     p.setBrush(Qt::NoBrush);
@@ -125,26 +201,9 @@ ShapeTable restaurantShapes() {
          }},
         {QStringLiteral("cola"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
-             // A shapely glass bottle of dark cola with a red label, and a glass of cola with
+             // A contour bottle of dark cola with its red label, and a glass of cola with
              // ice and a straw.
-             QPainterPath b;
-             b.moveTo(at(r, 0.2, 0.02));
-             b.lineTo(at(r, 0.3, 0.02));
-             b.cubicTo(at(r, 0.32, 0.3), at(r, 0.44, 0.35), at(r, 0.38, 0.55));
-             b.cubicTo(at(r, 0.34, 0.7), at(r, 0.46, 0.8), at(r, 0.44, 0.98));
-             b.lineTo(at(r, 0.06, 0.98));
-             b.cubicTo(at(r, 0.04, 0.8), at(r, 0.16, 0.7), at(r, 0.12, 0.55));
-             b.cubicTo(at(r, 0.06, 0.35), at(r, 0.18, 0.3), at(r, 0.2, 0.02));
-             fill(p, b, QColor(70, 35, 20));
-             p.setPen(Qt::NoPen);
-             p.setBrush(c);
-             p.drawRect(part(r, 0.08, 0.62, 0.34, 0.16));
-             p.setPen(QPen(QColor(255, 255, 255), std::max<qreal>(1.5, r.height() * 0.025)));
-             p.setBrush(Qt::NoBrush);
-             QPainterPath wave;
-             wave.moveTo(at(r, 0.1, 0.72));
-             wave.cubicTo(at(r, 0.2, 0.6), at(r, 0.3, 0.8), at(r, 0.4, 0.66));
-             p.drawPath(wave);
+             colaBottle(p, part(r, 0.02, 0.02, 0.46, 0.96), c);
              const QRectF g = part(r, 0.52, 0.3, 0.44, 0.68);
              tumbler(p, g, QColor(70, 35, 20), 0.15);
              p.setPen(QPen(QColor(200, 220, 235), 1));
@@ -179,33 +238,68 @@ ShapeTable restaurantShapes() {
          }},
         {QStringLiteral("cup of tea"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
-             // A round teapot pouring beside a cup with a handle on its saucer, the tea with
-             // milk in it and a tea bag's label over the rim.
-             fill(p, poly(r, {{0.02, 0.35}, {0.12, 0.45}, {0.16, 0.55}, {0.1, 0.5}}),
-                  QColor(240, 240, 245));
+             // A round teapot pouring clear amber tea into a white cup on its saucer, a tea
+             // bag's string and label over the cup's rim, steam rising.
+             p.setPen(QPen(QColor(120, 120, 130), std::max<qreal>(2, r.width() * 0.03)));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(part(r, 0.0, 0.42, 0.14, 0.28), 90 * 16, 180 * 16);
+             fill(p, poly(r, {{0.38, 0.62}, {0.42, 0.5}, {0.56, 0.3}, {0.58, 0.34}, {0.46, 0.64}}),
+                  QColor(245, 245, 250));
              p.setPen(QPen(QColor(120, 120, 130), 1.5));
              p.setBrush(QColor(245, 245, 250));
-             p.drawEllipse(part(r, 0.08, 0.3, 0.42, 0.55));
+             p.drawEllipse(part(r, 0.04, 0.36, 0.4, 0.5));
              p.setBrush(QColor(60, 110, 190));
-             p.drawRect(part(r, 0.12, 0.52, 0.34, 0.08));
+             p.drawRect(part(r, 0.07, 0.56, 0.34, 0.07));
              p.setBrush(QColor(245, 245, 250));
-             p.drawEllipse(part(r, 0.22, 0.22, 0.14, 0.1));
+             p.drawEllipse(part(r, 0.14, 0.3, 0.2, 0.1));
+             p.drawEllipse(part(r, 0.21, 0.25, 0.06, 0.06));
+             // The stream of tea from the spout into the cup.
+             p.setPen(QPen(c, std::max<qreal>(2, r.width() * 0.02), Qt::SolidLine, Qt::RoundCap));
              p.setBrush(Qt::NoBrush);
-             p.setPen(QPen(QColor(120, 120, 130), std::max<qreal>(2, r.width() * 0.035)));
-             p.drawArc(part(r, 0.4, 0.38, 0.16, 0.3), -90 * 16, 180 * 16);
+             QPainterPath stream;
+             stream.moveTo(at(r, 0.57, 0.31));
+             stream.quadTo(at(r, 0.68, 0.3), at(r, 0.7, 0.56));
+             p.drawPath(stream);
              // The cup and saucer.
              p.setPen(QPen(QColor(120, 120, 130), 1.5));
              p.setBrush(QColor(245, 245, 250));
              p.drawEllipse(part(r, 0.5, 0.84, 0.5, 0.12));
-             p.drawArc(part(r, 0.86, 0.55, 0.12, 0.2), -90 * 16, 180 * 16);
-             p.drawChord(part(r, 0.56, 0.3, 0.36, 0.6), 180 * 16, 180 * 16);
-             p.setBrush(c);
-             p.drawEllipse(part(r, 0.57, 0.54, 0.34, 0.1));
-             p.setPen(QPen(QColor(230, 230, 230), 1));
-             p.drawLine(at(r, 0.62, 0.58), at(r, 0.64, 0.38));
+             p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(QColor(120, 120, 130), std::max<qreal>(2, r.width() * 0.025)));
+             p.drawArc(part(r, 0.86, 0.58, 0.12, 0.2), -90 * 16, 180 * 16);
+             p.setPen(QPen(QColor(120, 120, 130), 1.5));
+             p.setBrush(QColor(245, 245, 250));
+             p.drawChord(part(r, 0.56, 0.33, 0.36, 0.6), 180 * 16, 180 * 16);
+             // Clear tea: deep amber with the light shining through near the rim.
+             QRadialGradient tea(at(r, 0.7, 0.62), r.width() * 0.2);
+             tea.setColorAt(0, c.lighter(150));
+             tea.setColorAt(1, c);
+             p.setBrush(tea);
+             p.setPen(QPen(c.darker(140), 1));
+             p.drawEllipse(part(r, 0.57, 0.58, 0.34, 0.1));
+             p.setPen(QPen(QColor(250, 250, 250), 1));
+             p.drawLine(at(r, 0.85, 0.61), at(r, 0.9, 0.4));
              p.setPen(QPen(QColor(60, 60, 60), 1));
              p.setBrush(QColor(240, 200, 60));
-             p.drawRect(part(r, 0.6, 0.3, 0.08, 0.08));
+             p.drawRect(part(r, 0.87, 0.4, 0.08, 0.1));
+             p.setPen(QPen(QColor(200, 200, 205, 200), std::max<qreal>(1.5, r.width() * 0.015)));
+             p.setBrush(Qt::NoBrush);
+             for (qreal x : {0.66, 0.76}) {
+                 QPainterPath steam;
+                 steam.moveTo(at(r, x, 0.5));
+                 steam.cubicTo(at(r, x - 0.04, 0.42), at(r, x + 0.04, 0.36), at(r, x, 0.28));
+                 p.drawPath(steam);
+             }
+         }},
+        {QStringLiteral("cola bottle"),
+         [](QPainter& p, const QRectF& r, const QColor& c) { colaBottle(p, r, c); }},
+        {QStringLiteral("drinks can"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             drinksCan(p, r, c, QColor(250, 220, 40));
+         }},
+        {QStringLiteral("cherry soda can"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             drinksCan(p, r, c, QColor(200, 20, 40));
          }},
         {QStringLiteral("ham joint"),
          [](QPainter& p, const QRectF& r, const QColor& c) {

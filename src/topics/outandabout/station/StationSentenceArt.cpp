@@ -21,14 +21,15 @@ SentenceThing at(int left, int top, int width, int height, ItemArt art) {
     return {QRect(left, top, width, height), art};
 }
 
-const char* kMan = "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a";
 const char* kManBack = "person:man:back:hair=#3c2814:bottom=#2d3c5a";
 const QColor kCoat(200, 120, 40);
 // The same man with his hands where the thing he moves is held.
-const char* kPusher = "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a:lhand=1.12,0.435:rhand=1.12,0.435";
+const char* kPusher =
+    "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a:lhand=1.12,0.435:rhand=1.12,0.435";
 const char* kWheelchairPusher =
     "person:man:walk:left:hair=#3c2814:bottom=#2d3c5a:lhand=0.08,0.28:rhand=0.08,0.28";
 const char* kHolder = "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a:rhand=0.79,0.49";
+const char* kBuyer = "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a:rhand=1.12,0.45";
 const char* kCarrier = "person:man:walk:right:hair=#3c2814:bottom=#2d3c5a:rhand=0.95,0.5";
 
 }  // namespace
@@ -49,7 +50,7 @@ TopicSentenceArt stationSentenceArt() {
         // He's buying a newspaper.
         {platform(),
          {at(1700, 300, 2100, 2500, shape("kiosk", QColor(40, 120, 60))),
-          at(700, 500, 800, 2300, shape(kMan, kCoat)),
+          at(700, 500, 800, 2300, shape(kBuyer, kCoat)),
           at(1400, 1300, 400, 450, glyph("\xF0\x9F\x93\xB0"))}},
         // He's buying a ticket: at the window of the ticket office.
         {platform(),

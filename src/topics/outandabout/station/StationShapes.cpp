@@ -447,8 +447,9 @@ ShapeTable stationShapes() {
                  p.drawEllipse(QPointF(pts.body.right() - pts.body.width() * 0.2,
                                        pts.body.top() + pts.body.height() * 0.22 * i),
                                button, button);
-             p.drawRect(QRectF(pts.head.center().x() - button, pts.head.top() + pts.head.height() * 0.05,
-                               button * 2, button * 1.6));
+             p.drawRect(QRectF(pts.head.center().x() - button,
+                               pts.head.top() + pts.head.height() * 0.05, button * 2,
+                               button * 1.6));
              p.restore();
          }},
         // A suitcase standing upright with its handle on top, held up by it when carried.

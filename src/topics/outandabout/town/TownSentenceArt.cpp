@@ -57,28 +57,39 @@ TopicSentenceArt townSentenceArt() {
           {QRect(1550, 2350, 330, 330), shape("wheel")},
           {QRect(1550, 450, 1300, 2400),
            shape("person:woman:walk:left:top=#c03060:hair=#6b3e1e")}}},
-        // They're carrying shopping bags.
+        // They're carrying shopping bags: each bag hangs by its handles from a hand.
         {pavement(),
-         {{QRect(900, 400, 2000, 2200), glyph("\xF0\x9F\x91\xAB")},
-          {QRect(300, 1700, 700, 800), glyph("\xF0\x9F\x9B\x8D\xEF\xB8\x8F")},
-          {QRect(2900, 1700, 700, 800), glyph("\xF0\x9F\x9B\x8D\xEF\xB8\x8F")}}},
-        // He's playing on a swing.
+         {{QRect(700, 300, 900, 2500),
+           shape("person:man:stand:stride:lhand=0.05,0.5:rhand=0.95,0.5", QColor(60, 110, 180))},
+          {QRect(2200, 350, 850, 2450),
+           shape("person:woman:stand:stride:lhand=0.05,0.5:rhand=0.95,0.5", QColor(200, 70, 110))},
+          {QRect(495, 1550, 500, 650), shape("shopping bag", QColor(240, 170, 40))},
+          {QRect(1305, 1550, 500, 650), shape("shopping bag", QColor(90, 170, 90))},
+          {QRect(1992, 1575, 500, 600), shape("shopping bag", QColor(230, 90, 60))},
+          {QRect(2757, 1575, 500, 600), shape("shopping bag", QColor(120, 120, 210))}}},
+        // He's playing on a swing: sitting on its seat, holding its chains.
         {park(),
          {{QRect(700, 200, 2700, 2500), shape("swing", QColor(200, 40, 40))},
-          {QRect(1650, 1050, 800, 800), glyph("\xF0\x9F\x91\xA6")}}},
-        // She's playing on a slide.
+          {QRect(1605, 1254, 900, 1200),
+           shape("person:boy:sit:lhand=0.133,0.45:rhand=0.867,0.45", QColor(60, 120, 200))}}},
+        // She's playing on a slide: sitting on it half way down, arms up.
         {park(),
          {{QRect(500, 300, 3100, 2400), shape("slide", QColor(250, 170, 20))},
-          {QRect(1500, 700, 800, 800), glyph("\xF0\x9F\x91\xA7")}}},
+          {QRect(1963, 750, 750, 1000),
+           shape("person:girl:sit:lhand=-0.1,0.05:rhand=1.1,0.05", QColor(230, 80, 120))}}},
         // They're crossing the road.
         crossing("zebra", "beacon"),
         // They're waiting for a bus.
         busStop(QColor(220, 30, 30), "\xF0\x9F\x9A\x8C"),
-        // He's filling up with petrol.
+        // He's filling up with petrol: the nozzle in his hand, its spout in the car's filler,
+        // the hose from the pump to the nozzle.
         {pavement(),
-         {{QRect(300, 700, 1100, 1900), glyph("\xE2\x9B\xBD")},
-          {QRect(1400, 1300, 1400, 1400), glyph("\xF0\x9F\x91\xA8")},
-          {QRect(2500, 1200, 1500, 1500), glyph("\xF0\x9F\x9A\x97")}}},
+         {{QRect(150, 700, 800, 2000), shape("petrol pump", QColor(220, 40, 40))},
+          {QRect(2300, 1300, 1750, 1200), shape("car side", QColor(60, 120, 200))},
+          {QRect(900, 1300, 1200, 1150), shape("fuel hose")},
+          {QRect(1350, 500, 800, 2250),
+           shape("person:man:walk:right:rhand=1.0,0.556:lhand=0.9,0.6", QColor(90, 150, 80))},
+          {QRect(2080, 1650, 330, 220), shape("fuel nozzle", QColor(30, 30, 30))}}},
         // They're going to church.
         {park(),
          {{QRect(300, 200, 2200, 2300), glyph("\xE2\x9B\xAA")},

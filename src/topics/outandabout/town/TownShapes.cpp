@@ -92,6 +92,136 @@ ShapeTable townShapes() {
              p.setBrush(QColor(255, 235, 140));
              p.drawEllipse(QRectF(r.left() + w * 0.12, r.top() + h * 0.055, w * 0.76, h * 0.035));
          }},
+        // A shopping bag held up by its two handles, which meet at the top middle of its place.
+        {QStringLiteral("shopping bag"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(160), std::max<qreal>(1.5, w * 0.05)));
+             p.setBrush(Qt::NoBrush);
+             QPainterPath handles;
+             handles.moveTo(r.left() + w * 0.22, r.top() + h * 0.32);
+             handles.quadTo(r.left() + w * 0.3, r.top(), r.center().x(), r.top());
+             handles.quadTo(r.left() + w * 0.7, r.top(), r.right() - w * 0.22, r.top() + h * 0.32);
+             handles.moveTo(r.left() + w * 0.36, r.top() + h * 0.32);
+             handles.quadTo(r.left() + w * 0.42, r.top() + h * 0.04, r.center().x(), r.top());
+             handles.quadTo(r.left() + w * 0.58, r.top() + h * 0.04, r.right() - w * 0.36,
+                            r.top() + h * 0.32);
+             p.drawPath(handles);
+             p.setPen(QPen(c.darker(150), 1));
+             p.setBrush(c);
+             p.drawRect(QRectF(r.left(), r.top() + h * 0.3, w, h * 0.7));
+             p.setBrush(c.lighter(140));
+             p.drawRect(QRectF(r.left(), r.top() + h * 0.3, w, h * 0.08));
+             // Goods showing over the top: a loaf and a green bunch.
+             p.setBrush(QColor(215, 160, 80));
+             p.drawEllipse(QRectF(r.left() + w * 0.08, r.top() + h * 0.2, w * 0.36, h * 0.16));
+             p.setBrush(QColor(80, 160, 60));
+             p.drawEllipse(QRectF(r.left() + w * 0.58, r.top() + h * 0.18, w * 0.3, h * 0.18));
+             p.restore();
+         }},
+        // A petrol pump: its body with the price display and the empty holster of the nozzle
+        // on its right side, from where the hose goes out.
+        {QStringLiteral("petrol pump"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             p.setPen(QPen(c.darker(160), 1.5));
+             p.setBrush(c);
+             p.drawRoundedRect(part(r, 0.05, 0.08, 0.9, 0.88), 6, 6);
+             p.setBrush(QColor(250, 250, 250));
+             p.drawRoundedRect(part(r, 0.0, 0.0, 1.0, 0.1), 4, 4);
+             p.setBrush(QColor(30, 40, 40));
+             p.drawRect(part(r, 0.18, 0.18, 0.64, 0.16));
+             p.setPen(QPen(QColor(120, 240, 120), 1.5));
+             for (int i = 0; i < 4; ++i)
+                 p.drawLine(
+                     QPointF(r.left() + r.width() * (0.24 + 0.14 * i), r.top() + r.height() * 0.26),
+                     QPointF(r.left() + r.width() * (0.32 + 0.14 * i),
+                             r.top() + r.height() * 0.26));
+             p.setPen(QPen(c.darker(170), 1.5));
+             p.setBrush(c.darker(140));
+             p.drawRect(part(r, 0.78, 0.4, 0.14, 0.14));
+             p.setBrush(QColor(60, 60, 65));
+             p.drawRect(part(r, 0.0, 0.94, 1.0, 0.06));
+             p.restore();
+         }},
+        // The pump's black hose: from the top left of its place it hangs down in a loop and
+        // comes up to the right edge at 40% of the height, where the nozzle is held.
+        {QStringLiteral("fuel hose"),
+         [](QPainter& p, const QRectF& r, const QColor&) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             QPainterPath hose;
+             hose.moveTo(r.topLeft());
+             hose.cubicTo(QPointF(r.left() + r.width() * 0.1, r.bottom()),
+                          QPointF(r.left() + r.width() * 0.75, r.bottom()),
+                          QPointF(r.right(), r.top() + r.height() * 0.4));
+             p.setPen(QPen(QColor(25, 25, 25), std::max<qreal>(3, r.height() * 0.05), Qt::SolidLine,
+                           Qt::RoundCap));
+             p.setBrush(Qt::NoBrush);
+             p.drawPath(hose);
+             p.restore();
+         }},
+        // The fuel nozzle seen from the side: the grip and trigger at the left, where the hand
+        // holds it, the spout reaching out to the right into the car's filler.
+        {QStringLiteral("fuel nozzle"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             p.setPen(QPen(c.darker(160), 1));
+             p.setBrush(c);
+             QPainterPath body;
+             body.moveTo(part(r, 0.0, 0.3, 0, 0).topLeft());
+             body.lineTo(part(r, 0.62, 0.15, 0, 0).topLeft());
+             body.lineTo(part(r, 0.66, 0.5, 0, 0).topLeft());
+             body.lineTo(part(r, 0.3, 0.6, 0, 0).topLeft());
+             body.lineTo(part(r, 0.2, 1.0, 0, 0).topLeft());
+             body.lineTo(part(r, 0.0, 1.0, 0, 0).topLeft());
+             body.closeSubpath();
+             p.drawPath(body);
+             p.setPen(QPen(QColor(150, 150, 155), std::max<qreal>(2, r.height() * 0.16),
+                           Qt::SolidLine, Qt::FlatCap));
+             p.drawLine(part(r, 0.6, 0.3, 0, 0).topLeft(), part(r, 1.0, 0.42, 0, 0).topLeft());
+             p.restore();
+         }},
+        // A car seen from the side, facing right: its petrol cap open at the back, at 5% of
+        // the width and 40% of the height.
+        {QStringLiteral("car side"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             QPainterPath body;
+             body.moveTo(part(r, 0.0, 0.35, 0, 0).topLeft());
+             body.lineTo(part(r, 0.2, 0.32, 0, 0).topLeft());
+             body.lineTo(part(r, 0.32, 0.05, 0, 0).topLeft());
+             body.lineTo(part(r, 0.7, 0.05, 0, 0).topLeft());
+             body.lineTo(part(r, 0.82, 0.32, 0, 0).topLeft());
+             body.lineTo(part(r, 1.0, 0.4, 0, 0).topLeft());
+             body.lineTo(part(r, 1.0, 0.8, 0, 0).topLeft());
+             body.lineTo(part(r, 0.0, 0.8, 0, 0).topLeft());
+             body.closeSubpath();
+             p.setPen(QPen(c.darker(160), 1.5));
+             p.setBrush(c);
+             p.drawPath(body);
+             p.setBrush(QColor(170, 210, 240));
+             p.drawRect(part(r, 0.35, 0.11, 0.15, 0.2));
+             p.drawRect(part(r, 0.53, 0.11, 0.15, 0.2));
+             p.setBrush(QColor(40, 40, 45));
+             p.drawRect(part(r, 0.03, 0.34, 0.07, 0.12));
+             p.setBrush(c.darker(130));
+             p.drawRect(part(r, 0.0, 0.2, 0.03, 0.16));
+             p.setBrush(QColor(30, 30, 30));
+             for (qreal x : {0.2, 0.8})
+                 p.drawEllipse(QPointF(r.left() + r.width() * x, r.top() + r.height() * 0.8),
+                               r.height() * 0.18, r.height() * 0.18);
+             p.setBrush(QColor(170, 170, 175));
+             for (qreal x : {0.2, 0.8})
+                 p.drawEllipse(QPointF(r.left() + r.width() * x, r.top() + r.height() * 0.8),
+                               r.height() * 0.08, r.height() * 0.08);
+             p.restore();
+         }},
     };
 }
 
