@@ -359,7 +359,8 @@ PersonLook personLook(const QString& spec, const QColor& c) {
             const QStringList xy = w.mid(eq + 1).split(QLatin1Char(','));
             bool okX = false, okY = false;
             const QPointF share(xy.value(0).toDouble(&okX), xy.value(1).toDouble(&okY));
-            if (okX && okY) (w.startsWith(QLatin1Char('l')) ? look.leftReach : look.rightReach) = share;
+            if (okX && okY)
+                (w.startsWith(QLatin1Char('l')) ? look.leftReach : look.rightReach) = share;
             continue;
         }
         if (eq > 0) {

@@ -18,7 +18,7 @@ SentenceArt picture(std::vector<SentenceThing> things) {
 }
 
 const char* const kGirl = "person:girl:stand:top=#f0a030:bottom=#7040a0:hair=#3a2010";
-const HeldProp kDryerHand{QRect(800, 150, 1500, 2750), QPointF(2232, 690)};
+const HeldProp kDryerHand{QRect(800, 150, 1500, 2750), QPointF(2160, 690)};
 const HeldProp kSwitchHand{QRect(2300, 1100, 800, 1700), QPointF(3325, 1600)};
 
 }  // namespace
@@ -44,7 +44,8 @@ TopicSentenceArt bedroomSentenceArt() {
         // stretching, awake.
         picture({{QRect(450, 450, 2500, 900), shape("headboard", kWood)},
                  {QRect(900, 1000, 1600, 380), shape("pillow", QColor(250, 250, 255))},
-                 {QRect(1150, 250, 1100, 2100), shape("person:boy:armsup:top=#f0e060:hair=#4a2a10")},
+                 {QRect(1150, 250, 1100, 2100),
+                  shape("person:boy:armsup:top=#f0e060:hair=#4a2a10")},
                  {QRect(400, 1250, 2600, 1650), shape("bed", QColor(90, 150, 220))},
                  {QRect(2950, 850, 1100, 1300), shape("ringing", QColor(220, 40, 40))},
                  {QRect(3100, 1100, 800, 800), glyph("\xE2\x8F\xB0")}}),

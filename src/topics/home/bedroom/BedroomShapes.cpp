@@ -153,22 +153,22 @@ ShapeTable bedroomShapes() {
                  p.drawPath(s);
              }
          }},
-        // Clothes thrown over the bed: a T-shirt, jeans, a dress and socks in two rows.
+        // Clothes thrown over the bed: T-shirts, jeans, a dress, socks and shorts in two rows.
         {QStringLiteral("clothes heap"),
          [](QPainter& p, const QRectF& r, const QColor&) {
-             const char* const rows[2][2] = {{"\xF0\x9F\x91\x95", "\xF0\x9F\x91\x96"},
-                                             {"\xF0\x9F\xA7\xA6", "\xF0\x9F\x91\x97"}};
-             QFont f(QStringLiteral("Noto Color Emoji"));
-             const qreal cellW = r.width() / 2, cellH = r.height() / 2;
-             f.setPixelSize(std::max(6, int(std::min(cellW, cellH) * 0.95)));
-             p.save();
-             p.setFont(f);
-             p.setPen(Qt::black);
+             const char* const rows[2][3] = {
+                 {"\xF0\x9F\x91\x95", "\xF0\x9F\x91\x96", "\xF0\x9F\x91\x9A"},
+                 {"\xF0\x9F\xA7\xA6", "\xF0\x9F\x91\x97", "\xF0\x9F\xA9\xB3"}};
+             // Below the pillow at the head of the bed.
+             const QRectF heap = r.adjusted(0, r.height() * 0.25, 0, 0);
+             const qreal cellW = heap.width() / 3, cellH = heap.height() / 2;
              for (int row = 0; row < 2; ++row)
-                 for (int col = 0; col < 2; ++col)
-                     p.drawText(QRectF(r.left() + cellW * col, r.top() + cellH * row, cellW, cellH),
-                                Qt::AlignCenter, QString::fromUtf8(rows[row][col]));
-             p.restore();
+                 for (int col = 0; col < 3; ++col)
+                     fittedGlyph(p,
+                                 QRectF(heap.left() + cellW * col, heap.top() + cellH * row,
+                                        cellW, cellH)
+                                     .adjusted(2, 2, -2, -2),
+                                 QString::fromUtf8(rows[row][col]), 1.3);
          }},
         // Curtains: a pelmet across the top and a drape at each side, tied back.
         {QStringLiteral("curtains"),

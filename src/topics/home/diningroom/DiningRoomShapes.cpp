@@ -367,7 +367,8 @@ ShapeTable diningRoomShapes() {
     auto look = [](const char* spec) { return personLook(QString::fromLatin1(spec), QColor()); };
     // A spoon stirring tea in a cup: the spoon leans in the cup, a hand turns it by its
     // handle, and curved arrows round the rim show the tea going round.
-    t[QStringLiteral("dining spoon stirring tea")] = [](QPainter& p, const QRectF& r, const QColor&) {
+    t[QStringLiteral("dining spoon stirring tea")] = [](QPainter& p, const QRectF& r,
+                                                         const QColor&) {
         const qreal w = r.width(), h = r.height();
         p.save();
         p.setRenderHint(QPainter::Antialiasing, true);

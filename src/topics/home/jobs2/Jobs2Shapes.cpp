@@ -394,7 +394,8 @@ ShapeTable jobs2Shapes() {
             p.setPen(QPen(QColor(130, 100, 70), 1.5));
             p.setBrush(QColor(200, 170, 130));
             p.drawRect(part(r, x, 0.66, 0.3, 0.34));
-            p.drawLine(part(r, x + 0.15, 0.66, 0, 0).topLeft(), part(r, x + 0.15, 1.0, 0, 0).topLeft());
+            p.drawLine(part(r, x + 0.15, 0.66, 0, 0).topLeft(),
+                       part(r, x + 0.15, 1.0, 0, 0).topLeft());
             p.setBrush(QColor(90, 90, 95));
             p.drawRect(part(r, x, 0.6, 0.3, 0.06));
             p.setBrush(QColor(120, 120, 120));
