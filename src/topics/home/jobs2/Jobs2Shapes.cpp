@@ -466,15 +466,17 @@ ShapeTable jobs2Shapes() {
     };
     t[QStringLiteral("job photographer")] = [](QPainter& p, const QRectF& r, const QColor&) {
         PersonLook l = man(QColor(150, 110, 70), QColor(50, 55, 70));
-        const PersonPoints at = figure(p, r, l, 0.42, 0.06);
+        // The camera held up to his eye in both hands.
+        const QRectF fr = figureRect(r, 0.42, 0.06);
+        const QRectF head = personPoints(fr, l).head;
+        const qreal size = r.height() * 0.16;
+        const QPointF camera(head.center().x() + head.width() * 0.35,
+                             head.center().y() + head.height() * 0.05);
+        l.leftReach = shareOf(fr, camera + QPointF(-size * 0.38, size * 0.3));
+        l.rightReach = shareOf(fr, camera + QPointF(size * 0.4, size * 0.28));
+        const PersonPoints at = paintPerson(p, fr, l);
         beret(p, at.head, QColor(90, 60, 40));
-        // The camera held up to his eye.
-        glyphAt(
-            p,
-            QPointF(at.head.right() + r.width() * 0.08, at.head.center().y() + r.height() * 0.02),
-            r.height() * 0.16, "\xF0\x9F\x93\xB7");
-        stick(p, at.rightHand, QPointF(at.head.right() + r.width() * 0.1, at.head.bottom()), 3,
-              l.top);
+        glyphAt(p, camera, size, "\xF0\x9F\x93\xB7");
         glyphIn(p, part(r, 0.66, 0.04, 0.32, 0.15), "\xF0\x9F\x93\xB8");  // a flash
     };
     return t;
