@@ -349,13 +349,22 @@ ShapeTable jobs2Shapes() {
     t[QStringLiteral("job cook")] = [](QPainter& p, const QRectF& r, const QColor&) {
         PersonLook l = man(QColor(250, 250, 250), QColor(60, 60, 65));
         l.apron = true;
-        const PersonPoints at = figure(p, r, l, 0.42, 0.14);
+        // His frying pan held out by its handle in his right hand.
+        const QRectF fr = figureRect(r, 0.42, 0.14);
+        const PersonPoints pre = personPoints(fr, l);
+        const QPointF grip(pre.body.right() + pre.body.width() * 0.3,
+                           pre.body.top() + pre.body.height() * 0.6);
+        l.rightReach = shareOf(fr, grip);
+        const PersonPoints at = paintPerson(p, fr, l);
         chefHat(p, at.head);
-        glyphAt(p,
-                QPointF(at.rightHand.x() + r.width() * 0.12, at.rightHand.y() - r.height() * 0.04),
-                r.height() * 0.17, "\xF0\x9F\x8D\xB3");  // his frying pan
-        glyphAt(p, QPointF(at.leftHand.x() - r.width() * 0.06, r.bottom() - r.height() * 0.1),
-                r.height() * 0.16, "\xF0\x9F\x8D\xB2");  // a pot of stew
+        // The glyph's handle runs to its lower right: drawn mirrored, it runs back to his hand
+        // at the lower left with the pan out beyond it.
+        const qreal pan = r.height() * 0.2;
+        p.save();
+        p.translate(grip.x(), 0);
+        p.scale(-1, 1);
+        glyphAt(p, QPointF(-pan * 0.36, grip.y() - pan * 0.36), pan, "\xF0\x9F\x8D\xB3");
+        p.restore();
     };
     // A cook's kitchen: the cooker with its hob, oven door and knobs under the extractor
     // hood, pans on the hob, worktops with cupboards on either side and a shelf of jars.

@@ -1,5 +1,6 @@
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <cmath>
 
 #include "content/kit/ShapeKit.h"
 
@@ -131,6 +132,45 @@ ShapeTable kitchenShapes() {
          [](QPainter& p, const QRectF& r, const QColor& c) { kettle(p, r, c, true); }},
         {QStringLiteral("electric kettle"),
          [](QPainter& p, const QRectF& r, const QColor& c) { kettle(p, r, c, false); }},
+        // Kitchen scales: a wide bowl on a weighing base whose front dial has a pointer.
+        {QStringLiteral("kitchen scales"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             p.setPen(QPen(c.darker(160), 1.5));
+             p.setBrush(c);
+             QPainterPath base;
+             base.moveTo(at(r, 0.22, 0.3));
+             base.lineTo(at(r, 0.78, 0.3));
+             base.lineTo(at(r, 0.9, 1.0));
+             base.lineTo(at(r, 0.1, 1.0));
+             base.closeSubpath();
+             p.drawPath(base);
+             const QRectF dial = part(r, 0.32, 0.42, 0.36, 0.46);
+             p.setBrush(QColor(255, 255, 250));
+             p.drawEllipse(dial);
+             p.setPen(QPen(QColor(60, 60, 60), 1));
+             for (int k = 0; k < 12; ++k) {
+                 const qreal a = k * 3.14159265 / 6;
+                 const QPointF d(std::cos(a) * dial.width() / 2, std::sin(a) * dial.height() / 2);
+                 p.drawLine(dial.center() + d * 0.8, dial.center() + d * 0.95);
+             }
+             p.setPen(QPen(QColor(210, 40, 40), std::max<qreal>(2, r.width() * 0.015),
+                           Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(dial.center(),
+                        dial.center() + QPointF(dial.width() * 0.3, -dial.height() * 0.2));
+             // The bowl on top.
+             p.setPen(QPen(QColor(150, 150, 160), 1.5));
+             p.setBrush(QColor(200, 205, 215));
+             QPainterPath bowl;
+             bowl.moveTo(at(r, 0.05, 0.12));
+             bowl.lineTo(at(r, 0.95, 0.12));
+             bowl.quadTo(at(r, 0.9, 0.32), at(r, 0.5, 0.32));
+             bowl.quadTo(at(r, 0.1, 0.32), at(r, 0.05, 0.12));
+             p.drawPath(bowl);
+             p.drawEllipse(part(r, 0.05, 0.08, 0.9, 0.08));
+             p.restore();
+         }},
         {QStringLiteral("kitchen worktop"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              // A long top with a darker front edge.
