@@ -87,6 +87,8 @@ TEST(HomePictures, EachPropLiesInTheHandThatUsesIt) {
         {"Bedroom", 3, "hair-dryer", false, true},
         {"Bedroom", 5, "light switch", false, false},
         {"House", 0, "house watering can pouring", false, false},
+        {"House", 1, "house hose", false, false},
+        {"House", 2, "house mower handle", true, false},
         {"House", 3, "\xF0\x9F\x8C\xB7", false, false},  // the tulip she has picked
         {"House", 3, "\xF0\x9F\x92\x90", true, false},   // the flowers picked before
         {"House", 5, "\xF0\x9F\x94\xA8", false, false},  // the hammer on the roof
