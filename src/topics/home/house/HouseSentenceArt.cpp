@@ -87,7 +87,7 @@ TopicSentenceArt houseSentenceArt() {
           thing(QRect(2500, 307, 550, 1031), "person:girl:armsup:top=#7050c0")}},
         // He's working on the roof.
         {roofTop(),
-         {thing(QRect(0, 1100, 4110, 1200), "house roof", QColor(170, 70, 50)),
+         {thing(QRect(0, 1100, 4110, 1200), "house sloping roof", QColor(170, 70, 50)),
           reachingPerson("person:man:stand:top=#e0a020:hat=#f0d020", kHammerHand),
           heldThing(kHammerHand, QSize(500, 500), QPointF(0.25, 0.78),
                     glyph("\xF0\x9F\x94\xA8")),
@@ -106,7 +106,7 @@ TopicSentenceArt houseSentenceArt() {
           reachingPerson("person:woman:stand:top=#c03070:hair=#302018", kDoorHand)}},
         // Santa's going down the chimney.
         {roofTop(),
-         {thing(QRect(0, 1400, 4110, 900), "house roof", QColor(170, 70, 50)),
+         {thing(QRect(0, 1400, 4110, 900), "house sloping roof", QColor(170, 70, 50)),
           thing(QRect(1700, 900, 800, 900), "house chimney"),
           picture(QRect(1500, 50, 1200, 1100), "\xF0\x9F\x8E\x85")}},
     };
