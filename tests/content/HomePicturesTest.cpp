@@ -293,3 +293,30 @@ TEST(HomePictures, EveryWorkerOfTheJobsSentencePicturesIsWholeInThePicture) {
         }
     }
 }
+
+// A person's spec can reach a hand to a point of its rectangle (to hold a thing there); a
+// spec without a reach, or with one that is no pair of numbers, leaves the pose's hands.
+TEST(People, AHandReachesWhereItsSpecSays) {
+    const QRectF place(100, 200, 1000, 2400);
+    const PersonPoints still = personPoints(place, personLook(QStringLiteral("girl:stand"), {}));
+    const struct {
+        const char* spec;
+        QPointF left, right;  // expected hands
+    } cases[] = {
+        {"girl:stand:rhand=0.8,0.1", still.leftHand, QPointF(900, 440)},
+        {"girl:stand:lhand=0.25,0.5", QPointF(350, 1400), still.rightHand},
+        {"girl:stand:lhand=0,1:rhand=1,0", QPointF(100, 2600), QPointF(1100, 200)},
+        {"girl:stand:rhand=high", still.leftHand, still.rightHand},
+        {"girl:stand:rhand=0.5", still.leftHand, still.rightHand},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spec);
+        const PersonPoints at =
+            personPoints(place, personLook(QString::fromLatin1(c.spec), QColor()));
+        EXPECT_NEAR(at.leftHand.x(), c.left.x(), 0.01);
+        EXPECT_NEAR(at.leftHand.y(), c.left.y(), 0.01);
+        EXPECT_NEAR(at.rightHand.x(), c.right.x(), 0.01);
+        EXPECT_NEAR(at.rightHand.y(), c.right.y(), 0.01);
+        EXPECT_EQ(at.head, still.head) << "reaching moved the head";
+    }
+}
