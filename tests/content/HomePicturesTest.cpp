@@ -320,3 +320,46 @@ TEST(People, AHandReachesWhereItsSpecSays) {
         EXPECT_EQ(at.head, still.head) << "reaching moved the head";
     }
 }
+
+namespace {
+
+// The rows and columns where a painter left pixels of exactly this colour.
+QRect areaOf(const QImage& img, QColor c) {
+    QRect area;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == c) area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+}  // namespace
+
+// "To boil water you use a kettle.": the kettle stands on its base, its handle arches over
+// its top, and steam rises from its spout at the front, above everything else.
+TEST(HomePictures, TheBoilingKettleHasItsBaseHandleAndSteamFromItsSpout) {
+    const ShapeTable shapes = topicArtFor(QStringLiteral("Kitchen"))->shapes();
+    const auto kettle = shapes.find(QStringLiteral("boiling kettle"));
+    ASSERT_NE(kettle, shapes.end());
+    QImage img(220, 200, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    const QRectF place(10, 10, 200, 180);
+    kettle->second(p, place, QColor(200, 205, 215));
+    p.end();
+    const QRect base = areaOf(img, QColor(60, 60, 65));
+    const QRect handle = areaOf(img, QColor(40, 40, 45));
+    const QRect window = areaOf(img, QColor(120, 180, 235));
+    ASSERT_FALSE(base.isEmpty());
+    ASSERT_FALSE(handle.isEmpty());
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_GE(base.bottom(), 180) << "the base is not at the foot";
+    EXPECT_GT(base.top(), window.bottom()) << "the base is not under the body";
+    EXPECT_LT(handle.top(), window.top() - 40) << "the handle is not over the top";
+    // Only the steam reaches the top tenth, and it does so at the spout's side.
+    int steamAtSpout = 0, inkElsewhere = 0;
+    for (int y = 10; y < 28; ++y)
+        for (int x = 10; x < 210; ++x)
+            if (qAlpha(img.pixel(x, y)) > 0) ++(x < 80 ? steamAtSpout : inkElsewhere);
+    EXPECT_GT(steamAtSpout, 20);
+    EXPECT_EQ(inkElsewhere, 0);
+}

@@ -108,7 +108,8 @@ void kettle(QPainter& p, const QRectF& r, const QColor& c, bool boiling) {
     p.setBrush(QColor(120, 180, 235));
     p.drawRoundedRect(part(r, 0.45, 0.5, 0.08, 0.3), 3, 3);
     if (boiling) {
-        // Steam rising from the spout.
+        // Steam rising from the spout: strokes only, no fill.
+        p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(175, 185, 200, 235), std::max<qreal>(3, r.width() * 0.03),
                       Qt::SolidLine, Qt::RoundCap));
         for (int i = 0; i < 3; ++i) {
