@@ -363,3 +363,72 @@ TEST(HomePictures, TheBoilingKettleHasItsBaseHandleAndSteamFromItsSpout) {
     EXPECT_GT(steamAtSpout, 20);
     EXPECT_EQ(inkElsewhere, 0);
 }
+
+namespace {
+
+QImage paintedShape(const char* page, const char* name, QSize size) {
+    QImage img(size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    const ShapeTable shapes = topicArtFor(QString::fromLatin1(page))->shapes();
+    const auto it = shapes.find(QString::fromLatin1(name));
+    EXPECT_NE(it, shapes.end()) << name;
+    if (it == shapes.end()) return img;
+    QPainter p(&img);
+    it->second(p, QRectF(QPointF(0, 0), QSizeF(size)), QColor());
+    return img;
+}
+
+int pixelsOf(const QImage& img, QColor c, const QRect& in) {
+    int n = 0;
+    for (int y = std::max(0, in.top()); y <= std::min(img.height() - 1, in.bottom()); ++y)
+        for (int x = std::max(0, in.left()); x <= std::min(img.width() - 1, in.right()); ++x)
+            n += img.pixelColor(x, y) == c;
+    return n;
+}
+
+}  // namespace
+
+// The people at work use their things where the work is done: the fireman's jet lands in the
+// flames, the fisherman's line hangs over the water, the farmer sits up on his tractor and the
+// lorry driver sits in his cab behind the windscreen.
+TEST(HomePictures, TheJobsPeopleUseTheirThingsWhereTheWorkIs) {
+    const QSize size(300, 260);
+    {
+        const QImage fireman = paintedShape("Jobs3", "job fireman", size);
+        const QRect fire(180, 114, 114, 135);  // the flames' place: 0.6, 0.44, 0.38, 0.52
+        EXPECT_GT(pixelsOf(fireman, QColor(80, 160, 240), fire), 10) << "the jet misses the fire";
+    }
+    {
+        const QImage fisher = paintedShape("Jobs1", "job fisherman", size);
+        const QRect water = areaOf(fisher, QColor(70, 130, 200));
+        const QRect line = areaOf(fisher, QColor(60, 60, 60));
+        ASSERT_FALSE(water.isEmpty());
+        ASSERT_FALSE(line.isEmpty());
+        EXPECT_LT(line.bottom(), water.top()) << "the line does not end above the water";
+        EXPECT_GE(line.left(), water.left()) << "the line hangs over dry land";
+        EXPECT_LE(line.right(), water.right());
+    }
+    {
+        const QImage farmer = paintedShape("Jobs1", "job farmer", size);
+        const QRect trousers = areaOf(farmer, QColor(60, 90, 160));
+        const QRect tractor = areaOf(farmer, QColor(60, 150, 60));
+        ASSERT_FALSE(trousers.isEmpty());
+        ASSERT_FALSE(tractor.isEmpty());
+        EXPECT_LT(trousers.bottom(), size.height() * 3 / 4) << "he stands on the ground";
+        EXPECT_TRUE(tractor.adjusted(-2, -2, 2, 2).contains(trousers.center()))
+            << "he is not on the tractor";
+    }
+    for (const char* driver : {"job lorry driver", "job truck driver"}) {
+        SCOPED_TRACE(driver);
+        const QImage cab = paintedShape("Jobs2", driver, size);
+        const QRect screen = areaOf(cab, QColor(200, 225, 245));
+        ASSERT_FALSE(screen.isEmpty());
+        const QColor skin = PersonLook().skin;
+        EXPECT_GT(pixelsOf(cab, skin, screen), 100) << "no driver behind the windscreen";
+        // His hands on the wheel, low in the screen on either side.
+        const QRect low(screen.left(), screen.top() + screen.height() * 2 / 3, screen.width(),
+                        screen.height() / 3 + 1);
+        EXPECT_GT(pixelsOf(cab, skin, low.adjusted(0, 0, -low.width() / 2, 0)), 5);
+        EXPECT_GT(pixelsOf(cab, skin, low.adjusted(low.width() / 2, 0, 0, 0)), 5);
+    }
+}
