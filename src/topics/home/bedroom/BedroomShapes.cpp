@@ -70,6 +70,40 @@ ShapeTable bedroomShapes() {
              knob(p, QPointF(r.left() + w * 0.56, r.top() + h * 0.45), 3);
              knob(p, QPointF(r.center().x(), r.top() + h * 0.94), 3);
          }},
+        // A wardrobe with its left door open: the dark inside with its clothes rail, the
+        // open door swung out at the left, the right door shut (the clothes in it are drawn
+        // over the inside).
+        {QStringLiteral("open wardrobe"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             const QRectF body(r.left() + w * 0.14, r.top(), w * 0.86, h);
+             const qreal bw = body.width();
+             outlineBox(p, body, c, 3);
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(QColor(70, 50, 35));
+             const QRectF inside(body.left() + bw * 0.05, body.top() + h * 0.04, bw * 0.43,
+                                 h * 0.84);
+             p.drawRect(inside);
+             p.setPen(QPen(QColor(190, 190, 200), std::max<qreal>(2, h * 0.012)));
+             p.drawLine(QPointF(inside.left() + 2, inside.top() + h * 0.08),
+                        QPointF(inside.right() - 2, inside.top() + h * 0.08));  // the rail
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(c.lighter(108));
+             p.drawRect(
+                 QRectF(body.left() + bw * 0.52, body.top() + h * 0.04, bw * 0.43, h * 0.84));
+             p.drawRect(QRectF(body.left() + bw * 0.05, body.top() + h * 0.9, bw * 0.9, h * 0.08));
+             knob(p, QPointF(body.left() + bw * 0.56, body.top() + h * 0.45), 3);
+             knob(p, QPointF(body.center().x(), body.top() + h * 0.94), 3);
+             QPainterPath door;
+             door.moveTo(QPointF(body.left(), body.top() + h * 0.03));
+             door.lineTo(QPointF(r.left(), body.top() + h * 0.08));
+             door.lineTo(QPointF(r.left(), body.top() + h * 0.84));
+             door.lineTo(QPointF(body.left(), body.top() + h * 0.89));
+             door.closeSubpath();
+             p.setBrush(c.darker(108));
+             p.drawPath(door);
+             knob(p, QPointF(r.left() + w * 0.03, body.top() + h * 0.46), 3);
+         }},
         // A chest of three wide drawers.
         {QStringLiteral("chest of drawers"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
