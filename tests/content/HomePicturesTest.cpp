@@ -152,8 +152,9 @@ TEST(HomePictures, PicturesOfOnePageThatCouldBeConfusedAreDrawnFromDifferentThin
 }
 
 // "The toys are in the box.": the toys stand inside the open box, its front drawn over them;
-// "The ball's under the chair.": the ball lies below the armchair's seat, between its legs.
-TEST(HomePictures, TheToysAreInTheBoxAndTheBallUnderTheChair) {
+// the clothes hang inside the open wardrobe; "The ball's under the chair.": the ball lies
+// below the armchair's seat, between its legs.
+TEST(HomePictures, TheToysAndClothesAreInTheirBoxAndWardrobeAndTheBallUnderTheChair) {
     const SentenceArt& toys = sentencePicture("LivingRoom", 6);
     const SentenceThing* back = thingDrawnAs(toys, "open toy box back");
     ASSERT_NE(back, nullptr);
@@ -168,6 +169,21 @@ TEST(HomePictures, TheToysAreInTheBoxAndTheBallUnderTheChair) {
     }
     ASSERT_GE(lastToy, 0);
     EXPECT_GT(front, lastToy) << "the box's front is not drawn over the toys";
+
+    // "We keep our clothes in a wardrobe.": the clothes hang in its open side.
+    const SentenceArt& clothes = sentencePicture("Bedroom", 1);
+    const SentenceThing* wardrobe = thingDrawnAs(clothes, "open wardrobe");
+    ASSERT_NE(wardrobe, nullptr);
+    const QRectF w(wardrobe->place);
+    const QRectF open(w.left() + w.width() * (0.14 + 0.86 * 0.05), w.top() + w.height() * 0.04,
+                      w.width() * 0.86 * 0.43, w.height() * 0.84);
+    int hanging = 0;
+    for (const SentenceThing& t : clothes.things)
+        if (!t.art.glyph.isEmpty()) {
+            ++hanging;
+            EXPECT_TRUE(open.contains(QRectF(t.place))) << "clothes outside the wardrobe";
+        }
+    EXPECT_GE(hanging, 2);
 
     const SentenceArt& ball = sentencePicture("LivingRoom", 4);
     const SentenceThing* chair = thingDrawnAs(ball, "armchair on legs");

@@ -30,8 +30,8 @@ TopicSentenceArt bedroomSentenceArt() {
         picture({{QRect(500, 250, 3100, 2650), glyph("\xF0\x9F\x9B\x8C")}}),
         // We keep our clothes in a wardrobe: its door open, the clothes inside.
         picture({{QRect(700, 150, 2600, 2700), shape("open wardrobe", QColor(215, 175, 120))},
-                 {QRect(1160, 560, 1000, 1050), glyph("\xF0\x9F\x91\x97")},
-                 {QRect(1160, 1550, 1000, 700), glyph("\xF0\x9F\x91\x95")}}),
+                 {QRect(1200, 560, 920, 1050), glyph("\xF0\x9F\x91\x97")},
+                 {QRect(1200, 1550, 920, 700), glyph("\xF0\x9F\x91\x95")}}),
         // We write at a desk.
         picture({{QRect(500, 1300, 3100, 1500), shape("desk", QColor(215, 175, 120))},
                  {QRect(1100, 800, 900, 550), glyph("\xF0\x9F\x93\x84")},
