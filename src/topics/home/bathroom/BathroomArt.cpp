@@ -8,7 +8,7 @@ namespace {
 const char* const kGirl = "person:girl:stand:top=#e070a0:bottom=#f2b6cf:hair=#8a5a2a";
 // The girl's place (her hot spot) and the hand that holds the toothbrush by its handle, whose
 // head lies at her mouth (the toothbrush's hot spot).
-const HeldProp kToothbrushHand{QRect(12350, 4200, 1400, 3600), QPointF(12624, 4720), true};
+const HeldProp kToothbrushHand{QRect(12350, 4200, 1400, 3600), QPointF(12624, 4750), true};
 
 }  // namespace
 

@@ -18,7 +18,7 @@ SentenceArt picture(std::vector<SentenceThing> things) {
 }
 
 const char* const kGirl = "person:girl:stand:top=#f0a030:bottom=#7040a0:hair=#3a2010";
-const HeldProp kDryerHand{QRect(800, 150, 1500, 2750), QPointF(2232, 690)};
+const HeldProp kDryerHand{QRect(800, 150, 1500, 2750), QPointF(2160, 690)};
 const HeldProp kSwitchHand{QRect(2300, 1100, 800, 1700), QPointF(3325, 1600)};
 
 }  // namespace
@@ -28,9 +28,10 @@ TopicSentenceArt bedroomSentenceArt() {
     a.pictures = {
         // We sleep in a bed.
         picture({{QRect(500, 250, 3100, 2650), glyph("\xF0\x9F\x9B\x8C")}}),
-        // We keep our clothes in a wardrobe.
-        picture({{QRect(1000, 150, 2100, 2700), shape("wardrobe", QColor(215, 175, 120))},
-                 {QRect(1250, 600, 1600, 800), glyph("\xF0\x9F\x91\x95\xF0\x9F\x91\x97")}}),
+        // We keep our clothes in a wardrobe: its door open, the clothes inside.
+        picture({{QRect(700, 150, 2600, 2700), shape("open wardrobe", QColor(215, 175, 120))},
+                 {QRect(1200, 560, 920, 1050), glyph("\xF0\x9F\x91\x97")},
+                 {QRect(1200, 1550, 920, 700), glyph("\xF0\x9F\x91\x95")}}),
         // We write at a desk.
         picture({{QRect(500, 1300, 3100, 1500), shape("desk", QColor(215, 175, 120))},
                  {QRect(1100, 800, 900, 550), glyph("\xF0\x9F\x93\x84")},
@@ -44,7 +45,8 @@ TopicSentenceArt bedroomSentenceArt() {
         // stretching, awake.
         picture({{QRect(450, 450, 2500, 900), shape("headboard", kWood)},
                  {QRect(900, 1000, 1600, 380), shape("pillow", QColor(250, 250, 255))},
-                 {QRect(1150, 250, 1100, 2100), shape("person:boy:armsup:top=#f0e060:hair=#4a2a10")},
+                 {QRect(1150, 250, 1100, 2100),
+                  shape("person:boy:armsup:top=#f0e060:hair=#4a2a10")},
                  {QRect(400, 1250, 2600, 1650), shape("bed", QColor(90, 150, 220))},
                  {QRect(2950, 850, 1100, 1300), shape("ringing", QColor(220, 40, 40))},
                  {QRect(3100, 1100, 800, 800), glyph("\xE2\x8F\xB0")}}),

@@ -70,6 +70,40 @@ ShapeTable bedroomShapes() {
              knob(p, QPointF(r.left() + w * 0.56, r.top() + h * 0.45), 3);
              knob(p, QPointF(r.center().x(), r.top() + h * 0.94), 3);
          }},
+        // A wardrobe with its left door open: the dark inside with its clothes rail, the
+        // open door swung out at the left, the right door shut (the clothes in it are drawn
+        // over the inside).
+        {QStringLiteral("open wardrobe"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             const QRectF body(r.left() + w * 0.14, r.top(), w * 0.86, h);
+             const qreal bw = body.width();
+             outlineBox(p, body, c, 3);
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(QColor(70, 50, 35));
+             const QRectF inside(body.left() + bw * 0.05, body.top() + h * 0.04, bw * 0.43,
+                                 h * 0.84);
+             p.drawRect(inside);
+             p.setPen(QPen(QColor(190, 190, 200), std::max<qreal>(2, h * 0.012)));
+             p.drawLine(QPointF(inside.left() + 2, inside.top() + h * 0.08),
+                        QPointF(inside.right() - 2, inside.top() + h * 0.08));  // the rail
+             p.setPen(QPen(c.darker(150), 2));
+             p.setBrush(c.lighter(108));
+             p.drawRect(
+                 QRectF(body.left() + bw * 0.52, body.top() + h * 0.04, bw * 0.43, h * 0.84));
+             p.drawRect(QRectF(body.left() + bw * 0.05, body.top() + h * 0.9, bw * 0.9, h * 0.08));
+             knob(p, QPointF(body.left() + bw * 0.56, body.top() + h * 0.45), 3);
+             knob(p, QPointF(body.center().x(), body.top() + h * 0.94), 3);
+             QPainterPath door;
+             door.moveTo(QPointF(body.left(), body.top() + h * 0.03));
+             door.lineTo(QPointF(r.left(), body.top() + h * 0.08));
+             door.lineTo(QPointF(r.left(), body.top() + h * 0.84));
+             door.lineTo(QPointF(body.left(), body.top() + h * 0.89));
+             door.closeSubpath();
+             p.setBrush(c.darker(108));
+             p.drawPath(door);
+             knob(p, QPointF(r.left() + w * 0.03, body.top() + h * 0.46), 3);
+         }},
         // A chest of three wide drawers.
         {QStringLiteral("chest of drawers"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
@@ -153,22 +187,22 @@ ShapeTable bedroomShapes() {
                  p.drawPath(s);
              }
          }},
-        // Clothes thrown over the bed: a T-shirt, jeans, a dress and socks in two rows.
+        // Clothes thrown over the bed: T-shirts, jeans, a dress, socks and shorts in two rows.
         {QStringLiteral("clothes heap"),
          [](QPainter& p, const QRectF& r, const QColor&) {
-             const char* const rows[2][2] = {{"\xF0\x9F\x91\x95", "\xF0\x9F\x91\x96"},
-                                             {"\xF0\x9F\xA7\xA6", "\xF0\x9F\x91\x97"}};
-             QFont f(QStringLiteral("Noto Color Emoji"));
-             const qreal cellW = r.width() / 2, cellH = r.height() / 2;
-             f.setPixelSize(std::max(6, int(std::min(cellW, cellH) * 0.95)));
-             p.save();
-             p.setFont(f);
-             p.setPen(Qt::black);
+             const char* const rows[2][3] = {
+                 {"\xF0\x9F\x91\x95", "\xF0\x9F\x91\x96", "\xF0\x9F\x91\x9A"},
+                 {"\xF0\x9F\xA7\xA6", "\xF0\x9F\x91\x97", "\xF0\x9F\xA9\xB3"}};
+             // Below the pillow at the head of the bed.
+             const QRectF heap = r.adjusted(0, r.height() * 0.25, 0, 0);
+             const qreal cellW = heap.width() / 3, cellH = heap.height() / 2;
              for (int row = 0; row < 2; ++row)
-                 for (int col = 0; col < 2; ++col)
-                     p.drawText(QRectF(r.left() + cellW * col, r.top() + cellH * row, cellW, cellH),
-                                Qt::AlignCenter, QString::fromUtf8(rows[row][col]));
-             p.restore();
+                 for (int col = 0; col < 3; ++col)
+                     fittedGlyph(p,
+                                 QRectF(heap.left() + cellW * col, heap.top() + cellH * row,
+                                        cellW, cellH)
+                                     .adjusted(2, 2, -2, -2),
+                                 QString::fromUtf8(rows[row][col]), 1.3);
          }},
         // Curtains: a pelmet across the top and a drape at each side, tied back.
         {QStringLiteral("curtains"),

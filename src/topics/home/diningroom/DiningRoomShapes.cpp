@@ -367,7 +367,8 @@ ShapeTable diningRoomShapes() {
     auto look = [](const char* spec) { return personLook(QString::fromLatin1(spec), QColor()); };
     // A spoon stirring tea in a cup: the spoon leans in the cup, a hand turns it by its
     // handle, and curved arrows round the rim show the tea going round.
-    t[QStringLiteral("dining spoon stirring tea")] = [](QPainter& p, const QRectF& r, const QColor&) {
+    t[QStringLiteral("dining spoon stirring tea")] = [](QPainter& p, const QRectF& r,
+                                                         const QColor&) {
         const qreal w = r.width(), h = r.height();
         p.save();
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -404,9 +405,13 @@ ShapeTable diningRoomShapes() {
                       Qt::RoundCap));
         p.drawLine(bowl, end);
         const QColor skin(240, 200, 165);
+        // The arm reaches in from beyond the top right, in its sleeve.
+        const QColor sleeve(60, 110, 190);
+        p.setPen(QPen(sleeve.darker(140), w * 0.1 + 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(end, QPointF(end.x() + w * 0.3, r.top() - h * 0.3));
+        p.setPen(QPen(sleeve, w * 0.1, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(end, QPointF(end.x() + w * 0.3, r.top() - h * 0.3));
         p.setPen(QPen(skin.darker(140), 1));
-        p.setBrush(QColor(60, 110, 190));  // the sleeve
-        p.drawRoundedRect(QRectF(end.x() + w * 0.02, end.y() - h * 0.05, w * 0.2, h * 0.14), 4, 4);
         p.setBrush(skin);
         p.drawEllipse(QRectF(end.x() - w * 0.07, end.y() - h * 0.07, w * 0.14, h * 0.15));
         // The arrows of the turning spoon, round the rim.

@@ -33,11 +33,13 @@ SentenceThing picture(QRect place, const char* utf8) {
     return {place, glyph(utf8)};
 }
 
-// The tree the children climb, the woman's hand on the door's handle, the hand that holds
-// the watering can.
+// The tree the children climb, and the hands on what the people hold: the door's handle,
+// the watering can, the hose, the mower's handle, the flowers, the hammer.
 const QRect kTree(300, 0, 3500, 2970);
 const HeldProp kDoorHand{QRect(1000, 500, 1100, 2300), QPointF(2250, 1532)};
 const HeldProp kCanHand{QRect(300, 500, 1100, 2300), QPointF(1450, 1250)};
+const HeldProp kHoseHand{QRect(300, 500, 1100, 2300), QPointF(1316, 1727)};
+const HeldProp kMowerHand{QRect(2100, 500, 1100, 2300), QPointF(2300, 1600), true};
 const HeldProp kPickingHand{QRect(300, 600, 1100, 2200), QPointF(1420, 1650)};
 const HeldProp kBunchHand{QRect(300, 600, 1100, 2200), QPointF(420, 1500), true};
 const HeldProp kHammerHand{QRect(1500, 150, 900, 1500), QPointF(2250, 600)};
@@ -56,13 +58,15 @@ TopicSentenceArt houseSentenceArt() {
           thing(QRect(1700, 1800, 2200, 950), "house flowerbed")}},
         // He's watering the grass.
         {garden(),
-         {thing(QRect(300, 500, 1100, 2300), "person:man:stand:top=#3070c0"),
-          thing(QRect(900, 1150, 2800, 1650), "house hose", QColor(40, 140, 60))}},
+         {reachingPerson("person:man:stand:top=#3070c0", kHoseHand),
+          heldThing(kHoseHand, QSize(2800, 1650), QPointF(0.22, 0.35),
+                    shape("house hose", QColor(40, 140, 60)))}},
         // He's cutting the grass.
         {garden(),
          {thing(QRect(300, 1950, 1500, 900), "house lawnmower", red),
-          thing(QRect(1650, 1500, 800, 850), "house mower handle"),
-          thing(QRect(2100, 500, 1100, 2300), "person:man:stand:top=#c06020:hat=#2050a0")}},
+          heldThing(kMowerHand, QSize(800, 850), QPointF(0.86, 0.1),
+                    shape("house mower handle")),
+          reachingPerson("person:man:stand:top=#c06020:hat=#2050a0", kMowerHand)}},
         // She's picking flowers: by the flowers, a tulip she has just picked in her right
         // hand and a bunch in her left.
         {garden(),
@@ -83,7 +87,7 @@ TopicSentenceArt houseSentenceArt() {
           thing(QRect(2500, 307, 550, 1031), "person:girl:armsup:top=#7050c0")}},
         // He's working on the roof.
         {roofTop(),
-         {thing(QRect(0, 1100, 4110, 1200), "house roof", QColor(170, 70, 50)),
+         {thing(QRect(0, 1100, 4110, 1200), "house sloping roof", QColor(170, 70, 50)),
           reachingPerson("person:man:stand:top=#e0a020:hat=#f0d020", kHammerHand),
           heldThing(kHammerHand, QSize(500, 500), QPointF(0.25, 0.78),
                     glyph("\xF0\x9F\x94\xA8")),
@@ -102,7 +106,7 @@ TopicSentenceArt houseSentenceArt() {
           reachingPerson("person:woman:stand:top=#c03070:hair=#302018", kDoorHand)}},
         // Santa's going down the chimney.
         {roofTop(),
-         {thing(QRect(0, 1400, 4110, 900), "house roof", QColor(170, 70, 50)),
+         {thing(QRect(0, 1400, 4110, 900), "house sloping roof", QColor(170, 70, 50)),
           thing(QRect(1700, 900, 800, 900), "house chimney"),
           picture(QRect(1500, 50, 1200, 1100), "\xF0\x9F\x8E\x85")}},
     };

@@ -99,7 +99,7 @@ void roof(QPainter& p, const QRectF& r, const QColor& c) {
     p.setBrush(c);
     p.drawRect(r);
     p.save();
-    p.setClipRect(r);
+    p.setClipRect(r, Qt::IntersectClip);
     p.setPen(QPen(c.darker(125), 1));
     for (qreal y = r.top() + 6; y < r.bottom(); y += 7)
         p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
@@ -114,6 +114,23 @@ void roof(QPainter& p, const QRectF& r, const QColor& c) {
     for (qreal x : {r.left(), r.right() - board})
         p.fillRect(QRectF(x, r.top(), board, r.height()), kWhite.darker(110));
     p.fillRect(QRectF(r.left(), r.bottom() - 3, r.width(), 3), c.darker(160));
+}
+
+// A roof seen from the front with its ends sloping down, as it stands against the sky.
+void slopingRoof(QPainter& p, const QRectF& r, const QColor& c) {
+    QPainterPath path;
+    path.moveTo(at(r, 0.0, 1.0));
+    path.lineTo(at(r, 0.12, 0.0));
+    path.lineTo(at(r, 0.88, 0.0));
+    path.lineTo(at(r, 1.0, 1.0));
+    path.closeSubpath();
+    p.save();
+    p.setClipPath(path);
+    roof(p, r, c);
+    p.restore();
+    p.setPen(QPen(c.darker(150), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
 }
 
 void chimney(QPainter& p, const QRectF& r, const QColor&) {
@@ -823,6 +840,7 @@ ShapeTable houseShapes() {
         {"house window", &window},
         {"house windowsill", &sill},
         {"house roof", &roof},
+        {"house sloping roof", &slopingRoof},
         {"house chimney", &chimney},
         {"house aerial", &aerial},
         {"house skylight", &skylight},

@@ -568,8 +568,10 @@ ShapeTable jobs1Shapes() {
         // The microphone in her right hand, its head at her mouth.
         const QRectF fr = figureRect(r, 0.5, 0.08);
         const QRectF head = personPoints(fr, l).head;
-        const QPointF mouth(head.center().x() + head.width() * 0.22, head.top() + head.height() * 0.72);
-        const QPointF hand(head.right() + head.width() * 0.12, head.bottom() + head.height() * 0.45);
+        const QPointF mouth(head.center().x() + head.width() * 0.22,
+                            head.top() + head.height() * 0.72);
+        const QPointF hand(head.right() + head.width() * 0.12,
+                           head.bottom() + head.height() * 0.45);
         l.rightHandAt = shareOf(fr, hand);
         paintPerson(p, fr, l);
         stick(p, hand, mouth, std::max<qreal>(2, head.width() * 0.14), QColor(40, 40, 45));

@@ -12,7 +12,8 @@ SentenceThing g(int left, int top, int width, int height, const char* utf8) {
 
 SentenceArt cookInTheKitchen() {
     SentenceArt s;
-    s.fields = {{0, 0, 4110, 2300, QColor(240, 235, 220)}, {0, 2300, 4110, 670, QColor(185, 165, 135)}};
+    s.fields = {{0, 0, 4110, 2300, QColor(240, 235, 220)},
+                {0, 2300, 4110, 670, QColor(185, 165, 135)}};
     s.things = {{QRect(1250, 150, 2750, 2650), shape("job kitchen")},
                 {QRect(150, 200, 1500, 2650), shape("job cook")}};
     return s;

@@ -349,13 +349,22 @@ ShapeTable jobs2Shapes() {
     t[QStringLiteral("job cook")] = [](QPainter& p, const QRectF& r, const QColor&) {
         PersonLook l = man(QColor(250, 250, 250), QColor(60, 60, 65));
         l.apron = true;
-        const PersonPoints at = figure(p, r, l, 0.42, 0.14);
+        // His frying pan held out by its handle in his right hand.
+        const QRectF fr = figureRect(r, 0.42, 0.14);
+        const PersonPoints pre = personPoints(fr, l);
+        const QPointF grip(pre.body.right() + pre.body.width() * 0.3,
+                           pre.body.top() + pre.body.height() * 0.6);
+        l.rightHandAt = shareOf(fr, grip);
+        const PersonPoints at = paintPerson(p, fr, l);
         chefHat(p, at.head);
-        glyphAt(p,
-                QPointF(at.rightHand.x() + r.width() * 0.12, at.rightHand.y() - r.height() * 0.04),
-                r.height() * 0.17, "\xF0\x9F\x8D\xB3");  // his frying pan
-        glyphAt(p, QPointF(at.leftHand.x() - r.width() * 0.06, r.bottom() - r.height() * 0.1),
-                r.height() * 0.16, "\xF0\x9F\x8D\xB2");  // a pot of stew
+        // The glyph's handle runs to its lower right: drawn mirrored, it runs back to his hand
+        // at the lower left with the pan out beyond it.
+        const qreal pan = r.height() * 0.2;
+        p.save();
+        p.translate(grip.x(), 0);
+        p.scale(-1, 1);
+        glyphAt(p, QPointF(-pan * 0.36, grip.y() - pan * 0.36), pan, "\xF0\x9F\x8D\xB3");
+        p.restore();
     };
     // A cook's kitchen: the cooker with its hob, oven door and knobs under the extractor
     // hood, pans on the hob, worktops with cupboards on either side and a shelf of jars.
@@ -394,7 +403,8 @@ ShapeTable jobs2Shapes() {
             p.setPen(QPen(QColor(130, 100, 70), 1.5));
             p.setBrush(QColor(200, 170, 130));
             p.drawRect(part(r, x, 0.66, 0.3, 0.34));
-            p.drawLine(part(r, x + 0.15, 0.66, 0, 0).topLeft(), part(r, x + 0.15, 1.0, 0, 0).topLeft());
+            p.drawLine(part(r, x + 0.15, 0.66, 0, 0).topLeft(),
+                       part(r, x + 0.15, 1.0, 0, 0).topLeft());
             p.setBrush(QColor(90, 90, 95));
             p.drawRect(part(r, x, 0.6, 0.3, 0.06));
             p.setBrush(QColor(120, 120, 120));
@@ -465,15 +475,17 @@ ShapeTable jobs2Shapes() {
     };
     t[QStringLiteral("job photographer")] = [](QPainter& p, const QRectF& r, const QColor&) {
         PersonLook l = man(QColor(150, 110, 70), QColor(50, 55, 70));
-        const PersonPoints at = figure(p, r, l, 0.42, 0.06);
+        // The camera held up to his eye in both hands.
+        const QRectF fr = figureRect(r, 0.42, 0.06);
+        const QRectF head = personPoints(fr, l).head;
+        const qreal size = r.height() * 0.16;
+        const QPointF camera(head.center().x() + head.width() * 0.35,
+                             head.center().y() + head.height() * 0.05);
+        l.leftHandAt = shareOf(fr, camera + QPointF(-size * 0.38, size * 0.3));
+        l.rightHandAt = shareOf(fr, camera + QPointF(size * 0.4, size * 0.28));
+        const PersonPoints at = paintPerson(p, fr, l);
         beret(p, at.head, QColor(90, 60, 40));
-        // The camera held up to his eye.
-        glyphAt(
-            p,
-            QPointF(at.head.right() + r.width() * 0.08, at.head.center().y() + r.height() * 0.02),
-            r.height() * 0.16, "\xF0\x9F\x93\xB7");
-        stick(p, at.rightHand, QPointF(at.head.right() + r.width() * 0.1, at.head.bottom()), 3,
-              l.top);
+        glyphAt(p, camera, size, "\xF0\x9F\x93\xB7");
         glyphIn(p, part(r, 0.66, 0.04, 0.32, 0.15), "\xF0\x9F\x93\xB8");  // a flash
     };
     return t;

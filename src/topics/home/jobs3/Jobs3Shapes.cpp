@@ -226,11 +226,24 @@ ShapeTable jobs3Shapes() {
         glyphIn(p, part(r, 0.68, 0.68, 0.3, 0.26), "\xF0\x9F\x93\xB9");   // the camera
         PersonLook l = woman(QColor(90, 90, 160), QColor(60, 60, 80));
         l.hair = QColor(40, 30, 25);
-        const PersonPoints at = figure(p, r, l, 0.38, 0.08);
-        const QPointF mic(at.rightHand.x() + r.width() * 0.08,
-                          at.body.top() + at.body.height() * 0.2);
-        stick(p, at.rightHand, mic, 3, l.top);
-        glyphAt(p, mic, r.height() * 0.13, "\xF0\x9F\x8E\x99\xEF\xB8\x8F");  // her microphone
+        // Her microphone in her right hand, held up to her mouth.
+        const QRectF fr = figureRect(r, 0.38, 0.08);
+        const QRectF head = personPoints(fr, l).head;
+        const QPointF mouth(head.center().x() + head.width() * 0.25,
+                            head.top() + head.height() * 0.75);
+        const QPointF grip(head.right() + head.width() * 0.15,
+                           head.bottom() + head.height() * 0.5);
+        l.rightHandAt = shareOf(fr, grip);
+        const PersonPoints at = paintPerson(p, fr, l);
+        stick(p, grip, mouth, std::max<qreal>(2, head.width() * 0.14), QColor(40, 40, 45));
+        p.save();
+        p.setPen(QPen(QColor(60, 60, 65), 1));
+        p.setBrush(QColor(170, 170, 180));
+        p.drawEllipse(mouth, head.width() * 0.17, head.width() * 0.17);
+        p.setPen(QPen(l.skin.darker(140), 1));
+        p.setBrush(l.skin);
+        p.drawEllipse(grip, head.width() * 0.13, head.width() * 0.13);
+        p.restore();
         p.save();
         p.setPen(QPen(QColor(150, 150, 150), 1));
         p.setBrush(QColor(252, 252, 240));  // her notebook
@@ -271,7 +284,14 @@ ShapeTable jobs3Shapes() {
     t[QStringLiteral("job detective")] = [](QPainter& p, const QRectF& r, const QColor&) {
         glyphIn(p, part(r, 0.62, 0.82, 0.3, 0.16), "\xF0\x9F\x91\xA3");  // footprints he follows
         PersonLook l = man(QColor(190, 160, 110), QColor(60, 55, 50));
-        const PersonPoints at = figure(p, r, l, 0.4, 0.1);
+        // His magnifying glass held out in his right hand, by its handle.
+        const QRectF fr = figureRect(r, 0.4, 0.1);
+        const PersonPoints pre = personPoints(fr, l);
+        const qreal lens = r.height() * 0.2;
+        const QPointF grip(pre.body.right() + pre.body.width() * 0.45,
+                           pre.body.top() + pre.body.height() * 0.55);
+        l.rightHandAt = shareOf(fr, grip);
+        const PersonPoints at = paintPerson(p, fr, l);
         p.save();
         p.setPen(QPen(QColor(140, 110, 70), 1));
         p.setBrush(QColor(190, 160, 110));  // his long coat
@@ -280,9 +300,8 @@ ShapeTable jobs3Shapes() {
                           3, 3);
         p.restore();
         brimHat(p, at.head, QColor(110, 80, 50));
-        glyphAt(p,
-                QPointF(at.rightHand.x() + r.width() * 0.12, at.rightHand.y() - r.height() * 0.1),
-                r.height() * 0.2, "\xF0\x9F\x94\x8D");  // his magnifying glass
+        // The glyph's handle runs to its lower right corner: that corner in his hand.
+        glyphAt(p, grip - QPointF(lens * 0.34, lens * 0.34), lens, "\xF0\x9F\x94\x8D");
     };
     t[QStringLiteral("job plumber")] = [](QPainter& p, const QRectF& r, const QColor&) {
         // The burst pipe and its drops.

@@ -24,7 +24,7 @@ SceneArt kitchenArt() {
         {11, shape("notice board", QColor(190, 140, 90))},
         {12, shape("microwave", QColor(220, 220, 220))},
         {13, glyph("\xF0\x9F\xAB\x96")},
-        {14, shape("kettle", QColor(190, 190, 200))},
+        {14, shape("electric kettle", QColor(200, 205, 215))},
         {15, shape("person:girl:stand:top=#e0609a:hair=#d9a441")},
         {16, shape("person:boy:stand:top=#2f7fd0:bottom=#404a60:hair=#4a2e18")},
         {17, shape("stool", QColor(170, 120, 70))},

@@ -42,10 +42,12 @@ TopicSentenceArt kitchenSentenceArt() {
          {{QRect(400, 500, 1700, 2100), shape("washing machine", QColor(240, 240, 245))},
           {QRect(2300, 1600, 1650, 850),
            glyph("\xF0\x9F\x91\x95\xF0\x9F\x91\x96\xF0\x9F\xA7\xA6")}}},
-        // To weigh things you use scales.
+        // To weigh things you use scales: kitchen scales with apples in their bowl, their
+        // dial showing the weight; more fruit beside.
         {onTheWorktop(),
-         {{QRect(500, 400, 1800, 1600), glyph("\xE2\x9A\x96\xEF\xB8\x8F")},
-          {QRect(2500, 1200, 1400, 800), glyph("\xF0\x9F\x8D\x8E\xF0\x9F\x8D\x8C")}}},
+         {{QRect(500, 450, 1900, 1550), shape("kitchen scales", QColor(240, 240, 245))},
+          {QRect(850, 350, 1200, 500), glyph("\xF0\x9F\x8D\x8E\xF0\x9F\x8D\x8E")},
+          {QRect(2600, 1200, 1300, 800), glyph("\xF0\x9F\x8D\x8C\xF0\x9F\x8D\x90")}}},
         // To cook vegetables you use a saucepan.
         {onTheWorktop(),
          {{QRect(400, 450, 1900, 1650), glyph("\xF0\x9F\x8D\xB2")},
@@ -58,7 +60,7 @@ TopicSentenceArt kitchenSentenceArt() {
           {QRect(2200, 650, 1100, 700), shape("iron", QColor(230, 230, 240))}}},
         // To clean the floor you use a vacuum cleaner.
         {onTheFloor(),
-         {{QRect(1000, 300, 2000, 2500), shape("vacuum cleaner", QColor(200, 40, 40))}}},
+         {{QRect(500, 450, 3100, 2400), shape("vacuum with hose", QColor(200, 40, 40))}}},
     };
     return a;
 }

@@ -1,5 +1,6 @@
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <cmath>
 
 #include "content/kit/ShapeKit.h"
 
@@ -51,77 +52,124 @@ void sideChair(QPainter& p, const QRectF& r, const QColor& c, bool facingRight) 
                       QPointF(std::max(x(0.2), x(0.85)), r.top() + h * 0.83)));
 }
 
+// An electric kettle: a jug-shaped body on its round power base, the spout at the front,
+// the handle arching over the top at the back, a lid and a water window; boiling, steam
+// curls up from its spout.
+void kettle(QPainter& p, const QRectF& r, const QColor& c, bool boiling) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // The base plate and its cable.
+    p.setPen(QPen(QColor(40, 40, 45), 1.5));
+    p.setBrush(QColor(60, 60, 65));
+    p.drawRoundedRect(part(r, 0.2, 0.9, 0.62, 0.1), 4, 4);
+    p.setPen(QPen(QColor(40, 40, 45), std::max<qreal>(2, r.width() * 0.012)));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath cable;
+    cable.moveTo(at(r, 0.82, 0.96));
+    cable.cubicTo(at(r, 0.92, 0.97), at(r, 0.9, 0.99), at(r, 1.0, 0.99));
+    p.drawPath(cable);
+    // The body, wider at the bottom.
+    QPainterPath body;
+    body.moveTo(at(r, 0.3, 0.34));
+    body.lineTo(at(r, 0.7, 0.34));
+    body.lineTo(at(r, 0.8, 0.9));
+    body.lineTo(at(r, 0.22, 0.9));
+    body.closeSubpath();
+    QLinearGradient g(at(r, 0.22, 0.5), at(r, 0.8, 0.5));
+    g.setColorAt(0, c.lighter(125));
+    g.setColorAt(0.4, c.lighter(105));
+    g.setColorAt(1, c.darker(125));
+    p.setPen(QPen(c.darker(160), 1.5));
+    p.setBrush(g);
+    p.drawPath(body);
+    // The spout, pointing up and out at the front (the left).
+    QPainterPath spout;
+    spout.moveTo(at(r, 0.31, 0.4));
+    spout.lineTo(at(r, 0.13, 0.3));
+    spout.lineTo(at(r, 0.12, 0.37));
+    spout.lineTo(at(r, 0.27, 0.56));
+    spout.closeSubpath();
+    p.drawPath(spout);
+    // The lid and its knob.
+    p.setBrush(c.darker(115));
+    p.drawRoundedRect(part(r, 0.3, 0.3, 0.4, 0.06), 3, 3);
+    p.drawEllipse(at(r, 0.45, 0.29), r.width() * 0.04, r.height() * 0.03);
+    // The handle over the top, from the lid's back to the back of the body.
+    p.setPen(QPen(QColor(40, 40, 45), std::max<qreal>(4, r.width() * 0.05),
+                  Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath handle;
+    handle.moveTo(at(r, 0.6, 0.33));
+    handle.cubicTo(at(r, 0.66, 0.12), at(r, 0.9, 0.14), at(r, 0.84, 0.42));
+    handle.lineTo(at(r, 0.78, 0.62));
+    p.drawPath(handle);
+    // The water window, blue inside.
+    p.setPen(QPen(c.darker(160), 1));
+    p.setBrush(QColor(120, 180, 235));
+    p.drawRoundedRect(part(r, 0.45, 0.5, 0.08, 0.3), 3, 3);
+    if (boiling) {
+        // Steam rising from the spout: strokes only, no fill.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(175, 185, 200, 235), std::max<qreal>(3, r.width() * 0.03),
+                      Qt::SolidLine, Qt::RoundCap));
+        for (int i = 0; i < 3; ++i) {
+            const qreal x = 0.1 + 0.05 * i;
+            QPainterPath steam;
+            steam.moveTo(at(r, 0.12 + 0.01 * i, 0.28));
+            steam.cubicTo(at(r, x - 0.06, 0.2), at(r, x + 0.06, 0.12), at(r, x, 0.02));
+            p.drawPath(steam);
+        }
+    }
+    p.restore();
+}
+
 }  // namespace
 
 // The kitchen's own drawn things: those no glyph shows, or shows too small for their place.
 ShapeTable kitchenShapes() {
     return {
-        // An electric kettle boiling: a jug-shaped body on its round power base, the spout
-        // at the front, the handle arching over the top at the back, a lid and a water
-        // window, and steam curling up from the spout.
+        // An electric kettle boiling, steam coming from its spout; and the same kettle cold.
         {QStringLiteral("boiling kettle"),
+         [](QPainter& p, const QRectF& r, const QColor& c) { kettle(p, r, c, true); }},
+        {QStringLiteral("electric kettle"),
+         [](QPainter& p, const QRectF& r, const QColor& c) { kettle(p, r, c, false); }},
+        // Kitchen scales: a wide bowl on a weighing base whose front dial has a pointer.
+        {QStringLiteral("kitchen scales"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              p.save();
              p.setRenderHint(QPainter::Antialiasing, true);
-             // The base plate and its cable.
-             p.setPen(QPen(QColor(40, 40, 45), 1.5));
-             p.setBrush(QColor(60, 60, 65));
-             p.drawRoundedRect(part(r, 0.2, 0.9, 0.62, 0.1), 4, 4);
-             p.setPen(QPen(QColor(40, 40, 45), std::max<qreal>(2, r.width() * 0.012)));
-             p.setBrush(Qt::NoBrush);
-             QPainterPath cable;
-             cable.moveTo(at(r, 0.82, 0.96));
-             cable.cubicTo(at(r, 0.92, 0.97), at(r, 0.9, 0.99), at(r, 1.0, 0.99));
-             p.drawPath(cable);
-             // The body, wider at the bottom.
-             QPainterPath body;
-             body.moveTo(at(r, 0.3, 0.34));
-             body.lineTo(at(r, 0.7, 0.34));
-             body.lineTo(at(r, 0.8, 0.9));
-             body.lineTo(at(r, 0.22, 0.9));
-             body.closeSubpath();
-             QLinearGradient g(at(r, 0.22, 0.5), at(r, 0.8, 0.5));
-             g.setColorAt(0, c.lighter(125));
-             g.setColorAt(0.4, c.lighter(105));
-             g.setColorAt(1, c.darker(125));
              p.setPen(QPen(c.darker(160), 1.5));
-             p.setBrush(g);
-             p.drawPath(body);
-             // The spout, pointing up and out at the front (the left).
-             QPainterPath spout;
-             spout.moveTo(at(r, 0.31, 0.4));
-             spout.lineTo(at(r, 0.13, 0.3));
-             spout.lineTo(at(r, 0.12, 0.37));
-             spout.lineTo(at(r, 0.27, 0.56));
-             spout.closeSubpath();
-             p.drawPath(spout);
-             // The lid and its knob.
-             p.setBrush(c.darker(115));
-             p.drawRoundedRect(part(r, 0.3, 0.3, 0.4, 0.06), 3, 3);
-             p.drawEllipse(at(r, 0.45, 0.29), r.width() * 0.04, r.height() * 0.03);
-             // The handle over the top, from the lid's back to the back of the body.
-             p.setPen(QPen(QColor(40, 40, 45), std::max<qreal>(4, r.width() * 0.05),
-                           Qt::SolidLine, Qt::RoundCap));
-             p.setBrush(Qt::NoBrush);
-             QPainterPath handle;
-             handle.moveTo(at(r, 0.6, 0.33));
-             handle.cubicTo(at(r, 0.66, 0.12), at(r, 0.9, 0.14), at(r, 0.84, 0.42));
-             handle.lineTo(at(r, 0.78, 0.62));
-             p.drawPath(handle);
-             // The water window, blue inside.
-             p.setPen(QPen(c.darker(160), 1));
-             p.setBrush(QColor(120, 180, 235));
-             p.drawRoundedRect(part(r, 0.45, 0.5, 0.08, 0.3), 3, 3);
-             // Steam rising from the spout.
-             p.setPen(QPen(QColor(175, 185, 200, 235), std::max<qreal>(3, r.width() * 0.03),
-                           Qt::SolidLine, Qt::RoundCap));
-             for (int i = 0; i < 3; ++i) {
-                 const qreal x = 0.1 + 0.05 * i;
-                 QPainterPath steam;
-                 steam.moveTo(at(r, 0.12 + 0.01 * i, 0.28));
-                 steam.cubicTo(at(r, x - 0.06, 0.2), at(r, x + 0.06, 0.12), at(r, x, 0.02));
-                 p.drawPath(steam);
+             p.setBrush(c);
+             QPainterPath base;
+             base.moveTo(at(r, 0.22, 0.3));
+             base.lineTo(at(r, 0.78, 0.3));
+             base.lineTo(at(r, 0.9, 1.0));
+             base.lineTo(at(r, 0.1, 1.0));
+             base.closeSubpath();
+             p.drawPath(base);
+             const QRectF dial = part(r, 0.32, 0.42, 0.36, 0.46);
+             p.setBrush(QColor(255, 255, 250));
+             p.drawEllipse(dial);
+             p.setPen(QPen(QColor(60, 60, 60), 1));
+             for (int k = 0; k < 12; ++k) {
+                 const qreal a = k * 3.14159265 / 6;
+                 const QPointF d(std::cos(a) * dial.width() / 2, std::sin(a) * dial.height() / 2);
+                 p.drawLine(dial.center() + d * 0.8, dial.center() + d * 0.95);
              }
+             p.setPen(QPen(QColor(210, 40, 40), std::max<qreal>(2, r.width() * 0.015),
+                           Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(dial.center(),
+                        dial.center() + QPointF(dial.width() * 0.3, -dial.height() * 0.2));
+             // The bowl on top.
+             p.setPen(QPen(QColor(150, 150, 160), 1.5));
+             p.setBrush(QColor(200, 205, 215));
+             QPainterPath bowl;
+             bowl.moveTo(at(r, 0.05, 0.12));
+             bowl.lineTo(at(r, 0.95, 0.12));
+             bowl.quadTo(at(r, 0.9, 0.32), at(r, 0.5, 0.32));
+             bowl.quadTo(at(r, 0.1, 0.32), at(r, 0.05, 0.12));
+             p.drawPath(bowl);
+             p.drawEllipse(part(r, 0.05, 0.08, 0.9, 0.08));
              p.restore();
          }},
         {QStringLiteral("kitchen worktop"),

@@ -9,8 +9,9 @@ SceneArt livingRoomArt() {
         {0, 4275, 13935, 5724, QColor(160, 60, 60)},  // the carpet
     };
     a.grounds = {0, 1};
-    // The wallpaper's pattern over the whole wall.
-    a.decor = {{QRect(0, 0, 13935, 4275), shape("wallpaper", QColor(240, 225, 190))}};
+    // The wallpaper's pattern over the whole wall, and the pouffe the boy sits on.
+    a.decor = {{QRect(0, 0, 13935, 4275), shape("wallpaper", QColor(240, 225, 190))},
+               {QRect(10450, 7800, 1200, 900), shape("pouffe", QColor(150, 95, 55))}};
     const QColor wood(170, 115, 65), fabric(90, 130, 80);
     const ItemArt cushion = shape("cushion", QColor(240, 190, 60));
     a.items = {
@@ -56,7 +57,7 @@ SceneArt livingRoomArt() {
         {2, QRect(3550, 3500, 4800, 2400)},    // the sofa and its arms
         {5, QRect(10450, 3900, 1800, 2400)},   // the armchair and its front
         {6, QRect(5800, 6600, 2600, 1300)},    // the coffee table and its legs
-        {7, QRect(10400, 6300, 1300, 2400)},   // the boy sitting on the carpet
+        {7, QRect(10400, 6300, 1300, 2400)},   // the boy sitting on his pouffe
         {8, QRect(4250, 2700, 1300, 4400)},    // the man on the sofa
         {9, QRect(10800, 2700, 1300, 3300)},   // the girl in the armchair
         {14, QRect(4000, 3900, 1700, 800)},    // the newspaper open in his hands

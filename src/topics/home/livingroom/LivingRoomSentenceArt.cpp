@@ -62,8 +62,8 @@ TopicSentenceArt livingRoomSentenceArt() {
                   glyph("\xF0\x9F\x8C\xB7\xF0\x9F\x8C\xBC\xF0\x9F\x8C\xB7")}}),
         // The toys are in the box.
         picture({{QRect(700, 500, 2700, 2300), shape("open toy box back", kToyBox)},
-                 {QRect(950, 850, 1100, 1100), glyph("\xF0\x9F\xA7\xB8")},
-                 {QRect(2050, 1050, 1150, 900), glyph("\xF0\x9F\x9A\x97")},
+                 {QRect(950, 750, 1100, 1100), glyph("\xF0\x9F\xA7\xB8")},
+                 {QRect(2050, 800, 1200, 950), glyph("\xF0\x9F\x9A\x97")},
                  {QRect(700, 500, 2700, 2300), shape("open toy box front", kToyBox)}}),
         // The telephone table's beside the chair.
         picture({{QRect(200, 400, 2200, 2400), shape("armchair", kChair)},

@@ -147,6 +147,24 @@ ShapeTable livingRoomShapes() {
              }
              p.restore();
          }},
+        // A round leather pouffe seen from the front: its padded top and stitched side.
+        {QStringLiteral("pouffe"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c.darker(110));
+             p.drawRoundedRect(QRectF(r.left(), r.top() + h * 0.15, w, h * 0.85), w * 0.12,
+                               w * 0.12);
+             p.setBrush(c.lighter(115));
+             p.drawEllipse(QRectF(r.left(), r.top(), w, h * 0.32));
+             p.setPen(QPen(c.darker(140), 1, Qt::DashLine));
+             for (qreal x : {0.3, 0.5, 0.7})
+                 p.drawLine(QPointF(r.left() + w * x, r.top() + h * 0.34),
+                            QPointF(r.left() + w * x, r.bottom() - h * 0.05));
+             p.restore();
+         }},
         // An armchair on tall legs, with the dark space under its seat.
         {QStringLiteral("armchair on legs"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
