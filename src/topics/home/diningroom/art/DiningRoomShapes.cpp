@@ -1,7 +1,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
-#include "topics/home/PersonPartShapes.h"
+#include "topics/home/art/PersonPartShapes.h"
 #include "topics/home/diningroom/DiningRoom.h"
 
 namespace tam::content {
