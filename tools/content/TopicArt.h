@@ -26,7 +26,7 @@ struct TopicArt {
     QString (*spokenPrompt)(const TopicDefinition& d, int item, bool american) = nullptr;
 };
 
-// Every topic page's art: one entry per page, in TopicArtTable.cpp.
+// Every topic page's art: one entry per page, made by the build from src/topics/topics.txt.
 const std::vector<TopicArt>& topicArtTable();
 const TopicArt* topicArtFor(const QString& pageName);
 

@@ -3,7 +3,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "topics/home/PersonPartShapes.h"
+#include "topics/home/art/PersonPartShapes.h"
 #include "topics/home/bedroom/Bedroom.h"
 
 namespace tam::content {

@@ -1,4 +1,4 @@
-#include "topics/home/jobs/JobsSentenceArt.h"
+#include "topics/home/jobs/art/JobsSentenceArt.h"
 
 namespace tam::content {
 

@@ -1,4 +1,4 @@
-#include "topics/home/jobs/JobsShapes.h"
+#include "topics/home/jobs/art/JobsShapes.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include <QPainterPath>
 
 #include "content/kit/ShapeKit.h"
-#include "topics/home/jobs/JobsShapes.h"
+#include "topics/home/jobs/art/JobsShapes.h"
 
 namespace tam::content {
 

@@ -3,7 +3,7 @@
 #include <QtMath>
 #include <cmath>
 
-#include "topics/home/PersonPartShapes.h"
+#include "topics/home/art/PersonPartShapes.h"
 #include "topics/home/diningroom/DiningRoom.h"
 
 namespace tam::content {
