@@ -1,5 +1,5 @@
 #include "content/SentenceArt.h"
-#include "topics/home/HeldProps.h"
+#include "topics/home/art/HeldProps.h"
 #include "topics/home/house/HouseShapes.h"
 
 namespace tam::content {
