@@ -1,7 +1,9 @@
 #include "content/kit/People.h"
 
+#include <QLineF>
 #include <QPainterPath>
 #include <QStringList>
+#include <cmath>
 
 #include "content/kit/ShapeKit.h"
 
@@ -135,7 +137,8 @@ void head(QPainter& p, const QRectF& h, const PersonLook& look, bool face, bool 
 // The figure upright in r; lying figures are drawn upright into a turned painter.
 PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     PersonPoints pts;
-    const bool sitting = look.pose == Pose::Sit;
+    const bool seatedBack = look.pose == Pose::SitBack;
+    const bool sitting = look.pose == Pose::Sit || seatedBack;
     const qreal H = r.height();
     // A sitting person is about three quarters as tall as standing: the head and the body take
     // more of the height and the shins the rest.
@@ -145,7 +148,7 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     const qreal W = std::min(r.width(), tall * (isChild(look.who) ? 0.55 : 0.42));
     const qreal cx = r.center().x();
     const bool side = look.pose == Pose::Walk || look.pose == Pose::Run;
-    const bool face = look.pose != Pose::Back;
+    const bool face = look.pose != Pose::Back && !seatedBack;
     const bool female = isFemale(look.who);
     const qreal headW = std::min(W * 0.62, headH * 0.85);
     const QRectF headRect(cx - headW / 2, r.top(), headW, headH);
@@ -159,7 +162,9 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
 
     // Legs.
     const QColor legColour = female && !side ? look.skin : look.bottom;
-    if (sitting) {
+    if (seatedBack) {
+        // Seen from behind, the legs are in front of the body, behind the seat.
+    } else if (sitting) {
         // Seen from the front: the thighs come towards the viewer as a wide lap with the two
         // knees, the short shins hang down from them.
         const QRectF lap(body.left() - W * 0.08, hipY - limbW * 0.5, body.width() + W * 0.16,
@@ -193,8 +198,9 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
                          : side  ? W * (look.pose == Pose::Run ? 0.42 : 0.28)
                                  : bodyW * 0.25 + W * 0.02;
     for (qreal sx : {-1.0, 1.0})
-        p.drawEllipse(QRectF(cx + sx * spread - shoeW / 2 + (side ? dir * shoeW * 0.3 : 0),
-                             r.bottom() - limbW * 0.9, shoeW, limbW * 0.9));
+        if (!seatedBack)
+            p.drawEllipse(QRectF(cx + sx * spread - shoeW / 2 + (side ? dir * shoeW * 0.3 : 0),
+                                 r.bottom() - limbW * 0.9, shoeW, limbW * 0.9));
 
     // Body: a dress or skirt reaches below the hips.
     p.setPen(QPen(look.top.darker(150), 1));
@@ -255,10 +261,33 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
         default:
             break;
     }
+    const auto heldAt = [&r](QPointF share) {
+        return QPointF(r.left() + r.width() * share.x(), r.top() + r.height() * share.y());
+    };
+    if (look.leftHandAt) handL = heldAt(*look.leftHandAt);
+    if (look.rightHandAt) handR = heldAt(*look.rightHandAt);
     const QPointF fromL = side ? QPointF(cx, shL.y()) : shL;
     const QPointF fromR = side ? QPointF(cx, shR.y()) : shR;
-    limb(p, fromL, handL, limbW * 0.9, look.top);
-    limb(p, fromR, handR, limbW * 0.9, look.top);
+    // A hand held somewhere of its own is reached by an arm bent at the elbow, the elbow out
+    // from the body and down.
+    const auto arm = [&](QPointF from, QPointF to, bool held) {
+        const QLineF reach(from, to);
+        const qreal half = armLen * 0.55;
+        if (!held || reach.length() >= 2 * half - 0.5) {
+            limb(p, from, to, limbW * 0.9, look.top);
+            return;
+        }
+        const QPointF mid = (from + to) / 2;
+        const qreal out = std::sqrt(half * half - reach.length() * reach.length() / 4);
+        QPointF normal(-reach.dy() / reach.length(), reach.dx() / reach.length());
+        const qreal outward = from.x() < cx ? -1 : 1;
+        if (normal.x() * outward + normal.y() * 0.5 < 0) normal = -normal;
+        const QPointF elbow = mid + normal * out;
+        limb(p, from, elbow, limbW * 0.9, look.top);
+        limb(p, elbow, to, limbW * 0.9, look.top);
+    };
+    arm(fromL, handL, look.leftHandAt.has_value());
+    arm(fromR, handR, look.rightHandAt.has_value());
     hand(p, handL, limbW * 0.55, look.skin);
     hand(p, handR, limbW * 0.55, look.skin);
 
@@ -319,7 +348,7 @@ PersonLook personLook(const QString& spec, const QColor& c) {
     static const std::pair<const char*, Pose> poses[] = {
         {"stand", Pose::Stand}, {"back", Pose::Back}, {"sit", Pose::Sit},
         {"walk", Pose::Walk},   {"run", Pose::Run},   {"armsup", Pose::ArmsUp},
-        {"wave", Pose::Wave},   {"lie", Pose::Lie}};
+        {"wave", Pose::Wave},   {"lie", Pose::Lie},   {"sitback", Pose::SitBack}};
     for (const QString& word : spec.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const QString w = word.trimmed().toLower();
         for (const auto& [name, who] : whos)
@@ -334,6 +363,13 @@ PersonLook personLook(const QString& spec, const QColor& c) {
         const qsizetype eq = w.indexOf(QLatin1Char('='));
         if (eq > 0) {
             const QString key = w.left(eq);
+            if (key == QLatin1String("lhand") || key == QLatin1String("rhand")) {
+                const QStringList xy = w.mid(eq + 1).split(QLatin1Char(','));
+                bool okX = false, okY = false;
+                const QPointF at(xy.value(0).toDouble(&okX), xy.value(1).toDouble(&okY));
+                if (okX && okY) (key == QLatin1String("lhand") ? look.leftHandAt : look.rightHandAt) = at;
+                continue;
+            }
             const QColor colour = colourOf(w.mid(eq + 1));
             if (!colour.isValid()) continue;
             if (key == QLatin1String("top")) look.top = colour;

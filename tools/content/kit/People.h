@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 namespace tam::content {
 
@@ -22,6 +23,7 @@ struct PersonLook {
         ArmsUp,  // standing, both arms raised
         Wave,    // standing, one arm raised
         Lie,     // lying on the back, head at the left
+        SitBack, // sitting, seen from behind (at a piano, a desk): the seat hides the legs
     };
     Who who = Who::Man;
     Pose pose = Pose::Stand;
@@ -34,6 +36,10 @@ struct PersonLook {
     bool glasses = false;
     bool apron = false;  // a white apron over the clothes
     QColor hat;          // valid: a hat or cap of this colour
+    // Where the hands hold something instead of where the pose puts them (a trumpet at the
+    // lips, a bow across the strings), as shares of the figure's rectangle, (0, 0) its top
+    // left; the arm bends at the elbow to reach. Unset: the pose's own places.
+    std::optional<QPointF> leftHandAt, rightHandAt;
 };
 
 // Where the drawn figure's parts are, so that a caller can put props in its hands or on it.
@@ -46,9 +52,10 @@ struct PersonPoints {
 PersonPoints paintPerson(QPainter& p, const QRectF& r, const PersonLook& look);
 
 // The look of a "person:" shape: words separated by ":" — who (man, woman, boy, girl, baby,
-// oldman, oldwoman), a pose (stand, back, sit, walk, run, armsup, wave, lie), "left" or
-// "right" for the facing, "beard", "glasses", "apron", and colours as key=#rrggbb or
-// key=<colour name> for top, bottom, hair, skin and hat. `c`, when valid, is the top colour.
+// oldman, oldwoman), a pose (stand, back, sit, walk, run, armsup, wave, lie, sitback), "left"
+// or "right" for the facing, "beard", "glasses", "apron", colours as key=#rrggbb or
+// key=<colour name> for top, bottom, hair, skin and hat, and lhand=x,y and rhand=x,y for hands
+// held at those shares of the rectangle. `c`, when valid, is the top colour.
 PersonLook personLook(const QString& spec, const QColor& c);
 
 }  // namespace tam::content
