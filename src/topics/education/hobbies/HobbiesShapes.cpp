@@ -304,6 +304,109 @@ void knittingNeedles(QPainter& p, const QRectF& r, const QColor&) {
     p.restore();
 }
 
+
+// Knitting as it is done: two needles, one held at its end in each hand, their tips meeting
+// in the middle, the knitted piece hanging from them and its yarn running off at the bottom
+// right to the ball of wool.
+void knittingInHands(QPainter& p, const QRectF& r, const QColor& c) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor wool = c.isValid() && c != QColor(180, 180, 180) ? c : QColor(230, 60, 120);
+    const qreal w = std::max<qreal>(1.5, r.height() * 0.03);
+    p.setPen(QPen(wool.darker(120), w * 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath yarn;
+    yarn.moveTo(part(r, 0.62, 0.8, 0, 0).topLeft());
+    yarn.quadTo(part(r, 0.8, 1.05, 0, 0).topLeft(), part(r, 1.0, 0.97, 0, 0).topLeft());
+    p.drawPath(yarn);
+    // The knitted piece: rows of stitches.
+    const QRectF piece = part(r, 0.28, 0.22, 0.44, 0.6);
+    p.setPen(QPen(wool.darker(140), 1));
+    p.setBrush(wool);
+    p.drawRect(piece);
+    p.setPen(QPen(wool.lighter(130), 1));
+    const int rows = 6, cols = 5;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            const QPointF a(piece.left() + piece.width() * (x + 0.15) / cols,
+                            piece.top() + piece.height() * (y + 0.2) / rows);
+            const QPointF m(piece.left() + piece.width() * (x + 0.5) / cols,
+                            piece.top() + piece.height() * (y + 0.8) / rows);
+            const QPointF b(piece.left() + piece.width() * (x + 0.85) / cols, a.y());
+            p.drawLine(a, m);
+            p.drawLine(m, b);
+        }
+    const QColor steel(150, 155, 170);
+    for (bool left : {true, false}) {
+        const QPointF end = part(r, left ? 0.04 : 0.96, 0.3, 0, 0).topLeft();
+        const QPointF tip = part(r, left ? 0.66 : 0.34, 0.14, 0, 0).topLeft();
+        p.setPen(QPen(steel.darker(140), w + 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(end, tip);
+        p.setPen(QPen(steel, w, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(end, tip);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(220, 60, 60));
+        p.drawEllipse(end, w * 1.3, w * 1.3);
+    }
+    p.restore();
+}
+
+// A doorbell's push beside a door, its button pressed, rings of sound around it.
+void doorbellPush(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF plate = part(r, 0.3, 0.3, 0.4, 0.4);
+    p.setPen(QPen(QColor(120, 110, 100), 1));
+    p.setBrush(QColor(245, 240, 225));
+    p.drawRoundedRect(plate, 2, 2);
+    p.setBrush(QColor(240, 190, 60));
+    p.drawEllipse(plate.center(), plate.width() * 0.28, plate.width() * 0.28);
+    p.setPen(QPen(QColor(60, 60, 60), 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 1; k <= 2; ++k) {
+        const QRectF ring = plate.adjusted(-r.width() * 0.12 * k, -r.height() * 0.12 * k,
+                                           r.width() * 0.12 * k, r.height() * 0.12 * k);
+        p.drawArc(ring, 20 * 16, 60 * 16);
+        p.drawArc(ring, 100 * 16, 60 * 16);
+    }
+    p.restore();
+}
+
+// A fishing rod held at its butt (bottom left), bent to its tip at the top right, the line
+// hanging from the tip with the caught fish on its end.
+void rodWithFish(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF butt = part(r, 0.0, 0.78, 0, 0).topLeft();
+    const QPointF tip = part(r, 0.86, 0.02, 0, 0).topLeft();
+    QPainterPath rod;
+    rod.moveTo(butt);
+    rod.quadTo(part(r, 0.55, 0.25, 0, 0).topLeft(), tip);
+    p.setPen(QPen(QColor(60, 40, 25), std::max<qreal>(2.0, r.width() * 0.02), Qt::SolidLine,
+                  Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rod);
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    p.drawEllipse(part(r, 0.06, 0.64, 0.07, 0.07));  // the reel
+    const QPointF hook = part(r, 0.86, 0.5, 0, 0).topLeft();
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.drawLine(tip, hook);
+    // The fish hangs head up from the hook, its tail down.
+    const QRectF fish = part(r, 0.76, 0.5, 0.2, 0.38);
+    p.setPen(QPen(QColor(40, 90, 140), 1));
+    p.setBrush(QColor(90, 160, 210));
+    p.drawEllipse(fish);
+    QPolygonF tail({QPointF(fish.center().x(), fish.bottom() - fish.height() * 0.1),
+                    QPointF(fish.left() - fish.width() * 0.05, fish.bottom() + fish.height() * 0.3),
+                    QPointF(fish.right() + fish.width() * 0.05,
+                            fish.bottom() + fish.height() * 0.3)});
+    p.drawPolygon(tail);
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(fish.center().x() + fish.width() * 0.15, fish.top() + fish.height() * 0.2),
+                  fish.width() * 0.09, fish.width() * 0.09);
+    p.restore();
+}
 }  // namespace
 
 ShapeTable hobbiesShapes() {
@@ -313,6 +416,9 @@ ShapeTable hobbiesShapes() {
                   [&h](QPainter& p, const QRectF& r, const QColor&) { paintHobby(p, r, h); });
     t.emplace(QStringLiteral("sewing machine"), &sewingMachine);
     t.emplace(QStringLiteral("knitting needles"), &knittingNeedles);
+    t.emplace(QStringLiteral("knitting in hands"), &knittingInHands);
+    t.emplace(QStringLiteral("doorbell push"), &doorbellPush);
+    t.emplace(QStringLiteral("rod with fish"), &rodWithFish);
     return t;
 }
 

@@ -135,6 +135,26 @@ SentenceArt orchestraPicture() {
     return a;
 }
 
+// A band: a guitarist, a drummer on his stool and a singer with her microphone at her lips.
+SentenceArt bandPicture() {
+    SentenceArt a{kStage, {}};
+    Things& t = a.things;
+    guitarist(t, standing(150, 450, 2300), "man:stand:top=#3c3c8c");
+    const QRect drummer(1500, 1100, 1120, 1500);
+    const QRect drum(1700, 1850, 720, 680);
+    t.push_back(at(1600, 2130, 920, 480, shape("piano stool")));
+    t.push_back({drummer, personHolding(QStringLiteral("man:sit:top=#505050"), drummer,
+                                        QPoint(1780, 1890), QPoint(2340, 1890))});
+    t.push_back({drum, glyph("\xF0\x9F\xA5\x81")});
+    const Player singer = standing(3000, 450, 2300);
+    const QRect mic(singer.mouth().x() - 60, singer.mouth().y() - 60, 380, 380);
+    t.push_back({singer.place,
+                 personHolding(QStringLiteral("woman:stand:top=#c83c78"), singer.place, QPoint(),
+                               QPoint(mic.left() + 280, mic.top() + 285))});
+    t.push_back({mic, glyph("\xF0\x9F\x8E\xA4")});
+    return a;
+}
+
 TopicSentenceArt musicSentenceArt() {
     TopicSentenceArt a;
     // You play the trumpet by blowing: at his lips, in his hands.
