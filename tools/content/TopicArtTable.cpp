@@ -43,6 +43,7 @@ void addNumbersSounds(Catalogue&);
 SceneArt seasonsArt();
 TopicSentenceArt seasonsSentenceArt();
 void addSeasonsSounds(Catalogue&);
+ShapeTable seasonsShapes();
 SceneArt farmArt();
 TopicSentenceArt farmSentenceArt();
 ShapeTable farmShapes();
@@ -142,7 +143,8 @@ const std::vector<TopicArt>& topicArtTable() {
         {QStringLiteral("Alphabet"), nullptr, &alphabetSentenceArt, &addAlphabetSounds, nullptr},
         {QStringLiteral("School"), &classroomArt, &classroomSentenceArt, nullptr, &classroomShapes},
         {QStringLiteral("Numbers"), nullptr, &numbersSentenceArt, &addNumbersSounds, nullptr},
-        {QStringLiteral("Seasons"), &seasonsArt, &seasonsSentenceArt, &addSeasonsSounds, nullptr},
+        {QStringLiteral("Seasons"), &seasonsArt, &seasonsSentenceArt, &addSeasonsSounds,
+         &seasonsShapes},
         {QStringLiteral("Farm"), &farmArt, &farmSentenceArt, nullptr, &farmShapes},
         {QStringLiteral("FoodAndDrink"), &restaurantArt, &restaurantSentenceArt,
          &addRestaurantPictures, &restaurantShapes},

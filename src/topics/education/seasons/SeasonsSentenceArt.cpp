@@ -41,7 +41,9 @@ TopicSentenceArt seasonsSentenceArt() {
         day("5\nXI", "\xF0\x9F\x94\xA5\xF0\x9F\x8E\x86", kNight),              // Guy Fawkes Night
         day("14\nII", "\xF0\x9F\x92\x98\xF0\x9F\x8C\xB9"),                     // Valentine's Day
         day("31\nX", "\xF0\x9F\x8E\x83\xF0\x9F\x91\xBB", kNight),              // Halloween
-        outdoors(kGrass, "\xF0\x9F\x8C\xBC\xF0\x9F\x8C\xBC\xF0\x9F\x8C\xBC"),  // daffodils
+        // Daffodils grow in spring: on their stems among their leaves, yellow trumpets out.
+        {{{0, 0, 4110, 1600, kSky}, {0, 1600, 4110, 1370, kGrass}},
+         {{QRect(300, 700, 3500, 1950), shape("daffodils")}}},
         outdoors(QColor(240, 220, 150), "\xE2\x98\x80\xEF\xB8\x8F\xF0\x9F\x8F\x96\xEF\xB8\x8F"),
         outdoors(QColor(200, 160, 90), "\xF0\x9F\x8C\xB3\xF0\x9F\x8D\x82\xF0\x9F\x8D\x81"),
         outdoors(kSnow, "\xE2\x9B\x84\xE2\x9D\x84\xEF\xB8\x8F\xF0\x9F\xA5\xB6"),  // the cold
