@@ -47,8 +47,9 @@ TopicSentenceArt sportsSentenceArt() {
         // Boxing is done in a boxing ring.
         on("boxing ring", {{QRect(900, 700, 1000, 1000), glyph("\xF0\x9F\xA5\x8A")},
                            {QRect(2200, 700, 1000, 1000), glyph("\xF0\x9F\xA5\x8A")}}),
-        // Golf's played with a club and a ball, on its course.
-        on("golf course", {{QRect(900, 300, 2300, 2500), glyph("\xF0\x9F\x8F\x8C\xEF\xB8\x8F")}}),
+        // Golf's played with a club and a ball: the golfer swinging his club, close up.
+        {{{0, 0, 4110, 1500, QColor(180, 215, 245)}, {0, 1500, 4110, 1470, QColor(110, 180, 80)}},
+         {{QRect(900, 300, 2300, 2500), glyph("\xF0\x9F\x8F\x8C\xEF\xB8\x8F")}}},
         // Hockey's played with sticks and a ball, on a pitch.
         on("sports pitch", {{QRect(700, 600, 1300, 1600), glyph("\xF0\x9F\x8F\x91")},
                             {QRect(2100, 600, 1300, 1600), glyph("\xF0\x9F\x8F\x91")}}),
