@@ -4,7 +4,10 @@
 #include <QPainter>
 
 #include "content/TopicArt.h"
+#include "platform/twips.h"
+#include "topics/TopicRegistry.h"
 
+using namespace tam;
 using namespace tam::content;
 
 namespace {
@@ -129,4 +132,91 @@ TEST(ScenePictures, TheDiningRoomsMilkFillsItsGlassBelowAClearTop) {
     EXPECT_GE(distance(top, cloth), 40) << "the glass's empty top is lost in the cloth";
     EXPECT_GE(distance(top, drink), 40) << "no milk level shows in the glass";
     EXPECT_LE(distance(drink, QColor(255, 255, 255)), 45) << "the milk is not white";
+}
+
+namespace {
+
+// A page's scene as drawn, with its ink.
+SceneInk inkOfScene(const char* page) {
+    const TopicEntry* e = findTopic(QString::fromLatin1(page));
+    const SceneArt* art = sceneArtFor(QString::fromLatin1(page));
+    SceneInk ink;
+    if (e && art) paintScene(e->definition(), *art, true, false, &ink);
+    return ink;
+}
+
+QRect pixelsOf(const HotSpot& h) {
+    return QRect(toPixels(h.left), toPixels(h.top), toPixels(h.width), toPixels(h.height));
+}
+
+// The share of a rectangle's pixels that show the thing, and the box around all its ink.
+qreal shareOf(const SceneInk& ink, const QRect& r, int thing) {
+    int own = 0, all = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x, ++all) own += ink.at(x, y) == thing;
+    return all ? qreal(own) / all : 0;
+}
+QRect boxOf(const SceneInk& ink, int thing) {
+    QRect box;
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x)
+            if (ink.at(x, y) == thing) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+// "his back": his back is a figure seen from behind in the mirror behind him, filling the
+// back's hot spot, where the patch lies; its spot stays where the page's patch is.
+TEST(ScenePictures, HisBackFillsItsHotSpotInTheMirror) {
+    const TopicEntry* e = findTopic(QStringLiteral("Body"));
+    ASSERT_NE(e, nullptr);
+    const TopicDefinition& d = e->definition();
+    const SceneInk ink = inkOfScene("Body");
+    const auto spot = std::find_if(d.HotSpots.begin(), d.HotSpots.end(),
+                                   [](const HotSpot& h) { return h.index == 17; });
+    ASSERT_NE(spot, d.HotSpots.end());
+    EXPECT_EQ(QRect(spot->left, spot->top, spot->width, spot->height),
+              QRect(4890, 2730, 465, 645));
+    EXPECT_GE(shareOf(ink, pixelsOf(*spot), 17), 0.9);
+    // The mirror frames a whole small figure: its ink reaches above and below the hot spot.
+    const QRect back = boxOf(ink, 17);
+    EXPECT_LT(back.top(), pixelsOf(*spot).top());
+    EXPECT_GT(back.bottom(), pixelsOf(*spot).bottom());
+
+    const SceneArt* art = sceneArtFor(QStringLiteral("Body"));
+    ASSERT_NE(art, nullptr);
+    QImage img(120, 200, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    const auto shapes = topicArtFor(QStringLiteral("Body"))->shapes();
+    shapes.at(art->items.at(17).shape)(p, QRectF(-4890 * 120 / 600.0, -2420 * 120 / 600.0,
+                                                 13935 * 120 / 600.0, 9999 * 120 / 600.0),
+                                        QColor());
+    p.end();
+    // Seen from behind: the head above the back is all hair, no face.
+    const QRect hair = areaOf(img, QColor(80, 50, 25));
+    const QRect skin = areaOf(img, QColor(238, 196, 160));
+    ASSERT_FALSE(hair.isEmpty());
+    ASSERT_FALSE(skin.isEmpty());
+    EXPECT_LT(hair.bottom(), skin.center().y());
+}
+
+// The music room's keyboard is an electronic keyboard on its stand, not the piano-keys glyph,
+// and the double bass, the cello and the viola are told apart by their players: the double
+// bass stands taller than its standing player, the cello between a seated player's knees, the
+// viola under a chin.
+TEST(ScenePictures, TheMusicRoomsBowedInstrumentsAndKeyboardAreTheirOwn) {
+    const SceneArt* art = sceneArtFor(QStringLiteral("Musical"));
+    ASSERT_NE(art, nullptr);
+    EXPECT_TRUE(art->items.at(17).glyph.isEmpty());
+    EXPECT_EQ(art->items.at(17).shape, QStringLiteral("electronic keyboard"));
+    const QStringList bowed = {art->items.at(12).shape, art->items.at(11).shape,
+                               art->items.at(10).shape};
+    EXPECT_EQ(bowed, QStringList({QStringLiteral("played double bass"),
+                                  QStringLiteral("played cello"), QStringLiteral("played viola")}));
+    const SceneInk ink = inkOfScene("Musical");
+    const QRect bass = boxOf(ink, 12), cello = boxOf(ink, 11), viola = boxOf(ink, 10);
+    EXPECT_GT(bass.height(), cello.height());
+    EXPECT_GT(cello.height(), viola.height());
 }
