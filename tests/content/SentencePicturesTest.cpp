@@ -255,6 +255,11 @@ TEST(SentencePictures, PropsAreHeldInTheHandsThatUseThem) {
         {"Leisure", 7, "doorbell push", 1},
         {"Leisure", 8, "rod with fish", 2},
         {"Sport", 6, "cricket bat", 2},
+        {"Sport", 2, "\xF0\x9F\x8E\xBE", 1},  // a tennis racquet at each end
+        {"Sport", 3, "\xF0\x9F\xA5\x8A", 1},  // the boxing gloves
+        {"Sport", 5, "\xF0\x9F\x8F\x91", 2},  // the hockey stick
+        {"Sport", 7, "\xF0\x9F\x8E\xBE", 1},
+        {"Sport", 8, "\xF0\x9F\x8F\xB8", 1},
         {"School", 0, "\xE2\x9C\x8F\xEF\xB8\x8F", 1},  // the pencil
         {"School", 1, "\xF0\x9F\x96\x8A\xEF\xB8\x8F", 1},  // the pen
         {"School", 2, "pencil sharpener", 1},
