@@ -146,7 +146,16 @@ void windsurfer(QPainter& p, const QRectF& r, const QColor& c) {
     l.pose = PersonLook::Pose::Stand;
     l.top = QColor(250, 200, 40);
     l.bottom = QColor(30, 30, 60);
-    paintPerson(p, QRectF(r.left() + w * 0.18, r.top() + h * 0.35, w * 0.25, h * 0.47), l);
+    // He stands on the board, both hands on the boom.
+    const QRectF at(r.left() + w * 0.18, r.top() + h * 0.35, w * 0.25, h * 0.47);
+    const auto boom = [&](qreal x) {
+        const qreal y = 0.55 + (x - 0.36) / (0.74 - 0.36) * (0.48 - 0.55);
+        return QPointF((r.left() + w * x - at.left()) / at.width(),
+                       (r.top() + h * y - at.top()) / at.height());
+    };
+    l.leftHandAt = boom(0.38);
+    l.rightHandAt = boom(0.47);
+    paintPerson(p, at, l);
     p.drawLine(QPointF(r.left() + w * 0.36, r.top() + h * 0.55),
                QPointF(r.left() + w * 0.74, r.top() + h * 0.48));
     p.restore();
