@@ -176,8 +176,7 @@ TEST(ScenePictures, HisBackFillsItsHotSpotInTheMirror) {
     const auto spot = std::find_if(d.HotSpots.begin(), d.HotSpots.end(),
                                    [](const HotSpot& h) { return h.index == 17; });
     ASSERT_NE(spot, d.HotSpots.end());
-    EXPECT_EQ(QRect(spot->left, spot->top, spot->width, spot->height),
-              QRect(4890, 2730, 465, 645));
+    EXPECT_EQ(QRect(spot->left, spot->top, spot->width, spot->height), QRect(4890, 2730, 465, 645));
     EXPECT_GE(shareOf(ink, pixelsOf(*spot), 17), 0.9);
     // The mirror frames a whole small figure: its ink reaches above and below the hot spot.
     const QRect back = boxOf(ink, 17);
@@ -190,9 +189,10 @@ TEST(ScenePictures, HisBackFillsItsHotSpotInTheMirror) {
     img.fill(Qt::transparent);
     QPainter p(&img);
     const auto shapes = topicArtFor(QStringLiteral("Body"))->shapes();
-    shapes.at(art->items.at(17).shape)(p, QRectF(-4890 * 120 / 600.0, -2420 * 120 / 600.0,
-                                                 13935 * 120 / 600.0, 9999 * 120 / 600.0),
-                                        QColor());
+    shapes.at(art->items.at(17).shape)(
+        p,
+        QRectF(-4890 * 120 / 600.0, -2420 * 120 / 600.0, 13935 * 120 / 600.0, 9999 * 120 / 600.0),
+        QColor());
     p.end();
     // Seen from behind: the head above the back is all hair, no face.
     const QRect hair = areaOf(img, QColor(80, 50, 25));

@@ -260,15 +260,15 @@ TEST(SentencePictures, PropsAreHeldInTheHandsThatUseThem) {
         {"Sport", 5, "\xF0\x9F\x8F\x91", 2},  // the hockey stick
         {"Sport", 7, "\xF0\x9F\x8E\xBE", 1},
         {"Sport", 8, "\xF0\x9F\x8F\xB8", 1},
-        {"School", 0, "\xE2\x9C\x8F\xEF\xB8\x8F", 1},  // the pencil
+        {"School", 0, "\xE2\x9C\x8F\xEF\xB8\x8F", 1},      // the pencil
         {"School", 1, "\xF0\x9F\x96\x8A\xEF\xB8\x8F", 1},  // the pen
         {"School", 2, "pencil sharpener", 1},
         {"School", 2, "\xE2\x9C\x8F\xEF\xB8\x8F", 1},
-        {"School", 3, "\xF0\x9F\x93\x96", 2},  // the book
+        {"School", 3, "\xF0\x9F\x93\x96", 2},          // the book
         {"School", 4, "\xE2\x9C\x82\xEF\xB8\x8F", 1},  // the scissors
         {"School", 5, "rubber", 1},
         {"School", 6, "\xF0\x9F\x96\x8D\xEF\xB8\x8F", 1},  // the crayon
-        {"School", 7, "baton", 1},  // the teacher's pointer
+        {"School", 7, "baton", 1},                         // the teacher's pointer
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " " + std::to_string(c.sentence) + " " + c.prop);
@@ -304,23 +304,23 @@ TEST(SentencePictures, WindInstrumentsAndTheViolinMeetThePlayersHead) {
 
 // Everyone sitting in the education and leisure pictures sits on a seat under their hips.
 TEST(SentencePictures, EverySittingPersonSitsOnASeat) {
-    for (const char* folder : {"Music", "Leisure", "Sport", "School", "Subjects", "Time",
-                               "Seasons", "Body", "Numbers", "Shape", "Alphabet"}) {
+    for (const char* folder : {"Music", "Leisure", "Sport", "School", "Subjects", "Time", "Seasons",
+                               "Body", "Numbers", "Shape", "Alphabet"}) {
         const TopicSentenceArt* art = sentenceArtFor(QString::fromLatin1(folder));
         ASSERT_NE(art, nullptr) << folder;
         for (size_t n = 0; n < art->pictures.size(); ++n)
             for (const bool variant : {false, true}) {
                 const SentenceArt* a = art->picture(int(n), variant);
                 for (const SentenceThing& t : a->things) {
-                    if (!t.art.shape.startsWith(QLatin1String("person:")) || !isSeated(t))
-                        continue;
+                    if (!t.art.shape.startsWith(QLatin1String("person:")) || !isSeated(t)) continue;
                     const PersonPoints who = pointsOf(t);
                     const QPointF hips(who.body.center().x(), who.body.bottom());
                     bool seated = false;
                     for (const SentenceThing& seat : a->things)
-                        seated = seated ||
-                                 (isSeat(seat) && px(seat.place).adjusted(-2, -3, 2, 0).contains(hips) &&
-                                  hips.y() - px(seat.place).top() < px(seat.place).height() * 0.6);
+                        seated =
+                            seated ||
+                            (isSeat(seat) && px(seat.place).adjusted(-2, -3, 2, 0).contains(hips) &&
+                             hips.y() - px(seat.place).top() < px(seat.place).height() * 0.6);
                     EXPECT_TRUE(seated) << folder << " " << n << " " << t.art.shape.toStdString();
                 }
             }
@@ -330,9 +330,9 @@ TEST(SentencePictures, EverySittingPersonSitsOnASeat) {
 // The orchestra (on the Music and the Hobbies page) is many seated players, each with an
 // instrument in hand, and a conductor seen from behind with his baton raised; the trio is three.
 TEST(SentencePictures, TheOrchestraIsSeatedPlayersAndAConductor) {
-    const QStringList instruments = {
-        QStringLiteral("violin under chin"), QStringLiteral("played trumpet"),
-        QStringLiteral("cello and bow"), QStringLiteral("clarinet")};
+    const QStringList instruments = {QStringLiteral("violin under chin"),
+                                     QStringLiteral("played trumpet"),
+                                     QStringLiteral("cello and bow"), QStringLiteral("clarinet")};
     for (const auto& [folder, n] : {std::pair{"Music", 7}, std::pair{"Leisure", 1}}) {
         SCOPED_TRACE(folder);
         const SentenceArt& a = pictureOf(folder, n);

@@ -367,7 +367,8 @@ PersonLook personLook(const QString& spec, const QColor& c) {
                 const QStringList xy = w.mid(eq + 1).split(QLatin1Char(','));
                 bool okX = false, okY = false;
                 const QPointF at(xy.value(0).toDouble(&okX), xy.value(1).toDouble(&okY));
-                if (okX && okY) (key == QLatin1String("lhand") ? look.leftHandAt : look.rightHandAt) = at;
+                if (okX && okY)
+                    (key == QLatin1String("lhand") ? look.leftHandAt : look.rightHandAt) = at;
                 continue;
             }
             const QColor colour = colourOf(w.mid(eq + 1));

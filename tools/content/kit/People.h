@@ -23,7 +23,8 @@ struct PersonLook {
         ArmsUp,  // standing, both arms raised
         Wave,    // standing, one arm raised
         Lie,     // lying on the back, head at the left
-        SitBack, // sitting, seen from behind (at a piano, a desk): the seat hides the legs
+        // sitting, seen from behind (at a piano, a desk): the seat hides the legs
+        SitBack,
     };
     Who who = Who::Man;
     Pose pose = Pose::Stand;

@@ -129,8 +129,7 @@ void back(Scene& s) {
     // his head, all hair.
     s.limb({{4950, 2960}, {4935, 3640}}, 90, kHisSkin);
     s.limb({{5370, 2960}, {5385, 3640}}, 90, kHisSkin);
-    s.fill(s.path({{4985, 3560}, {5335, 3560}, {5345, 3760}, {4975, 3760}}),
-           QColor(40, 80, 170));
+    s.fill(s.path({{4985, 3560}, {5335, 3560}, {5345, 3760}, {4975, 3760}}), QColor(40, 80, 170));
     QPainterPath b;
     b.moveTo(s.at(4930, 2960));
     b.quadTo(s.at(4940, 2890), s.at(5040, 2880));

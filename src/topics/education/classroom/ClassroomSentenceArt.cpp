@@ -69,7 +69,8 @@ TopicSentenceArt classroomSentenceArt() {
                    {QRect(2050, kDeskTop - 60, 350, 220), shape("rubber", QColor(250, 170, 190))}}),
         // He's colouring in: a crayon in his hand, a picture half coloured on the paper.
         atTheDesk(kBoy, restingHand, writingHand,
-                  {paperOnDesk(), {QRect(1650, kDeskTop + 80, 380, 280), glyph("\xE2\x9D\xA4\xEF\xB8\x8F")}},
+                  {paperOnDesk(),
+                   {QRect(1650, kDeskTop + 80, 380, 280), glyph("\xE2\x9D\xA4\xEF\xB8\x8F")}},
                   {writing("\xF0\x9F\x96\x8D\xEF\xB8\x8F")}),
         // The teacher is pointing at the map with her pointer.
         {{{0, 0, 4110, 2970, kWall}},

@@ -331,7 +331,6 @@ void knittingNeedles(QPainter& p, const QRectF& r, const QColor&) {
     p.restore();
 }
 
-
 // Knitting as it is done: two needles, one held at its end in each hand, their tips meeting
 // in the middle, the knitted piece hanging from them and its yarn running off at the bottom
 // right to the ball of wool.
@@ -423,17 +422,18 @@ void rodWithFish(QPainter& p, const QRectF& r, const QColor&) {
     p.setPen(QPen(QColor(40, 90, 140), 1));
     p.setBrush(QColor(90, 160, 210));
     p.drawEllipse(fish);
-    QPolygonF tail({QPointF(fish.center().x(), fish.bottom() - fish.height() * 0.1),
-                    QPointF(fish.left() - fish.width() * 0.05, fish.bottom() + fish.height() * 0.3),
-                    QPointF(fish.right() + fish.width() * 0.05,
-                            fish.bottom() + fish.height() * 0.3)});
+    QPolygonF tail(
+        {QPointF(fish.center().x(), fish.bottom() - fish.height() * 0.1),
+         QPointF(fish.left() - fish.width() * 0.05, fish.bottom() + fish.height() * 0.3),
+         QPointF(fish.right() + fish.width() * 0.05, fish.bottom() + fish.height() * 0.3)});
     p.drawPolygon(tail);
     p.setBrush(Qt::black);
     p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(fish.center().x() + fish.width() * 0.15, fish.top() + fish.height() * 0.2),
-                  fish.width() * 0.09, fish.width() * 0.09);
+    const QPointF eye(fish.center().x() + fish.width() * 0.15, fish.top() + fish.height() * 0.2);
+    p.drawEllipse(eye, fish.width() * 0.09, fish.width() * 0.09);
     p.restore();
 }
+
 }  // namespace
 
 ShapeTable hobbiesShapes() {

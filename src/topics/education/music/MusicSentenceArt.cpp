@@ -80,11 +80,11 @@ void cellist(Things& out, const Player& p, const char* look) {
     const QRect cello(p.cx() - height * 30 / 100, p.place.bottom() - height, height * 60 / 100,
                       height);
     out.push_back(chairFor(p));
-    out.push_back({p.place, personHolding(QString::fromLatin1(look), p.place,
-                                          QPoint(cello.left() + cello.width() / 50,
-                                                 cello.top() + cello.height() * 74 / 100),
-                                          QPoint(cello.center().x(),
-                                                 cello.top() + cello.height() / 10))});
+    out.push_back(
+        {p.place, personHolding(QString::fromLatin1(look), p.place,
+                                QPoint(cello.left() + cello.width() / 50,
+                                       cello.top() + cello.height() * 74 / 100),
+                                QPoint(cello.center().x(), cello.top() + cello.height() / 10))});
     out.push_back({cello, shape("cello and bow")});
 }
 // A clarinet from the lips down in front of the body, both hands on it.
@@ -148,9 +148,9 @@ SentenceArt bandPicture() {
     t.push_back({drum, glyph("\xF0\x9F\xA5\x81")});
     const Player singer = standing(3000, 450, 2300);
     const QRect mic(singer.mouth().x() - 60, singer.mouth().y() - 60, 380, 380);
-    t.push_back({singer.place,
-                 personHolding(QStringLiteral("woman:stand:top=#c83c78"), singer.place, QPoint(),
-                               QPoint(mic.left() + 280, mic.top() + 285))});
+    t.push_back(
+        {singer.place, personHolding(QStringLiteral("woman:stand:top=#c83c78"), singer.place,
+                                     QPoint(), QPoint(mic.left() + 280, mic.top() + 285))});
     t.push_back({mic, glyph("\xF0\x9F\x8E\xA4")});
     return a;
 }
@@ -179,8 +179,8 @@ TopicSentenceArt musicSentenceArt() {
     SentenceArt piano{kStage,
                       {at(900, 800, 2700, 2000, shape("upright piano")),
                        at(1800, 2188, 900, 612, shape("piano stool")),
-                       {pianist, personHolding(QStringLiteral("woman:sitback:top=#6450a0"),
-                                               pianist, QPoint(1880, 2040), QPoint(2620, 2040))}}};
+                       {pianist, personHolding(QStringLiteral("woman:sitback:top=#6450a0"), pianist,
+                                               QPoint(1880, 2040), QPoint(2620, 2040))}}};
     // Two people playing together are a duet.
     SentenceArt duet{kStage, {}};
     violinist(duet.things, standing(300, 350, 2450), "man:stand:top=#3c64a0", 1300);

@@ -423,7 +423,8 @@ void underChin(QPainter& p, const QRectF& r, const QColor& wood) {
     q.drawArc(g.box(0.26, 0.7, 0.08, 0.12), 90 * 16, 180 * 16);
     q.drawArc(g.box(0.66, 0.7, 0.08, 0.12), -90 * 16, 180 * 16);
     pen(q, QColor(235, 235, 235), 0.8);
-    for (qreal k : {-0.04, -0.013, 0.013, 0.04}) q.drawLine(g.at(0.5 + k, 0.06), g.at(0.5 + k, 0.92));
+    for (qreal k : {-0.04, -0.013, 0.013, 0.04})
+        q.drawLine(g.at(0.5 + k, 0.06), g.at(0.5 + k, 0.92));
     p.restore();
     pen(p, QColor(90, 55, 25), std::max<qreal>(1.5, f.h(0.035)));
     p.drawLine(f.at(0.44, 0.02), f.at(0.18, 0.97));  // the bow
@@ -554,7 +555,6 @@ void playedCello(QPainter& p, const QRectF& r, const QColor&) {
     p.drawEllipse(f.at(0.12, 0.74), f.w(0.05), f.w(0.05));
 }
 
-
 // A cello standing on its spike, its bow across the strings from the left, held at its end.
 void celloAndBow(QPainter& p, const QRectF& r, const QColor&) {
     Frame f{r};
@@ -562,7 +562,6 @@ void celloAndBow(QPainter& p, const QRectF& r, const QColor&) {
     pen(p, kDarkWood, std::max<qreal>(1.5, f.w(0.03)));
     p.drawLine(f.at(0.02, 0.74), f.at(1.0, 0.64));
 }
-
 
 // A player standing with the viola under her chin, her bow across its strings.
 void playedViola(QPainter& p, const QRectF& r, const QColor&) {
@@ -576,10 +575,10 @@ void playedViola(QPainter& p, const QRectF& r, const QColor&) {
         return QPointF((at.x() - place.left()) / place.width(),
                        (at.y() - place.top()) / place.height());
     };
-    PersonLook woman =
-        personLook(QStringLiteral("woman:stand:top=#2c6e8c:hair=#3c2814"), QColor());
+    PersonLook woman = personLook(QStringLiteral("woman:stand:top=#2c6e8c:hair=#3c2814"), QColor());
     woman.leftHandAt = share(viola.topLeft() + QPointF(viola.width() * 0.2, viola.height() * 0.92));
-    woman.rightHandAt = share(viola.topLeft() + QPointF(viola.width() * 0.8, viola.height() * 0.34));
+    woman.rightHandAt =
+        share(viola.topLeft() + QPointF(viola.width() * 0.8, viola.height() * 0.34));
     paintPerson(p, place, woman);
     underChin(p, viola, kWood);
 }

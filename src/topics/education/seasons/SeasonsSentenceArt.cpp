@@ -36,11 +36,11 @@ SentenceArt outdoors(QColor ground, const char* things) {
 TopicSentenceArt seasonsSentenceArt() {
     TopicSentenceArt a;
     a.pictures = {
-        day("25\nXII", "\xF0\x9F\x8E\x84\xF0\x9F\x8E\x81"),                    // Christmas Day
-        day("1\nIV", "\xF0\x9F\x83\x8F\xF0\x9F\xA4\xA1"),                      // April Fool's Day
-        day("5\nXI", "\xF0\x9F\x94\xA5\xF0\x9F\x8E\x86", kNight),              // Guy Fawkes Night
-        day("14\nII", "\xF0\x9F\x92\x98\xF0\x9F\x8C\xB9"),                     // Valentine's Day
-        day("31\nX", "\xF0\x9F\x8E\x83\xF0\x9F\x91\xBB", kNight),              // Halloween
+        day("25\nXII", "\xF0\x9F\x8E\x84\xF0\x9F\x8E\x81"),        // Christmas Day
+        day("1\nIV", "\xF0\x9F\x83\x8F\xF0\x9F\xA4\xA1"),          // April Fool's Day
+        day("5\nXI", "\xF0\x9F\x94\xA5\xF0\x9F\x8E\x86", kNight),  // Guy Fawkes Night
+        day("14\nII", "\xF0\x9F\x92\x98\xF0\x9F\x8C\xB9"),         // Valentine's Day
+        day("31\nX", "\xF0\x9F\x8E\x83\xF0\x9F\x91\xBB", kNight),  // Halloween
         // Daffodils grow in spring: on their stems among their leaves, yellow trumpets out.
         {{{0, 0, 4110, 1600, kSky}, {0, 1600, 4110, 1370, kGrass}},
          {{QRect(300, 700, 3500, 1950), shape("daffodils")}}},

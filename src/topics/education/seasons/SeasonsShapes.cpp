@@ -15,8 +15,8 @@ void daffodil(QPainter& p, QPointF foot, qreal height, qreal lean) {
     s.moveTo(foot);
     s.quadTo(QPointF(foot.x(), foot.y() - height * 0.5), head);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(stem.darker(130), std::max<qreal>(2.0, height * 0.04), Qt::SolidLine,
-                  Qt::RoundCap));
+    p.setPen(
+        QPen(stem.darker(130), std::max<qreal>(2.0, height * 0.04), Qt::SolidLine, Qt::RoundCap));
     p.drawPath(s);
     p.setPen(QPen(stem.darker(140), 1));
     p.setBrush(stem);
@@ -61,7 +61,7 @@ void daffodils(QPainter& p, const QRectF& r, const QColor&) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const struct {
         qreal x, height, lean;
-    } flowers[] = {{0.12, 0.78, -1}, {0.3, 0.95, 1},  {0.46, 0.82, -0.6},
+    } flowers[] = {{0.12, 0.78, -1}, {0.3, 0.95, 1},   {0.46, 0.82, -0.6},
                    {0.62, 1.0, 1},   {0.78, 0.8, 0.7}, {0.92, 0.7, -1}};
     for (const auto& f : flowers)
         daffodil(p, QPointF(r.left() + r.width() * f.x, r.bottom()), r.height() * f.height * 0.98,

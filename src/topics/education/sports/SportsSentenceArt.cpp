@@ -16,14 +16,15 @@ SentenceArt on(const char* ground, std::vector<SentenceThing> things) {
 SentenceArt cricket() {
     const QRect batsman(1000, 500, 966, 2300);
     const QRect bat(1560, 1480, 330, 1280);
-    return on("cricket field",
-              {{QRect(2030, 380, 130, 330), shape("wicket")},
-               {QRect(2230, 150, 260, 620), shape("person:man:run:left:top=#f5f5f0:bottom=#f5f5f0")},
-               {QRect(2030, 1300, 120, 120), shape("cricket ball")},
-               {QRect(2000, 1900, 320, 820), shape("wicket")},
-               {batsman, personHolding(QStringLiteral("man:stand:top=#f5f5f0:bottom=#f5f5f0"),
-                                       batsman, QPoint(1725, 1560), QPoint(1725, 1690))},
-               {bat, shape("cricket bat")}});
+    return on(
+        "cricket field",
+        {{QRect(2030, 380, 130, 330), shape("wicket")},
+         {QRect(2230, 150, 260, 620), shape("person:man:run:left:top=#f5f5f0:bottom=#f5f5f0")},
+         {QRect(2030, 1300, 120, 120), shape("cricket ball")},
+         {QRect(2000, 1900, 320, 820), shape("wicket")},
+         {batsman, personHolding(QStringLiteral("man:stand:top=#f5f5f0:bottom=#f5f5f0"), batsman,
+                                 QPoint(1725, 1560), QPoint(1725, 1690))},
+         {bat, shape("cricket bat")}});
 }
 
 // A player holding a racquet by its handle (the glyph's lower left), its head up beside him,
@@ -42,13 +43,12 @@ SentenceArt withRacquet(const char* look, const char* racquet) {
 SentenceArt tennisCourt() {
     const QRect near(500, 900, 700, 1650), far(2950, 700, 600, 1450);
     const QPoint nearHand(1200, 900 + 817), farHand(3000, 700 + 718);
-    return on("sports court",
-              {{near, personHolding(QStringLiteral("man:stand:top=#f0f0f0"), near, QPoint(),
-                                    nearHand)},
-               {QRect(nearHand.x() - 50, nearHand.y() - 560, 600, 600), glyph("\xF0\x9F\x8E\xBE")},
-               {far, personHolding(QStringLiteral("woman:stand:top=#e05050"), far, farHand,
-                                   QPoint())},
-               {QRect(farHand.x() - 460, farHand.y() - 460, 500, 500), glyph("\xF0\x9F\x8E\xBE")}});
+    return on(
+        "sports court",
+        {{near, personHolding(QStringLiteral("man:stand:top=#f0f0f0"), near, QPoint(), nearHand)},
+         {QRect(nearHand.x() - 50, nearHand.y() - 560, 600, 600), glyph("\xF0\x9F\x8E\xBE")},
+         {far, personHolding(QStringLiteral("woman:stand:top=#e05050"), far, farHand, QPoint())},
+         {QRect(farHand.x() - 460, farHand.y() - 460, 500, 500), glyph("\xF0\x9F\x8E\xBE")}});
 }
 
 // Two boxers in the ring, gloves on their raised fists.
@@ -62,9 +62,11 @@ SentenceArt boxing() {
     a.things.push_back({right, personHolding(QStringLiteral("man:stand:top=#3050d0:bottom=#3050d0"),
                                              right, rightFists[0], rightFists[1])});
     for (const QPoint& fist : leftFists)
-        a.things.push_back({QRect(fist.x() - 200, fist.y() - 200, 400, 400), glyph("\xF0\x9F\xA5\x8A")});
+        a.things.push_back(
+            {QRect(fist.x() - 200, fist.y() - 200, 400, 400), glyph("\xF0\x9F\xA5\x8A")});
     for (const QPoint& fist : rightFists)
-        a.things.push_back({QRect(fist.x() - 200, fist.y() - 200, 400, 400), glyph("\xF0\x9F\xA5\x8A")});
+        a.things.push_back(
+            {QRect(fist.x() - 200, fist.y() - 200, 400, 400), glyph("\xF0\x9F\xA5\x8A")});
     return a;
 }
 

@@ -235,7 +235,6 @@ void ring(QPainter& p, const QRectF& r, const QColor&) {
     p.restore();
 }
 
-
 // A cricket ground: its grass and, down the middle, the light brown pitch with its white
 // creases.
 void cricketField(QPainter& p, const QRectF& r, const QColor&) {
@@ -279,8 +278,8 @@ void cricketBat(QPainter& p, const QRectF& r, const QColor&) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(60, 40, 30), 1));
     p.setBrush(QColor(40, 40, 45));
-    p.drawRoundedRect(QRectF(r.left() + r.width() * 0.4, r.top(), r.width() * 0.2, r.height() * 0.32),
-                      2, 2);
+    p.drawRoundedRect(
+        QRectF(r.left() + r.width() * 0.4, r.top(), r.width() * 0.2, r.height() * 0.32), 2, 2);
     p.setPen(QPen(QColor(160, 120, 60), 1));
     p.setBrush(QColor(235, 200, 140));
     p.drawRoundedRect(QRectF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.3,
@@ -303,10 +302,14 @@ void cricketBall(QPainter& p, const QRectF& r, const QColor&) {
 
 ShapeTable sportsShapes() {
     return {
-        {QStringLiteral("sports ground"), &plate},    {QStringLiteral("judo throw"), &judoThrow},
-        {QStringLiteral("karate kick"), &karateKick}, {QStringLiteral("windsurfer"), &windsurfer},
-        {QStringLiteral("sports pitch"), &pitch},     {QStringLiteral("sports court"), &court},
-        {QStringLiteral("golf course"), &course},     {QStringLiteral("boxing ring"), &ring},
+        {QStringLiteral("sports ground"), &plate},
+        {QStringLiteral("judo throw"), &judoThrow},
+        {QStringLiteral("karate kick"), &karateKick},
+        {QStringLiteral("windsurfer"), &windsurfer},
+        {QStringLiteral("sports pitch"), &pitch},
+        {QStringLiteral("sports court"), &court},
+        {QStringLiteral("golf course"), &course},
+        {QStringLiteral("boxing ring"), &ring},
         {QStringLiteral("cricket field"), &cricketField},
         {QStringLiteral("wicket"), &wicket},
         {QStringLiteral("cricket bat"), &cricketBat},

@@ -40,12 +40,12 @@ SentenceArt drama() {
 TopicSentenceArt subjectsSentenceArt() {
     TopicSentenceArt a;
     a.pictures = {
-        lesson("🌻🐸🔬"),                                     // plants and animals
-        lesson("🧑‍🎨🎨🖌️"),                  // drawing and painting
+        lesson("🌻🐸🔬"),                         // plants and animals
+        lesson("🧑‍🎨🎨🖌️"),         // drawing and painting
         lesson("🏰📜⏳", QColor(225, 215, 190)),  // past times: a castle, an old scroll, time
         lesson("📖✏️📝"),                          // reading and writing
-        lesson("🌍🗺️🧭", QColor(210, 228, 245)),  // the world
-        drama(),                                                  // acting on a stage
+        lesson("🌍🗺️🧭", QColor(210, 228, 245)),   // the world
+        drama(),                                  // acting on a stage
         calculations(),
         lesson("🧪⚗️🔥"),  // experiments
     };

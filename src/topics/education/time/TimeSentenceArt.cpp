@@ -63,13 +63,13 @@ TopicSentenceArt timeSentenceArt() {
     a.pictures = {
         weather(kBlueSky, QColor(235, 215, 160), "🌬️🏖️🌊"),  // windy at the seaside
         weather(QColor(200, 210, 225), QColor(245, 248, 252),
-                "🏔️🌨️"),                                   // snow on mountains
-        london(),                                                    // foggy in London
-        paris(),                                                     // a storm in Paris
-        weather(QColor(250, 205, 160), kGrass, "🌅☁️☁️"),  // a cloudy morning
+                "🏔️🌨️"),                                      // snow on mountains
+        london(),                                           // foggy in London
+        paris(),                                            // a storm in Paris
+        weather(QColor(250, 205, 160), kGrass, "🌅☁️☁️"),     // a cloudy morning
         weather(kBlueSky, QColor(235, 210, 140), "🕒☀️🥵"),  // a hot afternoon
-        rainyEvening(),                                              // rain in the evening
-        weather(kNight, QColor(60, 60, 90), "🌙🥶"),             // a cold night
+        rainyEvening(),                                     // rain in the evening
+        weather(kNight, QColor(60, 60, 90), "🌙🥶"),        // a cold night
     };
     // American: fog in New York, rain in Chicago.
     a.variants = {

@@ -182,8 +182,8 @@ void chicagoSkyline(QPainter& p, const QRectF& r, const QColor&) {
 void rainStreaks(QPainter& p, const QRectF& r, const QColor&) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(90, 130, 200, 200), std::max<qreal>(1.2, r.width() * 0.004),
-                  Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(90, 130, 200, 200), std::max<qreal>(1.2, r.width() * 0.004), Qt::SolidLine,
+                  Qt::RoundCap));
     for (int row = 0; row < 7; ++row)
         for (int k = 0; k < 14; ++k) {
             const qreal x = r.left() + r.width() * ((k + (row % 2) * 0.5) / 14.0);
