@@ -31,6 +31,15 @@ SentenceArt outdoors(QColor ground, const char* things) {
     return a;
 }
 
+// The leaves fall from the trees in autumn (the fall): a tree turned orange, its leaves
+// falling around it.
+SentenceArt autumn() {
+    SentenceArt a;
+    a.fields = {{0, 0, 4110, 1600, kSky}, {0, 1600, 4110, 1370, QColor(200, 160, 90)}};
+    a.things = {{QRect(500, 150, 3100, 2600), shape("autumn tree")}};
+    return a;
+}
+
 }  // namespace
 
 TopicSentenceArt seasonsSentenceArt() {
@@ -45,7 +54,7 @@ TopicSentenceArt seasonsSentenceArt() {
         {{{0, 0, 4110, 1600, kSky}, {0, 1600, 4110, 1370, kGrass}},
          {{QRect(300, 700, 3500, 1950), shape("daffodils")}}},
         outdoors(QColor(240, 220, 150), "\xE2\x98\x80\xEF\xB8\x8F\xF0\x9F\x8F\x96\xEF\xB8\x8F"),
-        outdoors(QColor(200, 160, 90), "\xF0\x9F\x8C\xB3\xF0\x9F\x8D\x82\xF0\x9F\x8D\x81"),
+        autumn(),
         outdoors(kSnow, "\xE2\x9B\x84\xE2\x9D\x84\xEF\xB8\x8F\xF0\x9F\xA5\xB6"),  // the cold
     };
     a.variants = {
@@ -53,7 +62,7 @@ TopicSentenceArt seasonsSentenceArt() {
         {0, day("1\nI", "\xF0\x9F\x8E\x86\xF0\x9F\xA5\x82", kNight)},
         // American: Independence Day, and the fall.
         {2, day("4\nVII", "\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8\xF0\x9F\x8E\x86")},
-        {7, outdoors(QColor(200, 160, 90), "\xF0\x9F\x8D\x81\xF0\x9F\x8C\xB3\xF0\x9F\x8D\x82")},
+        {7, autumn()},
     };
     return a;
 }

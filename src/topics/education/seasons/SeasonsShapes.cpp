@@ -69,10 +69,56 @@ void daffodils(QPainter& p, const QRectF& r, const QColor&) {
     p.restore();
 }
 
+// A tree in autumn: its crown turned orange and brown, its leaves falling through the air to
+// the ground around it.
+void autumnTree(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const auto at = [&r](qreal x, qreal y) {
+        return QPointF(r.left() + r.width() * x, r.top() + r.height() * y);
+    };
+    p.setPen(QPen(QColor(80, 50, 25), 1));
+    p.setBrush(QColor(120, 80, 40));
+    p.drawPolygon(QPolygonF({at(0.33, 1.0), at(0.47, 1.0), at(0.44, 0.45), at(0.36, 0.45)}));
+    const QColor leaves[] = {QColor(225, 120, 30), QColor(200, 70, 30), QColor(235, 175, 50),
+                             QColor(170, 95, 40)};
+    const struct {
+        qreal x, y, rx, ry;
+    } crown[] = {{0.4, 0.3, 0.22, 0.2}, {0.25, 0.38, 0.15, 0.13}, {0.55, 0.38, 0.15, 0.13},
+                 {0.4, 0.16, 0.15, 0.12}};
+    for (int k = 0; k < 4; ++k) {
+        p.setPen(QPen(leaves[k].darker(130), 1));
+        p.setBrush(leaves[k]);
+        p.drawEllipse(at(crown[k].x, crown[k].y), r.width() * crown[k].rx,
+                      r.height() * crown[k].ry);
+    }
+    // Falling leaves, and some already on the ground.
+    const struct {
+        qreal x, y, turn;
+    } falling[] = {{0.7, 0.45, 30},  {0.8, 0.62, -40}, {0.66, 0.75, 70}, {0.9, 0.35, 10},
+                   {0.15, 0.62, -20}, {0.08, 0.8, 50},  {0.6, 0.97, 0},   {0.2, 0.97, 90},
+                   {0.85, 0.97, 20}};
+    for (int k = 0; k < 9; ++k) {
+        p.save();
+        p.translate(at(falling[k].x, falling[k].y));
+        p.rotate(falling[k].turn);
+        p.setPen(QPen(leaves[k % 4].darker(140), 1));
+        p.setBrush(leaves[k % 4]);
+        const qreal s = r.height() * 0.035;
+        QPainterPath leaf;
+        leaf.moveTo(-s * 1.6, 0);
+        leaf.quadTo(0, -s, s * 1.6, 0);
+        leaf.quadTo(0, s, -s * 1.6, 0);
+        p.drawPath(leaf);
+        p.restore();
+    }
+    p.restore();
+}
+
 }  // namespace
 
 ShapeTable seasonsShapes() {
-    return {{QStringLiteral("daffodils"), &daffodils}};
+    return {{QStringLiteral("daffodils"), &daffodils}, {QStringLiteral("autumn tree"), &autumnTree}};
 }
 
 }  // namespace tam::content
