@@ -220,3 +220,26 @@ TEST(ScenePictures, TheMusicRoomsBowedInstrumentsAndKeyboardAreTheirOwn) {
     EXPECT_GT(bass.height(), cello.height());
     EXPECT_GT(cello.height(), viola.height());
 }
+
+// "She's wearing glasses" answers no question about hair: her hair is up in a bun, above her
+// face, where the long-haired women's falls to their shoulders.
+TEST(SentencePictures, TheWomanInGlassesHasHerHairUp) {
+    const TopicArt* body = topicArtFor(QStringLiteral("Body"));
+    ASSERT_NE(body, nullptr);
+    const ShapeTable shapes = body->shapes();
+    const auto hairReach = [&shapes](const char* name) {
+        QImage img(120, 140, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        shapes.at(QString::fromLatin1(name))(p, QRectF(10, 10, 100, 120), QColor());
+        p.end();
+        const QRect ink = inkOf(img);
+        const QRect hair = areaOf(img, QColor(150, 95, 40));
+        return hair.isEmpty() ? -1.0 : qreal(hair.bottom() - ink.top()) / ink.height();
+    };
+    const qreal glasses = hairReach("body glasses");
+    ASSERT_GE(glasses, 0.0);
+    EXPECT_LT(glasses, 0.45);
+    EXPECT_GT(hairReach("body long straight hair"), 0.6);
+    EXPECT_GT(hairReach("body long curly hair"), 0.6);
+}

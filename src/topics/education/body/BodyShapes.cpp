@@ -519,7 +519,9 @@ ShapePainter part(Part draw) {
 }
 
 // Head-and-shoulders portraits of the sentence pictures, told apart by their hair.
-enum class Hair { LongStraight, LongCurly, ShortStraight, ShortCurly, Bald, Beard };
+// Bun: hair drawn back into a bun on top, neither long nor short, so that a picture about
+// something else (glasses) answers no question about hair.
+enum class Hair { LongStraight, LongCurly, ShortStraight, ShortCurly, Bald, Beard, Bun };
 
 void portrait(QPainter& p, const QRectF& r, Hair hair, bool woman, bool glasses,
               const QColor& clothes) {
@@ -548,6 +550,7 @@ void portrait(QPainter& p, const QRectF& r, Hair hair, bool woman, bool glasses,
     if (hair == Hair::ShortStraight)
         p.drawRoundedRect(QRectF(cx - w * 0.25, headBox.top() - h * 0.02, w * 0.5, h * 0.46),
                           w * 0.12, w * 0.12);
+    if (hair == Hair::Bun) p.drawEllipse(QPointF(cx, headBox.top() - h * 0.02), w * 0.1, h * 0.08);
     // Shoulders and neck.
     p.setPen(QPen(clothes.darker(140), 1));
     p.setBrush(clothes);
@@ -560,7 +563,8 @@ void portrait(QPainter& p, const QRectF& r, Hair hair, bool woman, bool glasses,
     // Hair on top of the head.
     p.setPen(Qt::NoPen);
     p.setBrush(hairColour);
-    if (hair == Hair::LongStraight || hair == Hair::ShortStraight || hair == Hair::Beard) {
+    if (hair == Hair::LongStraight || hair == Hair::ShortStraight || hair == Hair::Beard ||
+        hair == Hair::Bun) {
         QPainterPath top;
         top.moveTo(headBox.left(), headBox.center().y() - h * 0.05);
         top.arcTo(headBox, 180, -180);
@@ -802,7 +806,7 @@ ShapeTable bodyShapes() {
     face("body short curly hair", Hair::ShortCurly, false, false, QColor(60, 110, 190));
     face("body bald", Hair::Bald, false, false, QColor(120, 90, 160));
     face("body long beard", Hair::Beard, false, false, QColor(70, 120, 90));
-    face("body glasses", Hair::LongStraight, true, true, QColor(60, 150, 170));
+    face("body glasses", Hair::Bun, true, true, QColor(60, 150, 170));
     t.emplace(QStringLiteral("body tall thin man"),
               [](QPainter& p, const QRectF& r, const QColor&) {
                   figure(p, r, false, 0.55, 0.09, QColor(60, 110, 190));
