@@ -243,3 +243,22 @@ TEST(SentencePictures, TheWomanInGlassesHasHerHairUp) {
     EXPECT_GT(hairReach("body long straight hair"), 0.6);
     EXPECT_GT(hairReach("body long curly hair"), 0.6);
 }
+
+// The hobbies' knitting is needles in the knitter's hands with the knitting on them, beside the
+// ball of wool: the steel of the needles lies across her, not beside her.
+TEST(ScenePictures, TheKnitterHoldsHerNeedles) {
+    const TopicArt* hobbies = topicArtFor(QStringLiteral("Leisure"));
+    ASSERT_NE(hobbies, nullptr);
+    const ShapeTable shapes = hobbies->shapes();
+    QImage img(440, 360, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    shapes.at(QStringLiteral("hobby knitting"))(p, QRectF(20, 20, 400, 320), QColor());
+    p.end();
+    const QRect steel = areaOf(img, QColor(150, 155, 170));
+    const QRect cardigan = areaOf(img, QColor(0xb4, 0x50, 0x78));
+    ASSERT_FALSE(steel.isEmpty());
+    ASSERT_FALSE(cardigan.isEmpty());
+    EXPECT_TRUE(cardigan.intersects(steel));
+    EXPECT_LT(steel.center().x(), 20 + 400 / 2);
+}

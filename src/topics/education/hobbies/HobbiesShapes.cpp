@@ -168,7 +168,7 @@ const Hobby kHobbies[25] = {
      "\xF0\x9F\x8E\xB5", 0.55, 0.1, 0.4, 0.45, nullptr, "\xF0\x9F\x8E\xA4", 0.265, 0.11,
      0.14, 0.18, -1, -1, 0.75, 0.75},
     {"hobby pool", kRoom, "man:stand:top=#c85028", 0.02, 0.05, 0.35, 0.9, "\xF0\x9F\x8E\xB1", 0.6,
-     0.1, 0.3, 0.35, &poolTable},
+     0.1, 0.3, 0.35, &poolTable, "pool cue", 0.22, 0.46, 0.33, 0.2, 0.1, 0.06, 0.45, 0.27},
     {"hobby computer games", kRoom, "boy:sit:top=#28a0c8", 0.02, 0.15, 0.4, 0.82,
      "\xF0\x9F\x96\xA5\xEF\xB8\x8F", 0.55, 0.1, 0.42, 0.6, nullptr, "\xF0\x9F\x8E\xAE",
      0.13, 0.5, 0.2, 0.16, 0.15, 0.55, 0.85, 0.55},
@@ -435,6 +435,18 @@ void rodWithFish(QPainter& p, const QRectF& r, const QColor&) {
     p.restore();
 }
 
+// A pool cue, its butt at the top left and its tip at the bottom right.
+void poolCue(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(110, 70, 35), std::max<qreal>(2.0, r.height() * 0.06), Qt::SolidLine,
+                  Qt::RoundCap));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.setPen(QPen(QColor(230, 210, 170), std::max<qreal>(1.0, r.height() * 0.03)));
+    p.drawLine(r.topLeft() + (r.bottomRight() - r.topLeft()) * 0.6, r.bottomRight());
+    p.restore();
+}
+
 }  // namespace
 
 ShapeTable hobbiesShapes() {
@@ -447,6 +459,7 @@ ShapeTable hobbiesShapes() {
     t.emplace(QStringLiteral("knitting in hands"), &knittingInHands);
     t.emplace(QStringLiteral("doorbell push"), &doorbellPush);
     t.emplace(QStringLiteral("rod with fish"), &rodWithFish);
+    t.emplace(QStringLiteral("pool cue"), &poolCue);
     return t;
 }
 
