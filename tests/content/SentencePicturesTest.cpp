@@ -405,3 +405,30 @@ TEST(SentencePictures, PicturesThatCouldBeMixedUpEachShowTheirOwnThing) {
             for (const char* crown : {"\xF0\x9F\x91\x91", "\xF0\x9F\xA4\xB4", "\xF0\x9F\x91\xB8"})
                 EXPECT_FALSE(t.art.glyph.contains(QString::fromUtf8(crown))) << "Subjects " << n;
 }
+
+// A person's hands can be held where a prop is: at the given shares of the figure's place,
+// whatever the pose; a word that gives no two numbers leaves the figure as drawn without it.
+TEST(SentencePictures, HandsAreHeldWhereTheSpecPutsThem) {
+    const QRectF place(40, 20, 60, 150);
+    for (const char* pose : {"stand", "sit", "sitback", "back", "walk", "armsup"}) {
+        SCOPED_TRACE(pose);
+        QImage scratch(160, 200, QImage::Format_ARGB32);
+        QPainter p(&scratch);
+        const PersonPoints who = paintPerson(
+            p, place,
+            personLook(QStringLiteral("man:%1:lhand=0.9,0.1:rhand=-0.2,0.45").arg(pose), QColor()));
+        EXPECT_NEAR(who.leftHand.x(), 40 + 60 * 0.9, 0.01);
+        EXPECT_NEAR(who.leftHand.y(), 20 + 150 * 0.1, 0.01);
+        EXPECT_NEAR(who.rightHand.x(), 40 - 60 * 0.2, 0.01);
+        EXPECT_NEAR(who.rightHand.y(), 20 + 150 * 0.45, 0.01);
+    }
+    const auto drawn = [&place](const char* spec) {
+        QImage img(160, 200, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        paintPerson(p, place, personLook(QString::fromLatin1(spec), QColor()));
+        return img;
+    };
+    EXPECT_EQ(drawn("woman:wave:lhand=x"), drawn("woman:wave"));
+    EXPECT_NE(drawn("woman:wave:lhand=0.5,0.3"), drawn("woman:wave"));
+}
