@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "content/TopicArt.h"
+#include "content/kit/People.h"
 #include "platform/twips.h"
 #include "topics/TopicRegistry.h"
 
@@ -261,4 +263,51 @@ TEST(ScenePictures, TheKnitterHoldsHerNeedles) {
     ASSERT_FALSE(cardigan.isEmpty());
     EXPECT_TRUE(cardigan.intersects(steel));
     EXPECT_LT(steel.center().x(), 20 + 400 / 2);
+}
+
+namespace {
+
+// The separate patches of exactly this colour, by their size in pixels.
+std::vector<int> patchesOf(const QImage& img, QColor c) {
+    std::vector<int> sizes;
+    std::vector<char> seen(size_t(img.width()) * img.height(), 0);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (seen[size_t(y) * img.width() + x] || img.pixelColor(x, y) != c) continue;
+            int size = 0;
+            std::vector<QPoint> todo = {QPoint(x, y)};
+            seen[size_t(y) * img.width() + x] = 1;
+            while (!todo.empty()) {
+                const QPoint at = todo.back();
+                todo.pop_back();
+                ++size;
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = at + step;
+                    if (!img.rect().contains(n) || seen[size_t(n.y()) * img.width() + n.x()] ||
+                        img.pixelColor(n) != c)
+                        continue;
+                    seen[size_t(n.y()) * img.width() + n.x()] = 1;
+                    todo.push_back(n);
+                }
+            }
+            sizes.push_back(size);
+        }
+    return sizes;
+}
+
+}  // namespace
+
+// Judo: both fighters are whole, the thrown one's head clear of the thrower's, so two heads of
+// hair show.
+TEST(ScenePictures, BothJudokasHeadsShow) {
+    const TopicArt* sports = topicArtFor(QStringLiteral("Sport"));
+    ASSERT_NE(sports, nullptr);
+    QImage img(400, 320, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    sports->shapes().at(QStringLiteral("judo throw"))(p, QRectF(0, 0, 400, 320),
+                                                        QColor(245, 235, 210));
+    p.end();
+    const std::vector<int> hair = patchesOf(img, PersonLook().hair);
+    EXPECT_EQ(std::count_if(hair.begin(), hair.end(), [](int n) { return n >= 40; }), 2);
 }
