@@ -281,7 +281,8 @@ std::vector<int> patchesOf(const QImage& img, QColor c) {
                 const QPoint at = todo.back();
                 todo.pop_back();
                 ++size;
-                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                for (const QPoint step :
+                     {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                     const QPoint n = at + step;
                     if (!img.rect().contains(n) || seen[size_t(n.y()) * img.width() + n.x()] ||
                         img.pixelColor(n) != c)
@@ -306,7 +307,7 @@ TEST(ScenePictures, BothJudokasHeadsShow) {
     img.fill(Qt::transparent);
     QPainter p(&img);
     sports->shapes().at(QStringLiteral("judo throw"))(p, QRectF(0, 0, 400, 320),
-                                                        QColor(245, 235, 210));
+                                                      QColor(245, 235, 210));
     p.end();
     const std::vector<int> hair = patchesOf(img, PersonLook().hair);
     EXPECT_EQ(std::count_if(hair.begin(), hair.end(), [](int n) { return n >= 40; }), 2);

@@ -84,7 +84,9 @@ void autumnTree(QPainter& p, const QRectF& r, const QColor&) {
                              QColor(170, 95, 40)};
     const struct {
         qreal x, y, rx, ry;
-    } crown[] = {{0.4, 0.3, 0.22, 0.2}, {0.25, 0.38, 0.15, 0.13}, {0.55, 0.38, 0.15, 0.13},
+    } crown[] = {{0.4, 0.3, 0.22, 0.2},
+                 {0.25, 0.38, 0.15, 0.13},
+                 {0.55, 0.38, 0.15, 0.13},
                  {0.4, 0.16, 0.15, 0.12}};
     for (int k = 0; k < 4; ++k) {
         p.setPen(QPen(leaves[k].darker(130), 1));
@@ -95,9 +97,9 @@ void autumnTree(QPainter& p, const QRectF& r, const QColor&) {
     // Falling leaves, and some already on the ground.
     const struct {
         qreal x, y, turn;
-    } falling[] = {{0.7, 0.45, 30},  {0.8, 0.62, -40}, {0.66, 0.75, 70}, {0.9, 0.35, 10},
-                   {0.15, 0.62, -20}, {0.08, 0.8, 50},  {0.6, 0.97, 0},   {0.2, 0.97, 90},
-                   {0.85, 0.97, 20}};
+    } falling[] = {{0.7, 0.45, 30}, {0.8, 0.62, -40},  {0.66, 0.75, 70},
+                   {0.9, 0.35, 10}, {0.15, 0.62, -20}, {0.08, 0.8, 50},
+                   {0.6, 0.97, 0},  {0.2, 0.97, 90},   {0.85, 0.97, 20}};
     for (int k = 0; k < 9; ++k) {
         p.save();
         p.translate(at(falling[k].x, falling[k].y));
@@ -118,7 +120,8 @@ void autumnTree(QPainter& p, const QRectF& r, const QColor&) {
 }  // namespace
 
 ShapeTable seasonsShapes() {
-    return {{QStringLiteral("daffodils"), &daffodils}, {QStringLiteral("autumn tree"), &autumnTree}};
+    return {{QStringLiteral("daffodils"), &daffodils},
+            {QStringLiteral("autumn tree"), &autumnTree}};
 }
 
 }  // namespace tam::content
