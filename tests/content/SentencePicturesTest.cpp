@@ -190,3 +190,245 @@ TEST(SentencePictures, ThePeopleStandOnTheEscalatorSteps) {
     }
     EXPECT_GT(std::abs(feet[0] - feet[1]), f.height() * 0.15);
 }
+
+namespace {
+
+const SentenceArt& pictureOf(const char* folder, int n, bool variant) {
+    const TopicSentenceArt* art = sentenceArtFor(QString::fromLatin1(folder));
+    if (!art || !art->picture(n, variant)) throw std::runtime_error("no such sentence picture");
+    return *art->picture(n, variant);
+}
+
+// How many of a person's hands lie on the thing.
+int handsOn(const PersonPoints& who, const SentenceThing& t) {
+    const QRectF place = px(t.place).adjusted(-2, -2, 2, 2);
+    return int(place.contains(who.leftHand)) + int(place.contains(who.rightHand));
+}
+
+// The most hands any one person of the picture has on one of the things named.
+int mostHandsOn(const SentenceArt& a, const QString& name) {
+    int most = 0;
+    for (const SentenceThing* person : thingsOf(a, QStringLiteral("person"))) {
+        const PersonPoints who = pointsOf(*person);
+        for (const SentenceThing* t : thingsOf(a, name)) most = std::max(most, handsOn(who, *t));
+    }
+    return most;
+}
+
+bool isSeated(const SentenceThing& t) {
+    const QStringList words = t.art.shape.split(QLatin1Char(':'));
+    return words.contains(QLatin1String("sit")) || words.contains(QLatin1String("sitback"));
+}
+
+bool isSeat(const SentenceThing& t) {
+    static const QStringList seats = {QStringLiteral("front chair"), QStringLiteral("piano stool"),
+                                      QStringLiteral("stool"), QStringLiteral("armchair"),
+                                      QStringLiteral("sofa")};
+    return seats.contains(t.art.shape) || t.art.glyph == QString::fromUtf8("\xF0\x9F\xAA\x91");
+}
+
+}  // namespace
+
+// A prop is in the hands that use it, not floating beside the person.
+TEST(SentencePictures, PropsAreHeldInTheHandsThatUseThem) {
+    const struct {
+        const char* folder;
+        int sentence;
+        const char* prop;  // a shape name or a glyph
+        int hands;
+    } cases[] = {
+        {"Music", 0, "played trumpet", 2},
+        {"Music", 1, "violin under chin", 2},
+        {"Music", 2, "\xF0\x9F\xA5\x81", 2},  // the drum and its sticks
+        {"Music", 3, "played guitar", 2},
+        {"Music", 4, "upright piano", 2},
+        {"Music", 5, "violin under chin", 2},
+        {"Music", 5, "\xF0\x9F\x8E\xB7", 2},  // the saxophone
+        {"Music", 6, "played trumpet", 2},
+        {"Music", 6, "played guitar", 2},
+        {"Leisure", 0, "\xF0\x9F\x8E\xA4", 1},  // the singer's microphone
+        {"Leisure", 0, "played guitar", 2},
+        {"Leisure", 3, "knitting in hands", 2},
+        {"Leisure", 4, "sewing machine", 2},
+        {"Leisure", 5, "\xF0\x9F\x93\xB7", 2},  // the camera
+        {"Leisure", 6, "\xF0\x9F\xA7\xB3", 1},  // the suitcase
+        {"Leisure", 7, "doorbell push", 1},
+        {"Leisure", 8, "rod with fish", 2},
+        {"Sport", 6, "cricket bat", 2},
+        {"Sport", 2, "\xF0\x9F\x8E\xBE", 1},  // a tennis racquet at each end
+        {"Sport", 3, "\xF0\x9F\xA5\x8A", 1},  // the boxing gloves
+        {"Sport", 5, "\xF0\x9F\x8F\x91", 2},  // the hockey stick
+        {"Sport", 7, "\xF0\x9F\x8E\xBE", 1},
+        {"Sport", 8, "\xF0\x9F\x8F\xB8", 1},
+        {"School", 0, "\xE2\x9C\x8F\xEF\xB8\x8F", 1},      // the pencil
+        {"School", 1, "\xF0\x9F\x96\x8A\xEF\xB8\x8F", 1},  // the pen
+        {"School", 2, "pencil sharpener", 1},
+        {"School", 2, "\xE2\x9C\x8F\xEF\xB8\x8F", 1},
+        {"School", 3, "\xF0\x9F\x93\x96", 2},          // the book
+        {"School", 4, "\xE2\x9C\x82\xEF\xB8\x8F", 1},  // the scissors
+        {"School", 5, "rubber", 1},
+        {"School", 6, "\xF0\x9F\x96\x8D\xEF\xB8\x8F", 1},  // the crayon
+        {"School", 7, "baton", 1},                         // the teacher's pointer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " " + std::to_string(c.sentence) + " " + c.prop);
+        const SentenceArt& a = pictureOf(c.folder, c.sentence);
+        ASSERT_FALSE(thingsOf(a, QString::fromUtf8(c.prop)).empty());
+        EXPECT_GE(mostHandsOn(a, QString::fromUtf8(c.prop)), c.hands);
+    }
+}
+
+// What is blown or sung into is at the lips, the violin under the chin: on the player's head.
+TEST(SentencePictures, WindInstrumentsAndTheViolinMeetThePlayersHead) {
+    const struct {
+        const char* folder;
+        int sentence;
+        const char* prop;
+    } cases[] = {
+        {"Music", 0, "played trumpet"},     {"Music", 1, "violin under chin"},
+        {"Music", 5, "\xF0\x9F\x8E\xB7"},   {"Leisure", 0, "\xF0\x9F\x8E\xA4"},
+        {"Leisure", 5, "\xF0\x9F\x93\xB7"},  // the camera at his eye
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " " + std::to_string(c.sentence) + " " + c.prop);
+        const SentenceArt& a = pictureOf(c.folder, c.sentence);
+        bool meets = false;
+        for (const SentenceThing* person : thingsOf(a, QStringLiteral("person"))) {
+            const PersonPoints who = pointsOf(*person);
+            for (const SentenceThing* t : thingsOf(a, QString::fromUtf8(c.prop)))
+                meets = meets || (handsOn(who, *t) > 0 && px(t->place).intersects(who.head));
+        }
+        EXPECT_TRUE(meets);
+    }
+}
+
+// Everyone sitting in the education and leisure pictures sits on a seat under their hips.
+TEST(SentencePictures, EverySittingPersonSitsOnASeat) {
+    for (const char* folder : {"Music", "Leisure", "Sport", "School", "Subjects", "Time", "Seasons",
+                               "Body", "Numbers", "Shape", "Alphabet"}) {
+        const TopicSentenceArt* art = sentenceArtFor(QString::fromLatin1(folder));
+        ASSERT_NE(art, nullptr) << folder;
+        for (size_t n = 0; n < art->pictures.size(); ++n)
+            for (const bool variant : {false, true}) {
+                const SentenceArt* a = art->picture(int(n), variant);
+                for (const SentenceThing& t : a->things) {
+                    if (!t.art.shape.startsWith(QLatin1String("person:")) || !isSeated(t)) continue;
+                    const PersonPoints who = pointsOf(t);
+                    const QPointF hips(who.body.center().x(), who.body.bottom());
+                    bool seated = false;
+                    for (const SentenceThing& seat : a->things)
+                        seated =
+                            seated ||
+                            (isSeat(seat) && px(seat.place).adjusted(-2, -3, 2, 0).contains(hips) &&
+                             hips.y() - px(seat.place).top() < px(seat.place).height() * 0.6);
+                    EXPECT_TRUE(seated) << folder << " " << n << " " << t.art.shape.toStdString();
+                }
+            }
+    }
+}
+
+// The orchestra (on the Music and the Hobbies page) is many seated players, each with an
+// instrument in hand, and a conductor seen from behind with his baton raised; the trio is three.
+TEST(SentencePictures, TheOrchestraIsSeatedPlayersAndAConductor) {
+    const QStringList instruments = {QStringLiteral("violin under chin"),
+                                     QStringLiteral("played trumpet"),
+                                     QStringLiteral("cello and bow"), QStringLiteral("clarinet")};
+    for (const auto& [folder, n] : {std::pair{"Music", 7}, std::pair{"Leisure", 1}}) {
+        SCOPED_TRACE(folder);
+        const SentenceArt& a = pictureOf(folder, n);
+        int players = 0, conductors = 0;
+        for (const SentenceThing* person : thingsOf(a, QStringLiteral("person"))) {
+            const PersonPoints who = pointsOf(*person);
+            if (isSeated(*person)) {
+                bool holds = false;
+                for (const QString& name : instruments)
+                    for (const SentenceThing* t : thingsOf(a, name))
+                        holds = holds || handsOn(who, *t) > 0;
+                players += holds;
+            } else if (person->art.shape.split(':').contains(QLatin1String("back"))) {
+                for (const SentenceThing* stick : thingsOf(a, QStringLiteral("baton")))
+                    conductors += handsOn(who, *stick) > 0 && who.rightHand.y() < who.body.top();
+            }
+        }
+        EXPECT_GE(players, 6);
+        EXPECT_EQ(conductors, 1);
+    }
+    EXPECT_EQ(thingsOf(pictureOf("Music", 6), QStringLiteral("person")).size(), 3u);
+}
+
+namespace {
+
+QStringList drawnNames(const SentenceArt& a) {
+    QStringList names;
+    for (const SentenceThing& t : a.things)
+        names << (t.art.shape.isEmpty() ? t.art.glyph : t.art.shape);
+    return names;
+}
+
+}  // namespace
+
+// Pictures a learner could mix up each show what names their own sentence, and the other
+// does not: rain in Chicago is its skyline by day, rain in the evening a sunset; history is a
+// castle and an old scroll, drama a stage.
+TEST(SentencePictures, PicturesThatCouldBeMixedUpEachShowTheirOwnThing) {
+    const struct {
+        const char* folder;
+        int first;
+        bool firstVariant;
+        const char* firstOwn;
+        int second;
+        bool secondVariant;
+        const char* secondOwn;
+    } cases[] = {
+        {"Time", 3, true, "chicago skyline", 6, false, "setting sun"},
+        {"Subjects", 2, false, "\xF0\x9F\x8F\xB0\xF0\x9F\x93\x9C\xE2\x8F\xB3", 5, false,
+         "hobby theatre"},
+        {"Sport", 1, false, "golf course", 4, false, "\xF0\x9F\x8F\x8C\xEF\xB8\x8F"},
+        {"Sport", 0, false, "sports pitch", 6, false, "cricket field"},
+        {"Sport", 5, false, "sports pitch", 6, false, "wicket"},
+        {"Seasons", 5, false, "daffodils", 6, false,
+         "\xE2\x98\x80\xEF\xB8\x8F\xF0\x9F\x8F\x96\xEF\xB8\x8F"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " " + std::to_string(c.first) + ", " +
+                     std::to_string(c.second));
+        const QStringList first = drawnNames(pictureOf(c.folder, c.first, c.firstVariant));
+        const QStringList second = drawnNames(pictureOf(c.folder, c.second, c.secondVariant));
+        const QString firstOwn = QString::fromUtf8(c.firstOwn);
+        const QString secondOwn = QString::fromUtf8(c.secondOwn);
+        EXPECT_TRUE(first.contains(firstOwn) && !second.contains(firstOwn));
+        EXPECT_TRUE(second.contains(secondOwn) && !first.contains(secondOwn));
+    }
+    // Crowns belong to neither history nor drama.
+    for (int n : {2, 5})
+        for (const SentenceThing& t : pictureOf("Subjects", n).things)
+            for (const char* crown : {"\xF0\x9F\x91\x91", "\xF0\x9F\xA4\xB4", "\xF0\x9F\x91\xB8"})
+                EXPECT_FALSE(t.art.glyph.contains(QString::fromUtf8(crown))) << "Subjects " << n;
+}
+
+// A person's hands can be held where a prop is: at the given shares of the figure's place,
+// whatever the pose; a word that gives no two numbers leaves the figure as drawn without it.
+TEST(SentencePictures, HandsAreHeldWhereTheSpecPutsThem) {
+    const QRectF place(40, 20, 60, 150);
+    for (const char* pose : {"stand", "sit", "sitback", "back", "walk", "armsup"}) {
+        SCOPED_TRACE(pose);
+        QImage scratch(160, 200, QImage::Format_ARGB32);
+        QPainter p(&scratch);
+        const PersonPoints who = paintPerson(
+            p, place,
+            personLook(QStringLiteral("man:%1:lhand=0.9,0.1:rhand=-0.2,0.45").arg(pose), QColor()));
+        EXPECT_NEAR(who.leftHand.x(), 40 + 60 * 0.9, 0.01);
+        EXPECT_NEAR(who.leftHand.y(), 20 + 150 * 0.1, 0.01);
+        EXPECT_NEAR(who.rightHand.x(), 40 - 60 * 0.2, 0.01);
+        EXPECT_NEAR(who.rightHand.y(), 20 + 150 * 0.45, 0.01);
+    }
+    const auto drawn = [&place](const char* spec) {
+        QImage img(160, 200, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        paintPerson(p, place, personLook(QString::fromLatin1(spec), QColor()));
+        return img;
+    };
+    EXPECT_EQ(drawn("woman:wave:lhand=x"), drawn("woman:wave"));
+    EXPECT_NE(drawn("woman:wave:lhand=0.5,0.3"), drawn("woman:wave"));
+}

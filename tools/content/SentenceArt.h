@@ -23,6 +23,23 @@ struct SentenceArt {
     std::vector<SentenceThing> things;
 };
 
+// A "person:" figure standing (or sitting) in `place` whose hands hold things at the given
+// points of the picture, in twips; a null point leaves that hand where the pose puts it. The
+// left hand is the one on the viewer's left.
+inline ItemArt personHolding(const QString& look, const QRect& place, QPoint left,
+                             QPoint right = QPoint()) {
+    QString spec = QStringLiteral("person:") + look;
+    const auto share = [&place](const char* key, QPoint at) {
+        return QStringLiteral(":%1=%2,%3")
+            .arg(QLatin1String(key))
+            .arg(double(at.x() - place.left()) / place.width(), 0, 'f', 3)
+            .arg(double(at.y() - place.top()) / place.height(), 0, 'f', 3);
+    };
+    if (!left.isNull()) spec += share("lhand", left);
+    if (!right.isNull()) spec += share("rhand", right);
+    return ItemArt{QString(), spec, QColor()};
+}
+
 // The sentence pictures of one topic: by sentence, and the "a" pictures where the topic
 // shows something else in American English or without Christian words (absent: as the base).
 struct TopicSentenceArt {

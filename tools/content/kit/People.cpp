@@ -1,6 +1,7 @@
 #include "content/kit/People.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPainterPath>
 #include <QStringList>
 #include <cmath>
@@ -137,7 +138,8 @@ void head(QPainter& p, const QRectF& h, const PersonLook& look, bool face, bool 
 // The figure upright in r; lying figures are drawn upright into a turned painter.
 PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     PersonPoints pts;
-    const bool sitting = look.pose == Pose::Sit;
+    const bool seatedBack = look.pose == Pose::SitBack;
+    const bool sitting = look.pose == Pose::Sit || seatedBack;
     const qreal H = r.height();
     // A sitting person is about three quarters as tall as standing: the head and the body take
     // more of the height and the shins the rest.
@@ -147,7 +149,7 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     const qreal W = std::min(r.width(), tall * (isChild(look.who) ? 0.55 : 0.42));
     const qreal cx = r.center().x();
     const bool side = look.pose == Pose::Walk || look.pose == Pose::Run;
-    const bool face = look.pose != Pose::Back;
+    const bool face = look.pose != Pose::Back && !seatedBack;
     const bool female = isFemale(look.who);
     const qreal headW = std::min(W * 0.62, headH * 0.85);
     const QRectF headRect(cx - headW / 2, r.top(), headW, headH);
@@ -161,7 +163,9 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
 
     // Legs.
     const QColor legColour = female && !side ? look.skin : look.bottom;
-    if (sitting) {
+    if (seatedBack) {
+        // Seen from behind, the legs are in front of the body, behind the seat.
+    } else if (sitting) {
         // Seen from the front: the thighs come towards the viewer as a wide lap with the two
         // knees, the short shins hang down from them.
         const QRectF lap(body.left() - W * 0.08, hipY - limbW * 0.5, body.width() + W * 0.16,
@@ -209,7 +213,7 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
                              shoeW, limbW * 0.9));
         p.drawEllipse(QRectF(cx + bodyW * 0.25 + W * 0.08 - shoeW / 2,
                              r.bottom() - lift - limbW * 0.9, shoeW, limbW * 1.1));
-    } else {
+    } else if (!seatedBack) {
         for (qreal sx : {-1.0, 1.0})
             p.drawEllipse(QRectF(cx + sx * spread - shoeW / 2 + (side ? dir * shoeW * 0.3 : 0),
                                  r.bottom() - limbW * 0.9, shoeW, limbW * 0.9));
@@ -385,7 +389,7 @@ PersonLook personLook(const QString& spec, const QColor& c) {
     static const std::pair<const char*, Pose> poses[] = {
         {"stand", Pose::Stand}, {"back", Pose::Back}, {"sit", Pose::Sit},
         {"walk", Pose::Walk},   {"run", Pose::Run},   {"armsup", Pose::ArmsUp},
-        {"wave", Pose::Wave},   {"lie", Pose::Lie}};
+        {"wave", Pose::Wave},   {"lie", Pose::Lie},   {"sitback", Pose::SitBack}};
     for (const QString& word : spec.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const QString w = word.trimmed().toLower();
         for (const auto& [name, who] : whos)
@@ -409,6 +413,14 @@ PersonLook personLook(const QString& spec, const QColor& c) {
         const qsizetype eq = w.indexOf(QLatin1Char('='));
         if (eq > 0) {
             const QString key = w.left(eq);
+            if (key == QLatin1String("lhand") || key == QLatin1String("rhand")) {
+                const QStringList xy = w.mid(eq + 1).split(QLatin1Char(','));
+                bool okX = false, okY = false;
+                const QPointF at(xy.value(0).toDouble(&okX), xy.value(1).toDouble(&okY));
+                if (okX && okY)
+                    (key == QLatin1String("lhand") ? look.leftHandAt : look.rightHandAt) = at;
+                continue;
+            }
             const QColor colour = colourOf(w.mid(eq + 1));
             if (!colour.isValid()) continue;
             if (key == QLatin1String("top")) look.top = colour;

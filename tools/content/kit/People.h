@@ -24,6 +24,8 @@ struct PersonLook {
         ArmsUp,  // standing, both arms raised
         Wave,    // standing, one arm raised
         Lie,     // lying on the back, head at the left
+        // sitting, seen from behind (at a piano, a desk): the seat hides the legs
+        SitBack,
     };
     Who who = Who::Man;
     Pose pose = Pose::Stand;
@@ -66,8 +68,8 @@ struct DrawnPerson {
 void recordPeople(std::vector<DrawnPerson>* into);
 
 // The look of a "person:" shape: words separated by ":" — who (man, woman, boy, girl, baby,
-// oldman, oldwoman), a pose (stand, back, sit, walk, run, armsup, wave, lie), "left" or
-// "right" for the facing, "beard", "glasses", "apron", and colours as key=#rrggbb or
+// oldman, oldwoman), a pose (stand, back, sit, walk, run, armsup, wave, lie, sitback),
+// "left" or "right" for the facing, "beard", "glasses", "apron", and colours as key=#rrggbb or
 // key=<colour name> for top, bottom, hair, skin and hat, "stride", and lhand=x,y or rhand=x,y
 // for a hand's place in fractions of the rectangle. `c`, when valid, is the top colour.
 PersonLook personLook(const QString& spec, const QColor& c);

@@ -34,7 +34,7 @@ TopicSentenceArt bodySentenceArt() {
         // She's short and fat: beside the same door she reaches its middle.
         {room(), {door(), {QRect(2150, 1500, 1500, 1350), shape("body short fat woman")}}},
         portrait("body long beard"),  // He's got a long beard.
-        portrait("body glasses"),     // She's wearing glasses (and long, straight hair).
+        portrait("body glasses"),     // She's wearing glasses, her hair in a bun.
     };
     return a;
 }

@@ -117,17 +117,34 @@ void chest(Scene& s) {
     s.curve(3000, 2380, 3300, 2480, 3650, 2420, shade);
     s.curve(3850, 2420, 4200, 2480, 4500, 2380, shade);
 }
-// Turning a little, he shows his back beside his chest, in the shade.
+// His back: a mirror on the wall behind him shows him from behind, the back of his head,
+// his shoulder blades and his spine filling its glass below his raised arm.
 void back(Scene& s) {
+    QPainterPath frame;
+    frame.addRoundedRect(s.box(4860, 2420, 600, 1400), s.len(60), s.len(60));
+    s.fill(frame, QColor(120, 80, 45));
+    s.fill(s.path({{4900, 2460}, {5420, 2460}, {5420, 3780}, {4900, 3780}}), QColor(190, 205, 215),
+           false);
+    // Seen from behind: arms at his sides, shorts, the back itself, his neck and the back of
+    // his head, all hair.
+    s.limb({{4950, 2960}, {4935, 3640}}, 90, kHisSkin);
+    s.limb({{5370, 2960}, {5385, 3640}}, 90, kHisSkin);
+    s.fill(s.path({{4985, 3560}, {5335, 3560}, {5345, 3760}, {4975, 3760}}), QColor(40, 80, 170));
     QPainterPath b;
-    b.moveTo(s.at(4880, 2380));
-    b.quadTo(s.at(5300, 2420), s.at(5370, 2900));
-    b.quadTo(s.at(5400, 3700), s.at(5150, 4300));
-    b.quadTo(s.at(5000, 4550), s.at(4860, 4600));
+    b.moveTo(s.at(4930, 2960));
+    b.quadTo(s.at(4940, 2890), s.at(5040, 2880));
+    b.lineTo(s.at(5280, 2880));
+    b.quadTo(s.at(5380, 2890), s.at(5390, 2960));
+    b.lineTo(s.at(5330, 3570));
+    b.lineTo(s.at(4990, 3570));
     b.closeSubpath();
-    s.fill(b, kHisSkin.darker(118));
-    s.curve(4960, 2650, 5330, 2950, 5000, 3350, kHisSkin.darker(150), 2);
-    s.line(4890, 2400, 4880, 4550, kHisSkin.darker(150), 2);
+    s.fill(b, kHisSkin);
+    s.fill(s.path({{5125, 2820}, {5195, 2820}, {5200, 2890}, {5120, 2890}}), kHisSkin, false);
+    s.ellipse(5080, 2690, 160, 170, QColor(80, 50, 25));
+    const QColor shade = kHisSkin.darker(135);
+    s.line(5160, 2910, 5160, 3530, shade, 1.5);               // the spine
+    s.curve(5010, 2990, 5060, 3170, 5130, 3090, shade, 1.5);  // the shoulder blades
+    s.curve(5310, 2990, 5260, 3170, 5190, 3090, shade, 1.5);
 }
 void shoulder(Scene& s) {
     QPainterPath c;
@@ -502,7 +519,9 @@ ShapePainter part(Part draw) {
 }
 
 // Head-and-shoulders portraits of the sentence pictures, told apart by their hair.
-enum class Hair { LongStraight, LongCurly, ShortStraight, ShortCurly, Bald, Beard };
+// Bun: hair drawn back into a bun on top, neither long nor short, so that a picture about
+// something else (glasses) answers no question about hair.
+enum class Hair { LongStraight, LongCurly, ShortStraight, ShortCurly, Bald, Beard, Bun };
 
 void portrait(QPainter& p, const QRectF& r, Hair hair, bool woman, bool glasses,
               const QColor& clothes) {
@@ -531,6 +550,7 @@ void portrait(QPainter& p, const QRectF& r, Hair hair, bool woman, bool glasses,
     if (hair == Hair::ShortStraight)
         p.drawRoundedRect(QRectF(cx - w * 0.25, headBox.top() - h * 0.02, w * 0.5, h * 0.46),
                           w * 0.12, w * 0.12);
+    if (hair == Hair::Bun) p.drawEllipse(QPointF(cx, headBox.top() - h * 0.02), w * 0.1, h * 0.08);
     // Shoulders and neck.
     p.setPen(QPen(clothes.darker(140), 1));
     p.setBrush(clothes);
@@ -543,7 +563,8 @@ void portrait(QPainter& p, const QRectF& r, Hair hair, bool woman, bool glasses,
     // Hair on top of the head.
     p.setPen(Qt::NoPen);
     p.setBrush(hairColour);
-    if (hair == Hair::LongStraight || hair == Hair::ShortStraight || hair == Hair::Beard) {
+    if (hair == Hair::LongStraight || hair == Hair::ShortStraight || hair == Hair::Beard ||
+        hair == Hair::Bun) {
         QPainterPath top;
         top.moveTo(headBox.left(), headBox.center().y() - h * 0.05);
         top.arcTo(headBox, 180, -180);
@@ -785,7 +806,7 @@ ShapeTable bodyShapes() {
     face("body short curly hair", Hair::ShortCurly, false, false, QColor(60, 110, 190));
     face("body bald", Hair::Bald, false, false, QColor(120, 90, 160));
     face("body long beard", Hair::Beard, false, false, QColor(70, 120, 90));
-    face("body glasses", Hair::LongStraight, true, true, QColor(60, 150, 170));
+    face("body glasses", Hair::Bun, true, true, QColor(60, 150, 170));
     t.emplace(QStringLiteral("body tall thin man"),
               [](QPainter& p, const QRectF& r, const QColor&) {
                   figure(p, r, false, 0.55, 0.09, QColor(60, 110, 190));

@@ -7,51 +7,78 @@ namespace {
 const QColor kWall(215, 230, 205);
 const QColor kDesk(200, 160, 110);
 
-const char* const kGirl = "\xF0\x9F\x91\xA7";
-const char* const kBoy = "\xF0\x9F\x91\xA6";
-const char* const kSheet = "\xF0\x9F\x93\x84";
+const char* const kGirl = "girl:sit:top=#c8506e";
+const char* const kBoy = "boy:sit:top=#3c78c8";
 
-// A pupil behind a desk with the things of the sentence on it.
-SentenceArt atTheDesk(const char* pupil, std::vector<SentenceThing> onDesk) {
+// The pupil sits on a chair behind the desk, facing us: the desk's top at the waist, its
+// front hiding the lap, and the things of the sentence on it and in the pupil's hands.
+const QRect kPupil(1000, 300, 1687, 2300);
+constexpr int kHips = 300 + 1623;  // where a child's hips are in kPupil
+constexpr int kDeskTop = kHips;
+
+SentenceArt atTheDesk(const char* pupil, QPoint left, QPoint right,
+                      std::vector<SentenceThing> onDesk, std::vector<SentenceThing> held = {}) {
     SentenceArt a;
-    a.fields = {{0, 0, 4110, 2000, kWall}, {0, 2000, 4110, 970, kDesk}};
-    a.things = {{QRect(300, 300, 1600, 1700), glyph(pupil)}};
+    a.fields = {{0, 0, 4110, 2970, kWall}};
+    const int chair = 1533;
+    a.things = {{QRect(kPupil.left() - 20, kHips - chair * 48 / 100, kPupil.width() + 40, chair),
+                 shape("front chair")},
+                {kPupil, personHolding(QString::fromLatin1(pupil), kPupil, left, right)},
+                {QRect(150, kDeskTop, 3810, 2970 - kDeskTop), shape("box", kDesk)}};
     for (SentenceThing& t : onDesk) a.things.push_back(std::move(t));
+    for (SentenceThing& t : held) a.things.push_back(std::move(t));
     return a;
+}
+
+// A sheet of paper lying on the desk.
+SentenceThing paperOnDesk() {
+    return {QRect(1500, kDeskTop + 25, 1400, 320), shape("box", QColor(252, 252, 248))};
 }
 
 }  // namespace
 
 TopicSentenceArt classroomSentenceArt() {
     TopicSentenceArt a;
+    // A pencil, pen or crayon glyph leans with its tip at its lower left: held near its top,
+    // the tip on the paper.
+    const auto writing = [](const char* utf8) {
+        return SentenceThing{QRect(2120, kDeskTop - 400, 500, 500), glyph(utf8)};
+    };
+    const QPoint writingHand(2410, kDeskTop - 160), restingHand(1450, kDeskTop - 60);
     a.pictures = {
         // She's writing with a pencil.
-        atTheDesk(kGirl, {{QRect(2000, 1900, 1300, 900), glyph(kSheet)},
-                          {QRect(2800, 1200, 900, 900), glyph("\xE2\x9C\x8F\xEF\xB8\x8F")}}),
+        atTheDesk(kGirl, restingHand, writingHand, {paperOnDesk()},
+                  {writing("\xE2\x9C\x8F\xEF\xB8\x8F")}),
         // He's writing with a pen.
-        atTheDesk(kBoy, {{QRect(2000, 1900, 1300, 900), glyph(kSheet)},
-                         {QRect(2800, 1200, 900, 900), glyph("\xF0\x9F\x96\x8A\xEF\xB8\x8F")}}),
-        // He's sharpening a pencil.
-        atTheDesk(kBoy,
-                  {{QRect(2100, 1500, 500, 450), shape("pencil sharpener", QColor(60, 120, 220))},
-                   {QRect(2600, 1150, 1100, 1100), glyph("\xE2\x9C\x8F\xEF\xB8\x8F")}}),
-        // She's reading a book.
-        atTheDesk(kGirl, {{QRect(2000, 1300, 1500, 1400), glyph("\xF0\x9F\x93\x96")}}),
-        // She's cutting paper.
-        atTheDesk(kGirl, {{QRect(2000, 1900, 1300, 900), glyph(kSheet)},
-                          {QRect(2800, 1100, 1000, 1000), glyph("\xE2\x9C\x82\xEF\xB8\x8F")}}),
-        // He's rubbing out.
-        atTheDesk(kBoy, {{QRect(2000, 1900, 1300, 900), glyph(kSheet)},
-                         {QRect(3000, 1700, 600, 350), shape("rubber", QColor(250, 170, 190))}}),
-        // He's colouring in.
-        atTheDesk(kBoy, {{QRect(2000, 1900, 1300, 900), glyph(kSheet)},
-                         {QRect(2700, 1100, 1100, 900),
-                          glyph("\xF0\x9F\x96\x8D\xEF\xB8\x8F\xF0\x9F\x96\x8D\xEF\xB8\x8F")}}),
-        // The teacher is pointing at the map.
+        atTheDesk(kBoy, restingHand, writingHand, {paperOnDesk()},
+                  {writing("\xF0\x9F\x96\x8A\xEF\xB8\x8F")}),
+        // He's sharpening a pencil: the sharpener in one hand, the pencil's point in it.
+        atTheDesk(kBoy, QPoint(1625, 1460), QPoint(1955, 1130), {},
+                  {{QRect(1450, 1300, 350, 320), shape("pencil sharpener", QColor(60, 120, 220))},
+                   {QRect(1595, 890, 600, 600), glyph("\xE2\x9C\x8F\xEF\xB8\x8F")}}),
+        // She's reading a book, holding it open in both hands.
+        atTheDesk(kGirl, QPoint(1330, 1790), QPoint(2170, 1790), {},
+                  {{QRect(1250, 1300, 1000, 700), glyph("\xF0\x9F\x93\x96")}}),
+        // She's cutting paper: the scissors in one hand, the sheet in the other.
+        atTheDesk(kGirl, QPoint(1200, 1700), QPoint(2100, 1450), {},
+                  {{QRect(1500, 1150, 700, 500), shape("box", QColor(252, 252, 248))},
+                   {QRect(1050, 1250, 600, 600), glyph("\xE2\x9C\x82\xEF\xB8\x8F")}}),
+        // He's rubbing out: the rubber under his hand on the paper.
+        atTheDesk(kBoy, restingHand, QPoint(2225, kDeskTop + 40),
+                  {paperOnDesk(),
+                   {QRect(2050, kDeskTop - 60, 350, 220), shape("rubber", QColor(250, 170, 190))}}),
+        // He's colouring in: a crayon in his hand, a picture half coloured on the paper.
+        atTheDesk(kBoy, restingHand, writingHand,
+                  {paperOnDesk(),
+                   {QRect(1650, kDeskTop + 80, 380, 280), glyph("\xE2\x9D\xA4\xEF\xB8\x8F")}},
+                  {writing("\xF0\x9F\x96\x8D\xEF\xB8\x8F")}),
+        // The teacher is pointing at the map with her pointer.
         {{{0, 0, 4110, 2970, kWall}},
          {{QRect(2200, 300, 1700, 1400), glyph("\xF0\x9F\x97\xBA\xEF\xB8\x8F")},
-          {QRect(200, 700, 1600, 2000), glyph("\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8F\xAB")},
-          {QRect(1500, 1000, 900, 120), shape("leg", QColor(120, 80, 40))}}},
+          {QRect(300, 450, 1029, 2450),
+           personHolding(QStringLiteral("woman:stand:glasses:top=#6a4c9c"),
+                         QRect(300, 450, 1029, 2450), QPoint(), QPoint(1500, 1200))},
+          {QRect(1500, 800, 1000, 400), shape("baton")}}},
     };
     return a;
 }

@@ -18,31 +18,34 @@ SentenceThing thing(int left, int top, int width, int height, const char* utf8) 
 
 }  // namespace
 
+// The Music page's pictures of players together.
+SentenceArt bandPicture();
+SentenceArt orchestraPicture();
+
 TopicSentenceArt hobbiesSentenceArt() {
     TopicSentenceArt a;
+    // She's using knitting needles and wool: a needle in each hand, the knitting on them, its
+    // yarn running to the ball of wool on the floor.
+    const QRect knitter(900, 500, 1288, 2300);
+    const QRect knitting(944, 1500, 1200, 700);
+    // She's using a sewing machine: on her chair at its table, her hands guiding the cloth
+    // under its needle.
+    const QRect sewer(400, 500, 1288, 2300);
+    // He's using a camera: held to his eye in both hands.
+    const QRect photographer(900, 250, 1092, 2600);
+    // They're going away on holiday: he carries the suitcase by its handle.
+    const QRect traveller(150, 600, 800, 2300);
+    // They're ringing the doorbell: his finger on its push beside their friends' door.
+    const QRect caller(1450, 600, 800, 2300);
+    // He's caught a fish: his rod in both hands, the fish on its line.
+    const QRect angler(300, 250, 1092, 2600);
     a.pictures = {
-        // They play in a band: a guitar, the drums and a singer.
+        bandPicture(),
+        orchestraPicture(),
+        // They sing in a choir: two rows of singers, the back row on a step, and their song.
         {kRoom,
-         {person(200, 400, 900, 2400, "person:man:stand:top=#3c3c8c"),
-          thing(500, 1300, 800, 900, "\xF0\x9F\x8E\xB8"),
-          thing(1500, 1300, 1100, 1200, "\xF0\x9F\xA5\x81"),
-          person(2900, 400, 900, 2400, "person:woman:stand:top=#c83c78"),
-          thing(3400, 900, 500, 500, "\xF0\x9F\x8E\xA4")}},
-        // They play in an orchestra: rows of players and their conductor.
-        {kRoom,
-         {thing(150, 1500, 700, 700, "\xF0\x9F\x8E\xBB"),
-          thing(850, 1500, 700, 700, "\xF0\x9F\x8E\xBB"),
-          thing(1550, 1500, 700, 700, "\xF0\x9F\x8E\xBA"),
-          thing(2250, 1500, 700, 700, "\xF0\x9F\x8E\xB7"),
-          thing(150, 2150, 700, 700, "\xF0\x9F\x8E\xBB"),
-          thing(850, 2150, 700, 700, "\xF0\x9F\xA5\x81"),
-          thing(1550, 2150, 700, 700, "\xF0\x9F\x8E\xBB"),
-          thing(2250, 2150, 700, 700, "\xF0\x9F\x8E\xBA"),
-          person(3100, 300, 800, 2500, "person:man:armsup:top=#202020"),
-          thing(600, 200, 2000, 1000, "\xF0\x9F\x8E\xBC")}},
-        // They sing in a choir: two rows of singers and their song.
-        {kRoom,
-         {person(300, 300, 700, 1500, "person:woman:stand:top=#a02030"),
+         {{QRect(200, 1750, 3300, 1100), shape("riser")},
+          person(300, 300, 700, 1500, "person:woman:stand:top=#a02030"),
           person(1100, 300, 700, 1500, "person:man:stand:top=#a02030"),
           person(1900, 300, 700, 1500, "person:woman:stand:top=#a02030"),
           person(2700, 300, 700, 1500, "person:man:stand:top=#a02030"),
@@ -50,39 +53,44 @@ TopicSentenceArt hobbiesSentenceArt() {
           person(1500, 1300, 700, 1600, "person:boy:stand:top=#a02030"),
           person(2300, 1300, 700, 1600, "person:girl:stand:top=#a02030"),
           thing(3300, 200, 700, 900, "\xF0\x9F\x8E\xB6")}},
-        // She's using knitting needles and wool.
         {kRoom,
-         {thing(350, 1000, 1700, 1900, "\xF0\x9F\xAA\x91"),
-          person(400, 300, 1600, 2600, "person:woman:sit:top=#b45078"),
-          thing(2100, 1000, 1500, 1500, "\xF0\x9F\xA7\xB6"),
-          {QRect(2000, 600, 1700, 1600), shape("knitting needles")}}},
-        // She's using a sewing machine.
+         {{QRect(860, 1282, 1368, 1533), shape("front chair")},
+          {knitter, personHolding(QStringLiteral("woman:sit:top=#b45078"), knitter,
+                                  QPoint(992, 1710), QPoint(2096, 1710))},
+          {knitting, shape("knitting in hands", QColor(230, 60, 120))},
+          thing(2150, 2200, 600, 560, "\xF0\x9F\xA7\xB6")}},
         {kRoom,
-         {thing(250, 1000, 1600, 1900, "\xF0\x9F\xAA\x91"),
-          person(300, 300, 1500, 2600, "person:woman:sit:top=#a05ab4"),
-          {QRect(1900, 900, 2000, 1500), shape("sewing machine")}}},
-        // He's using a camera.
+         {{QRect(360, 1282, 1368, 1533), shape("front chair")},
+          {QRect(1850, 1950, 2100, 900), shape("table", QColor(150, 105, 60))},
+          {QRect(1950, 800, 1800, 1150), shape("sewing machine")},
+          {QRect(2000, 1780, 800, 170), shape("towel", QColor(90, 140, 200))},
+          {sewer, personHolding(QStringLiteral("woman:sit:top=#a05ab4"), sewer, QPoint(2080, 1860),
+                                QPoint(2560, 1860))}}},
         {kOutside,
-         {person(600, 250, 1400, 2650, "person:man:stand:top=#8c5a3c"),
-          thing(1900, 700, 1200, 1100, "\xF0\x9F\x93\xB7")}},
-        // They're going away on holiday: suitcases, the car and the plane.
+         {{photographer, personHolding(QStringLiteral("man:stand:top=#8c5a3c"), photographer,
+                                       QPoint(1146, 620), QPoint(1746, 620))},
+          thing(1116, 170, 660, 540, "\xF0\x9F\x93\xB7")}},
         {kOutside,
-         {person(150, 600, 800, 2300, "person:man:walk:right:top=#e07828"),
-          person(900, 800, 700, 2100, "person:woman:walk:right:top=#3ca0a0"),
-          thing(1500, 1900, 800, 900, "\xF0\x9F\xA7\xB3"),
+         {{traveller, personHolding(QStringLiteral("man:walk:right:top=#e07828"), traveller,
+                                    QPoint(), QPoint(780, 1700))},
+          person(1100, 800, 700, 2100, "person:woman:walk:right:top=#3ca0a0"),
+          thing(480, 1640, 600, 700, "\xF0\x9F\xA7\xB3"),
           thing(2300, 1500, 1600, 1300, "\xF0\x9F\x9A\x97"),
           thing(2500, 150, 1300, 1100, "\xE2\x9C\x88\xEF\xB8\x8F")}},
-        // They're ringing the doorbell.
-        {kOutside,
+        {{{0, 0, 4110, 1800, QColor(185, 220, 250)},
+          {0, 1800, 4110, 1170, QColor(130, 190, 100)},
+          {1550, 0, 2560, 2900, QColor(205, 175, 145)}},
          {thing(2000, 200, 1900, 2700, "\xF0\x9F\x9A\xAA"),
-          thing(1850, 900, 400, 400, "\xF0\x9F\x94\x94"),
-          person(300, 400, 900, 2500, "person:woman:stand:top=#6482b4"),
-          person(1100, 600, 800, 2300, "person:man:stand:top=#287850")}},
-        // He's caught a fish.
-        {{{0, 0, 4110, 1600, QColor(185, 220, 250)}, {0, 1600, 4110, 1370, QColor(70, 140, 210)}},
-         {person(400, 200, 1300, 2700, "person:man:stand:hat=#3c643c:top=#b4a050"),
-          thing(1500, 300, 1000, 1000, "\xF0\x9F\x8E\xA3"),
-          thing(2300, 1200, 1400, 1200, "\xF0\x9F\x90\x9F")}},
+          {QRect(2150, 1150, 400, 450), shape("doorbell push")},
+          person(550, 400, 900, 2500, "person:woman:stand:top=#6482b4"),
+          {caller, personHolding(QStringLiteral("man:stand:top=#287850"), caller, QPoint(),
+                                 QPoint(2350, 1375))}}},
+        {{{0, 0, 4110, 1600, QColor(185, 220, 250)},
+          {0, 1600, 4110, 1370, QColor(70, 140, 210)},
+          {0, 1600, 1500, 1370, QColor(120, 170, 80)}},
+         {{angler, personHolding(QStringLiteral("man:stand:hat=#3c643c:top=#b4a050"), angler,
+                                 QPoint(1030, 1610), QPoint(1300, 1420))},
+          {QRect(1000, 300, 2200, 1700), shape("rod with fish")}}},
     };
     return a;
 }

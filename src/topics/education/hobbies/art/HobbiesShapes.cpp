@@ -40,6 +40,11 @@ struct Hobby {
     const char* things;    // glyphs drawn side by side in their place
     qreal gx, gy, gw, gh;
     void (*extra)(QPainter&, const QRectF&) = nullptr;  // drawn before the person
+    // What the person holds: a glyph (or a drawn shape) in its place, as shares of the scene,
+    // and where on it the hands are, as shares of that place (negative: the pose's own hand).
+    const char* held = "";
+    qreal hx = 0, hy = 0, hw = 0, hh = 0;
+    qreal lx = -1, ly = -1, rx = -1, ry = -1;
 };
 
 // A cinema: a dark room, the bright screen and the audience's heads from behind.
@@ -154,54 +159,62 @@ const QColor kGrass(140, 195, 105), kRoom(240, 228, 205), kStreet(205, 205, 210)
     kSky(195, 225, 250), kKitchen(235, 240, 225), kParty(250, 215, 230);
 
 const Hobby kHobbies[25] = {
-    {"hobby reading", kRoom, "woman:sit:top=#3c7cc8", 0.05, 0.1, 0.45, 0.85, "\xF0\x9F\x93\x96",
-     0.42, 0.35, 0.35, 0.4},
+    {"hobby reading", kRoom, "woman:sit:top=#3c7cc8", 0.05, 0.1, 0.45, 0.85, "", 0, 0, 0, 0,
+     nullptr, "\xF0\x9F\x93\x96", 0.17, 0.42, 0.22, 0.2, 0.1, 0.7, 0.9, 0.7},
     {"hobby cinema", kRoom, "", 0, 0, 0, 0, "\xF0\x9F\x8D\xBF", 0.78, 0.5, 0.22, 0.45, &cinema},
     {"hobby gardening", kGrass, "man:stand:top=#5a8c3c:hat=#c8a050", 0.05, 0.05, 0.35, 0.9,
      "\xF0\x9F\x8C\xB7\xF0\x9F\x8C\xBB\xF0\x9F\x8C\xB7", 0.4, 0.4, 0.58, 0.5},
-    {"hobby singing", kRoom, "woman:armsup:top=#c83c78", 0.05, 0.05, 0.45, 0.92,
-     "\xF0\x9F\x8E\xA4\xF0\x9F\x8E\xB5", 0.45, 0.1, 0.5, 0.45},
+    {"hobby singing", kRoom, "woman:stand:top=#c83c78", 0.05, 0.05, 0.45, 0.92,
+     "\xF0\x9F\x8E\xB5", 0.55, 0.1, 0.4, 0.45, nullptr, "\xF0\x9F\x8E\xA4", 0.265, 0.11,
+     0.14, 0.18, -1, -1, 0.75, 0.75},
     {"hobby pool", kRoom, "man:stand:top=#c85028", 0.02, 0.05, 0.35, 0.9, "\xF0\x9F\x8E\xB1", 0.6,
-     0.1, 0.3, 0.35, &poolTable},
+     0.1, 0.3, 0.35, &poolTable, "pool cue", 0.22, 0.46, 0.33, 0.2, 0.1, 0.06, 0.45, 0.27},
     {"hobby computer games", kRoom, "boy:sit:top=#28a0c8", 0.02, 0.15, 0.4, 0.82,
-     "\xF0\x9F\x8E\xAE\xF0\x9F\x96\xA5\xEF\xB8\x8F", 0.4, 0.1, 0.58, 0.6},
+     "\xF0\x9F\x96\xA5\xEF\xB8\x8F", 0.55, 0.1, 0.42, 0.6, nullptr, "\xF0\x9F\x8E\xAE",
+     0.13, 0.5, 0.2, 0.16, 0.15, 0.55, 0.85, 0.55},
     {"hobby television", kRoom, "man:sit:top=#785028", 0.02, 0.15, 0.4, 0.82, "\xF0\x9F\x93\xBA",
      0.5, 0.1, 0.45, 0.7},
     {"hobby walking", kGrass, "woman:walk:right:top=#e0a030", 0.05, 0.05, 0.4, 0.9,
      "\xF0\x9F\x8C\xB3", 0.55, 0.05, 0.4, 0.85},
-    {"hobby shopping", kStreet, "woman:walk:right:top=#a03cc8", 0.05, 0.05, 0.4, 0.9,
-     "\xF0\x9F\x9B\x8D\xEF\xB8\x8F", 0.5, 0.3, 0.45, 0.6},
-    {"hobby stamps", kRoom, "oldman:sit:glasses:top=#50646e", 0.0, 0.1, 0.38, 0.85,
-     "\xF0\x9F\x94\x8D", 0.35, 0.05, 0.25, 0.35, &stampAlbum},
+    {"hobby shopping", kStreet, "woman:walk:right:top=#a03cc8", 0.05, 0.05, 0.4, 0.9, "", 0, 0, 0,
+     0, nullptr, "\xF0\x9F\x9B\x8D\xEF\xB8\x8F", 0.27, 0.5, 0.22, 0.3, -1, -1, 0.45, 0.12},
+    {"hobby stamps", kRoom, "oldman:sit:glasses:top=#50646e", 0.0, 0.1, 0.38, 0.85, "", 0, 0, 0,
+     0, &stampAlbum, "\xF0\x9F\x94\x8D", 0.36, 0.12, 0.22, 0.3, -1, -1, 0.78, 0.8},
     {"hobby listening", kRoom, "girl:sit:top=#50b478", 0.02, 0.15, 0.42, 0.82,
-     "\xF0\x9F\x8E\xA7\xF0\x9F\x8E\xB6", 0.45, 0.1, 0.5, 0.5},
-    {"hobby playing music", kRoom, "man:stand:top=#3c3c8c", 0.02, 0.05, 0.4, 0.92,
-     "\xF0\x9F\x8E\xB8", 0.35, 0.3, 0.45, 0.6},
-    {"hobby painting", kRoom, "woman:stand:apron:top=#c87850", 0.02, 0.05, 0.4, 0.92,
-     "\xF0\x9F\x8E\xA8", 0.3, 0.55, 0.25, 0.35, &easel},
+     "\xF0\x9F\x8E\xB6", 0.55, 0.1, 0.4, 0.5, nullptr, "\xF0\x9F\x8E\xA7", 0.12, 0.11,
+     0.22, 0.24},
+    {"hobby playing music", kRoom, "man:stand:top=#3c3c8c", 0.02, 0.05, 0.4, 0.92, "", 0, 0, 0, 0,
+     nullptr, "\xF0\x9F\x8E\xB8", 0.1, 0.3, 0.36, 0.4, 0.35, 0.65, 0.8, 0.25},
+    {"hobby painting", kRoom, "woman:stand:apron:top=#c87850", 0.02, 0.05, 0.4, 0.92, "", 0, 0, 0,
+     0, &easel, "\xF0\x9F\x8E\xA8", 0.02, 0.42, 0.16, 0.2, 0.5, 0.6, -1, -1},
     {"hobby parties", kParty, "girl:armsup:top=#e05050", 0.02, 0.1, 0.35, 0.88,
      "\xF0\x9F\x8E\x88\xF0\x9F\x8E\x82\xF0\x9F\x8E\x89", 0.38, 0.2, 0.6, 0.6},
     {"hobby dancing", kParty, "", 0, 0, 0, 0, "\xF0\x9F\x92\x83\xF0\x9F\x95\xBA", 0.05, 0.05, 0.9,
      0.9},
-    {"hobby cards", kRoom, "man:sit:top=#287850", 0.0, 0.15, 0.38, 0.82,
-     "\xF0\x9F\x83\x8F\xF0\x9F\x82\xA1", 0.45, 0.15, 0.5, 0.4, &table},
+    {"hobby cards", kRoom, "man:sit:top=#287850", 0.0, 0.15, 0.38, 0.82, "\xF0\x9F\x83\x8F", 0.6,
+     0.33, 0.2, 0.22, &table, "\xF0\x9F\x82\xA1", 0.33, 0.3, 0.15, 0.24, -1, -1, 0.3, 0.85},
     {"hobby knitting", kRoom, "oldwoman:sit:top=#b45078", 0.02, 0.12, 0.42, 0.85,
-     "\xF0\x9F\xA7\xB6", 0.5, 0.35, 0.4, 0.55},
-    {"hobby fishing", kGrass, "man:stand:hat=#3c643c:top=#b4a050", 0.02, 0.05, 0.38, 0.9,
-     "\xF0\x9F\x8E\xA3\xF0\x9F\x90\x9F", 0.4, 0.1, 0.58, 0.5, &water},
+     "\xF0\x9F\xA7\xB6", 0.4, 0.62, 0.25, 0.3, nullptr, "knitting in hands", 0.1, 0.45, 0.28,
+     0.2, 0.04, 0.3, 0.96, 0.3},
+    {"hobby fishing", kGrass, "man:stand:hat=#3c643c:top=#b4a050", 0.02, 0.05, 0.38, 0.9, "", 0,
+     0, 0, 0, &water, "rod with fish", 0.22, 0.08, 0.6, 0.6, 0.03, 0.74, 0.15, 0.6},
     {"hobby letters", kRoom, "woman:sit:top=#6482b4", 0.0, 0.15, 0.38, 0.82,
-     "\xE2\x9C\x89\xEF\xB8\x8F\xF0\x9F\x96\x8A\xEF\xB8\x8F", 0.42, 0.15, 0.55, 0.4, &table},
-    {"hobby photography", kGrass, "man:stand:top=#8c5a3c", 0.02, 0.05, 0.4, 0.92,
-     "\xF0\x9F\x93\xB7", 0.4, 0.15, 0.35, 0.4},
-    {"hobby visiting", kGrass, "woman:walk:right:top=#3ca0a0", 0.02, 0.05, 0.38, 0.9,
-     "\xF0\x9F\x92\x90", 0.3, 0.45, 0.2, 0.3, &house},
+     "\xE2\x9C\x89\xEF\xB8\x8F", 0.5, 0.38, 0.28, 0.18, &table, "\xF0\x9F\x96\x8A\xEF\xB8\x8F",
+     0.5, 0.33, 0.13, 0.18, -1, -1, 0.7, 0.3},
+    {"hobby photography", kGrass, "man:stand:top=#8c5a3c", 0.02, 0.05, 0.4, 0.92, "", 0, 0, 0, 0,
+     nullptr, "\xF0\x9F\x93\xB7", 0.12, 0.06, 0.2, 0.15, 0.1, 0.8, 0.9, 0.8},
+    {"hobby visiting", kGrass, "woman:walk:right:top=#3ca0a0", 0.02, 0.05, 0.38, 0.9, "", 0, 0, 0,
+     0, &house, "\xF0\x9F\x92\x90", 0.25, 0.3, 0.18, 0.28, -1, -1, 0.4, 0.75},
     {"hobby travelling", kSky, "man:walk:right:top=#e07828", 0.02, 0.08, 0.35, 0.9,
-     "\xF0\x9F\xA7\xB3\xE2\x9C\x88\xEF\xB8\x8F", 0.38, 0.2, 0.6, 0.6},
+     "\xE2\x9C\x88\xEF\xB8\x8F", 0.5, 0.1, 0.45, 0.5, nullptr, "\xF0\x9F\xA7\xB3", 0.22,
+     0.5, 0.18, 0.3, -1, -1, 0.5, 0.1},
     {"hobby cooking", kKitchen, "man:stand:apron:top=#3c64a0", 0.02, 0.05, 0.4, 0.92,
-     "\xF0\x9F\x8D\xB3\xF0\x9F\x8D\xB2", 0.4, 0.3, 0.58, 0.5},
+     "\xF0\x9F\x8D\xB2", 0.65, 0.3, 0.3, 0.5, nullptr, "\xF0\x9F\x8D\xB3", 0.3, 0.3, 0.26,
+     0.26, -1, -1, 0.12, 0.7},
     {"hobby theatre", kRoom, "", 0, 0, 0, 0, "\xF0\x9F\x8E\xAD", 0.25, 0.25, 0.3, 0.4, &theatre},
-    {"hobby sewing", kRoom, "woman:sit:top=#a05ab4", 0.02, 0.12, 0.42, 0.85,
-     "\xF0\x9F\xAA\xA1\xF0\x9F\xA7\xB5", 0.45, 0.3, 0.5, 0.5},
+    {"hobby sewing", kRoom, "woman:sit:top=#a05ab4", 0.02, 0.12, 0.42, 0.85, "\xF0\x9F\xA7\xB5",
+     0.55, 0.3, 0.35, 0.5, nullptr, "\xF0\x9F\xAA\xA1", 0.12, 0.45, 0.22, 0.2, 0.2, 0.7, 0.75,
+     0.35},
 };
 
 void paintHobby(QPainter& p, const QRectF& r, const Hobby& h) {
@@ -231,7 +244,22 @@ void paintHobby(QPainter& p, const QRectF& r, const Hobby& h) {
             p.drawRect(QRectF(chair.right() - 5, chair.top() + chair.height() * 0.75, 3,
                               chair.height() * 0.25));
         }
-        paintPerson(p, at, personLook(spec, QColor()));
+        PersonLook look = personLook(spec, QColor());
+        const QRectF held = part(r, h.hx, h.hy, h.hw, h.hh);
+        const auto hold = [&](qreal x, qreal y) {
+            const QPointF pt(held.left() + held.width() * x, held.top() + held.height() * y);
+            return QPointF((pt.x() - at.left()) / at.width(), (pt.y() - at.top()) / at.height());
+        };
+        if (*h.held && h.lx >= 0) look.leftHandAt = hold(h.lx, h.ly);
+        if (*h.held && h.rx >= 0) look.rightHandAt = hold(h.rx, h.ry);
+        paintPerson(p, at, look);
+        if (*h.held) {
+            const QString name = QString::fromUtf8(h.held);
+            if (name.at(0).unicode() < 128)
+                paintKitShape(p, held, name, QColor());
+            else
+                glyphIn(p, held, h.held);
+        }
     }
     if (*h.things) {
         // The things side by side in their place, one glyph each.
@@ -304,6 +332,121 @@ void knittingNeedles(QPainter& p, const QRectF& r, const QColor&) {
     p.restore();
 }
 
+// Knitting as it is done: two needles, one held at its end in each hand, their tips meeting
+// in the middle, the knitted piece hanging from them and its yarn running off at the bottom
+// right to the ball of wool.
+void knittingInHands(QPainter& p, const QRectF& r, const QColor& c) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor wool = c.isValid() && c != QColor(180, 180, 180) ? c : QColor(230, 60, 120);
+    const qreal w = std::max<qreal>(1.5, r.height() * 0.03);
+    p.setPen(QPen(wool.darker(120), w * 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath yarn;
+    yarn.moveTo(part(r, 0.62, 0.8, 0, 0).topLeft());
+    yarn.quadTo(part(r, 0.8, 1.05, 0, 0).topLeft(), part(r, 1.0, 0.97, 0, 0).topLeft());
+    p.drawPath(yarn);
+    // The knitted piece: rows of stitches.
+    const QRectF piece = part(r, 0.28, 0.22, 0.44, 0.6);
+    p.setPen(QPen(wool.darker(140), 1));
+    p.setBrush(wool);
+    p.drawRect(piece);
+    p.setPen(QPen(wool.lighter(130), 1));
+    const int rows = 6, cols = 5;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            const QPointF a(piece.left() + piece.width() * (x + 0.15) / cols,
+                            piece.top() + piece.height() * (y + 0.2) / rows);
+            const QPointF m(piece.left() + piece.width() * (x + 0.5) / cols,
+                            piece.top() + piece.height() * (y + 0.8) / rows);
+            const QPointF b(piece.left() + piece.width() * (x + 0.85) / cols, a.y());
+            p.drawLine(a, m);
+            p.drawLine(m, b);
+        }
+    const QColor steel(150, 155, 170);
+    for (bool left : {true, false}) {
+        const QPointF end = part(r, left ? 0.04 : 0.96, 0.3, 0, 0).topLeft();
+        const QPointF tip = part(r, left ? 0.66 : 0.34, 0.14, 0, 0).topLeft();
+        p.setPen(QPen(steel.darker(140), w + 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(end, tip);
+        p.setPen(QPen(steel, w, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(end, tip);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(220, 60, 60));
+        p.drawEllipse(end, w * 1.3, w * 1.3);
+    }
+    p.restore();
+}
+
+// A doorbell's push beside a door, its button pressed, rings of sound around it.
+void doorbellPush(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF plate = part(r, 0.3, 0.3, 0.4, 0.4);
+    p.setPen(QPen(QColor(120, 110, 100), 1));
+    p.setBrush(QColor(245, 240, 225));
+    p.drawRoundedRect(plate, 2, 2);
+    p.setBrush(QColor(240, 190, 60));
+    p.drawEllipse(plate.center(), plate.width() * 0.28, plate.width() * 0.28);
+    p.setPen(QPen(QColor(60, 60, 60), 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 1; k <= 2; ++k) {
+        const QRectF ring = plate.adjusted(-r.width() * 0.12 * k, -r.height() * 0.12 * k,
+                                           r.width() * 0.12 * k, r.height() * 0.12 * k);
+        p.drawArc(ring, 20 * 16, 60 * 16);
+        p.drawArc(ring, 100 * 16, 60 * 16);
+    }
+    p.restore();
+}
+
+// A fishing rod held at its butt (bottom left), bent to its tip at the top right, the line
+// hanging from the tip with the caught fish on its end.
+void rodWithFish(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPointF butt = part(r, 0.0, 0.78, 0, 0).topLeft();
+    const QPointF tip = part(r, 0.86, 0.02, 0, 0).topLeft();
+    QPainterPath rod;
+    rod.moveTo(butt);
+    rod.quadTo(part(r, 0.55, 0.25, 0, 0).topLeft(), tip);
+    p.setPen(QPen(QColor(60, 40, 25), std::max<qreal>(2.0, r.width() * 0.02), Qt::SolidLine,
+                  Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rod);
+    p.setPen(QPen(QColor(40, 40, 40), 2));
+    p.drawEllipse(part(r, 0.06, 0.64, 0.07, 0.07));  // the reel
+    const QPointF hook = part(r, 0.86, 0.5, 0, 0).topLeft();
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.drawLine(tip, hook);
+    // The fish hangs head up from the hook, its tail down.
+    const QRectF fish = part(r, 0.76, 0.5, 0.2, 0.38);
+    p.setPen(QPen(QColor(40, 90, 140), 1));
+    p.setBrush(QColor(90, 160, 210));
+    p.drawEllipse(fish);
+    QPolygonF tail(
+        {QPointF(fish.center().x(), fish.bottom() - fish.height() * 0.1),
+         QPointF(fish.left() - fish.width() * 0.05, fish.bottom() + fish.height() * 0.3),
+         QPointF(fish.right() + fish.width() * 0.05, fish.bottom() + fish.height() * 0.3)});
+    p.drawPolygon(tail);
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    const QPointF eye(fish.center().x() + fish.width() * 0.15, fish.top() + fish.height() * 0.2);
+    p.drawEllipse(eye, fish.width() * 0.09, fish.width() * 0.09);
+    p.restore();
+}
+
+// A pool cue, its butt at the top left and its tip at the bottom right.
+void poolCue(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(110, 70, 35), std::max<qreal>(2.0, r.height() * 0.06), Qt::SolidLine,
+                  Qt::RoundCap));
+    p.drawLine(r.topLeft(), r.bottomRight());
+    p.setPen(QPen(QColor(230, 210, 170), std::max<qreal>(1.0, r.height() * 0.03)));
+    p.drawLine(r.topLeft() + (r.bottomRight() - r.topLeft()) * 0.6, r.bottomRight());
+    p.restore();
+}
+
 }  // namespace
 
 ShapeTable hobbiesShapes() {
@@ -313,6 +456,10 @@ ShapeTable hobbiesShapes() {
                   [&h](QPainter& p, const QRectF& r, const QColor&) { paintHobby(p, r, h); });
     t.emplace(QStringLiteral("sewing machine"), &sewingMachine);
     t.emplace(QStringLiteral("knitting needles"), &knittingNeedles);
+    t.emplace(QStringLiteral("knitting in hands"), &knittingInHands);
+    t.emplace(QStringLiteral("doorbell push"), &doorbellPush);
+    t.emplace(QStringLiteral("rod with fish"), &rodWithFish);
+    t.emplace(QStringLiteral("pool cue"), &poolCue);
     return t;
 }
 

@@ -20,14 +20,14 @@ SceneArt musicArt() {
         {7, shape("spanish guitar")},
         {8, shape("harmonica")},
         {9, glyph("\xF0\x9F\x8E\xBB")},
-        {10, shape("viola")},
-        {11, shape("cello")},
-        {12, shape("double bass")},
+        {10, shape("played viola")},
+        {11, shape("played cello")},
+        {12, shape("played double bass")},
         {13, shape("tuba")},
         {14, glyph("\xF0\x9F\xAA\x97")},
         {15, shape("harp")},
         {16, shape("clarinet")},
-        {17, glyph("\xF0\x9F\x8E\xB9")},
+        {17, shape("electronic keyboard")},
         {18, glyph("\xF0\x9F\xA5\x81")},
         {19, shape("bagpipes")},
         {20, shape("recorder")},
@@ -35,6 +35,8 @@ SceneArt musicArt() {
         {22, shape("tambourine")},
         {23, shape("bassoon")},
     };
+    // The viola's player stands on a low stage.
+    a.decor = {{QRect(3000, 4950, 2150, 1350), shape("riser")}};
     // An instrument of several hot spots is drawn once across them all.
     const TopicDefinition& d = musicDefinition();
     for (const HotSpot& h : d.HotSpots) {

@@ -1,6 +1,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include "content/kit/People.h"
 #include "content/kit/ShapeKit.h"
 
 namespace tam::content {
@@ -369,6 +370,226 @@ void flute(QPainter& p, const QRectF& r, const QColor&) {
     for (int k = 0; k < 12; ++k) p.drawEllipse(f.box(0.25 + 0.06 * k, 0.3, 0.025, 0.4));
     p.drawEllipse(f.box(0.08, 0.32, 0.03, 0.36));
 }
+
+// The trumpet as it is played, held sideways: its mouthpiece at the left end (at the lips),
+// its valves on top and its bell opening at the right.
+void playedTrumpet(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    QPainterPath loop;
+    loop.moveTo(f.at(0.3, 0.55));
+    loop.lineTo(f.at(0.3, 0.8));
+    loop.lineTo(f.at(0.62, 0.8));
+    loop.lineTo(f.at(0.62, 0.55));
+    tube(p, loop, kBrass, f.h(0.1));
+    QPainterPath lead;
+    lead.moveTo(f.at(0.05, 0.55));
+    lead.lineTo(f.at(0.72, 0.55));
+    tube(p, lead, kBrass, f.h(0.12));
+    solid(p, kBrass);
+    QPainterPath bell;
+    bell.moveTo(f.at(0.7, 0.49));
+    bell.quadTo(f.at(0.9, 0.45), f.at(1.0, 0.2));
+    bell.lineTo(f.at(1.0, 0.9));
+    bell.quadTo(f.at(0.9, 0.65), f.at(0.7, 0.61));
+    bell.closeSubpath();
+    p.drawPath(bell);
+    for (int k = 0; k < 3; ++k) {
+        p.drawRect(f.box(0.36 + 0.08 * k, 0.3, 0.05, 0.25));
+        solid(p, kSilver);
+        p.drawRect(f.box(0.35 + 0.08 * k, 0.22, 0.07, 0.08));
+        solid(p, kBrass);
+    }
+    solid(p, kSilver);
+    p.drawRect(f.box(0.0, 0.48, 0.06, 0.14));  // the mouthpiece
+}
+
+// A violin or viola lying on the player's shoulder, its scroll out to the right, the bow
+// standing across its strings with its end (where the hand holds it) at the bottom.
+void underChin(QPainter& p, const QRectF& r, const QColor& wood) {
+    Frame f{r};
+    p.save();
+    p.translate(f.at(0.25, 0.3));
+    p.rotate(90 + 8);  // its scroll points out along the arm, a little down
+    const qreal len = r.width() * 0.95, wid = len * 0.42;
+    p.translate(0, len * 0.27);
+    QPainter& q = p;
+    Frame g{QRectF(-wid / 2, -len, wid, len)};
+    solid(q, kDarkWood);
+    q.drawRect(g.box(0.44, 0.04, 0.12, 0.5));
+    q.drawEllipse(g.box(0.4, 0.0, 0.2, 0.07));
+    solid(q, wood);
+    q.drawPath(bowedBody(g.box(0.05, 0.5, 0.9, 0.5)));
+    pen(q, kBlack, 1.2);
+    q.drawArc(g.box(0.26, 0.7, 0.08, 0.12), 90 * 16, 180 * 16);
+    q.drawArc(g.box(0.66, 0.7, 0.08, 0.12), -90 * 16, 180 * 16);
+    pen(q, QColor(235, 235, 235), 0.8);
+    for (qreal k : {-0.04, -0.013, 0.013, 0.04})
+        q.drawLine(g.at(0.5 + k, 0.06), g.at(0.5 + k, 0.92));
+    p.restore();
+    pen(p, QColor(90, 55, 25), std::max<qreal>(1.5, f.h(0.035)));
+    p.drawLine(f.at(0.44, 0.02), f.at(0.18, 0.97));  // the bow
+    pen(p, QColor(240, 235, 220), 1);
+    p.drawLine(f.at(0.47, 0.04), f.at(0.22, 0.95));  // its hair
+}
+void violinUnderChin(QPainter& p, const QRectF& r, const QColor&) {
+    underChin(p, r, QColor(200, 100, 40));
+}
+void violaUnderChin(QPainter& p, const QRectF& r, const QColor&) {
+    underChin(p, r, kWood);
+}
+
+// The Spanish guitar held across the body as it is played: body low at the left, neck up to
+// the right.
+void playedGuitar(QPainter& p, const QRectF& r, const QColor& c) {
+    const qreal len = std::min(r.width() / 1.066, r.height() / 0.846);
+    p.save();
+    p.translate(r.center());
+    p.rotate(60);
+    spanishGuitar(p, QRectF(-len * 0.2, -len / 2, len * 0.4, len), c);
+    p.restore();
+}
+
+// An electronic keyboard on its X stand: a slim black case with its keys, buttons and a
+// small screen.
+void electronicKeyboard(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    pen(p, QColor(60, 60, 65), std::max<qreal>(2.0, f.w(0.025)));
+    p.drawLine(f.at(0.2, 0.42), f.at(0.78, 1.0));
+    p.drawLine(f.at(0.8, 0.42), f.at(0.22, 1.0));
+    p.drawLine(f.at(0.12, 1.0), f.at(0.32, 1.0));
+    p.drawLine(f.at(0.68, 1.0), f.at(0.88, 1.0));
+    solid(p, QColor(45, 45, 50));
+    p.drawRoundedRect(f.box(0.0, 0.1, 1.0, 0.34), 4, 4);
+    solid(p, QColor(120, 200, 230));
+    p.drawRect(f.box(0.42, 0.14, 0.16, 0.07));  // its screen
+    for (int k = 0; k < 5; ++k) {
+        solid(p, k % 2 ? QColor(230, 70, 60) : QColor(240, 200, 60));
+        p.drawEllipse(f.box(0.08 + 0.05 * k, 0.15, 0.03, 0.05));
+        p.drawEllipse(f.box(0.65 + 0.05 * k, 0.15, 0.03, 0.05));
+    }
+    solid(p, QColor(250, 250, 245));
+    const QRectF keys = f.box(0.03, 0.25, 0.94, 0.16);
+    p.drawRect(keys);
+    const int white = 24;
+    pen(p, QColor(120, 120, 120), 0.6);
+    for (int k = 1; k < white; ++k)
+        p.drawLine(QPointF(keys.left() + keys.width() * k / white, keys.top()),
+                   QPointF(keys.left() + keys.width() * k / white, keys.bottom()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlack);
+    for (int k = 1; k < white; ++k) {
+        if (k % 7 == 3 || k % 7 == 0) continue;
+        p.drawRect(QRectF(keys.left() + keys.width() * (k - 0.3) / white, keys.top(),
+                          keys.width() * 0.6 / white, keys.height() * 0.6));
+    }
+}
+
+// A plain chair seen from the front: its back behind whoever sits on it, the seat at half
+// its height.
+void frontChair(QPainter& p, const QRectF& r, const QColor& c) {
+    Frame f{r};
+    const QColor wood = c.isValid() && c != QColor(180, 180, 180) ? c : QColor(120, 80, 50);
+    solid(p, wood);
+    p.drawRect(f.box(0.12, 0.0, 0.1, 0.5));
+    p.drawRect(f.box(0.78, 0.0, 0.1, 0.5));
+    p.drawRect(f.box(0.12, 0.05, 0.76, 0.14));
+    p.drawRect(f.box(0.1, 0.55, 0.1, 0.45));
+    p.drawRect(f.box(0.8, 0.55, 0.1, 0.45));
+    solid(p, wood.lighter(125));
+    p.drawRoundedRect(f.box(0.0, 0.48, 1.0, 0.1), 2, 2);
+}
+
+// A round piano stool: its padded top and three legs.
+void pianoStool(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    solid(p, QColor(40, 30, 25));
+    p.drawRect(f.box(0.15, 0.1, 0.08, 0.9));
+    p.drawRect(f.box(0.77, 0.1, 0.08, 0.9));
+    p.drawRect(f.box(0.46, 0.1, 0.08, 0.85));
+    solid(p, QColor(150, 30, 40));
+    p.drawRoundedRect(f.box(0.0, 0.0, 1.0, 0.18), 3, 3);
+}
+
+// The conductor's thin white baton, held at its lower left end.
+void baton(QPainter& p, const QRectF& r, const QColor&) {
+    pen(p, QColor(90, 90, 90), 3);
+    p.drawLine(r.bottomLeft(), r.topRight());
+    pen(p, QColor(250, 250, 250), 1.8);
+    p.drawLine(r.bottomLeft(), r.topRight());
+}
+
+// The scene's bowed instruments as they are played, each with its player, so that their
+// sizes and holds tell them apart: the double bass stands taller than the player beside it,
+// the cello stands between the knees of a player on a chair, the viola lies under the chin.
+void playedDoubleBass(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    PersonLook man = personLook(QStringLiteral("man:stand:top=#5a7a50:bottom=#303040"), QColor());
+    man.leftHandAt = QPointF(0.62, 0.3);
+    man.rightHandAt = QPointF(0.25, 0.6);
+    const QRectF at = f.box(0.28, 0.12, 0.72, 0.88);
+    paintPerson(p, at, man);
+    bowedUpright(p, f.box(0.0, 0.0, 0.62, 1.0), 0.4, 0.8);
+    const QPointF hand(at.left() + at.width() * 0.25, at.top() + at.height() * 0.6);
+    pen(p, kDarkWood, 2);
+    p.drawLine(hand + QPointF(-f.w(0.3), -f.h(0.02)), hand + QPointF(f.w(0.06), f.h(0.005)));
+    const QPointF neck(at.left() + at.width() * 0.62, at.top() + at.height() * 0.3);
+    p.setPen(QPen(QColor(240, 200, 165).darker(140), 1));
+    p.setBrush(QColor(240, 200, 165));
+    p.drawEllipse(neck, f.w(0.06), f.w(0.06));
+    p.drawEllipse(hand, f.w(0.06), f.w(0.06));
+}
+void playedCello(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    frontChair(p, f.box(0.08, 0.32, 0.84, 0.45), QColor(110, 75, 45));
+    PersonLook woman = personLook(QStringLiteral("woman:sit:top=#7a3c8c"), QColor());
+    woman.leftHandAt = QPointF(0.12, 0.72);
+    woman.rightHandAt = QPointF(0.58, 0.26);
+    const QRectF at = f.box(0.0, 0.0, 1.0, 1.0);
+    paintPerson(p, at, woman);
+    bowedUpright(p, f.box(0.26, 0.22, 0.48, 0.78), 0.38, 0.82);
+    pen(p, kDarkWood, 2);
+    p.drawLine(f.at(0.1, 0.74), f.at(0.8, 0.68));  // the bow across the strings
+    p.setPen(QPen(QColor(240, 200, 165).darker(140), 1));
+    p.setBrush(QColor(240, 200, 165));
+    p.drawEllipse(f.at(0.58, 0.26), f.w(0.05), f.w(0.05));
+    p.drawEllipse(f.at(0.12, 0.74), f.w(0.05), f.w(0.05));
+}
+
+// A cello standing on its spike, its bow across the strings from the left, held at its end.
+void celloAndBow(QPainter& p, const QRectF& r, const QColor&) {
+    Frame f{r};
+    bowedUpright(p, f.box(0.2, 0.0, 0.6, 1.0), 0.38, 0.82);
+    pen(p, kDarkWood, std::max<qreal>(1.5, f.w(0.03)));
+    p.drawLine(f.at(0.02, 0.74), f.at(1.0, 0.64));
+}
+
+// A player standing with the viola under her chin, her bow across its strings.
+void playedViola(QPainter& p, const QRectF& r, const QColor&) {
+    const qreal tall = r.height();
+    const QRectF place(r.left() + r.width() * 0.06, r.top(), tall * 0.42, tall);
+    const QPointF chin(place.center().x(), r.top() + 0.14 * tall);
+    const qreal length = std::min(tall * 0.7, r.right() - chin.x());
+    const QRectF viola(chin.x() - length / 20, chin.y() - length * 0.18 + length / 40, length,
+                       length * 0.6);
+    const auto share = [&place](QPointF at) {
+        return QPointF((at.x() - place.left()) / place.width(),
+                       (at.y() - place.top()) / place.height());
+    };
+    PersonLook woman = personLook(QStringLiteral("woman:stand:top=#2c6e8c:hair=#3c2814"), QColor());
+    woman.leftHandAt = share(viola.topLeft() + QPointF(viola.width() * 0.2, viola.height() * 0.92));
+    woman.rightHandAt =
+        share(viola.topLeft() + QPointF(viola.width() * 0.8, viola.height() * 0.34));
+    paintPerson(p, place, woman);
+    underChin(p, viola, kWood);
+}
+// The low wooden stage a player stands on.
+void riser(QPainter& p, const QRectF& r, const QColor&) {
+    solid(p, QColor(150, 105, 60));
+    p.drawRect(r);
+    solid(p, QColor(175, 125, 75));
+    p.drawRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.12));
+}
+
 // The keyboard's stand under it.
 void keyboardStand(QPainter& p, const QRectF& r, const QColor&) {
     Frame f{r};
@@ -400,6 +621,19 @@ ShapeTable musicShapes() {
         {QStringLiteral("bassoon"), &bassoon},
         {QStringLiteral("flute"), &flute},
         {QStringLiteral("keyboard stand"), &keyboardStand},
+        {QStringLiteral("played trumpet"), &playedTrumpet},
+        {QStringLiteral("violin under chin"), &violinUnderChin},
+        {QStringLiteral("viola under chin"), &violaUnderChin},
+        {QStringLiteral("played guitar"), &playedGuitar},
+        {QStringLiteral("electronic keyboard"), &electronicKeyboard},
+        {QStringLiteral("front chair"), &frontChair},
+        {QStringLiteral("piano stool"), &pianoStool},
+        {QStringLiteral("baton"), &baton},
+        {QStringLiteral("played double bass"), &playedDoubleBass},
+        {QStringLiteral("played cello"), &playedCello},
+        {QStringLiteral("cello and bow"), &celloAndBow},
+        {QStringLiteral("played viola"), &playedViola},
+        {QStringLiteral("riser"), &riser},
     };
 }
 

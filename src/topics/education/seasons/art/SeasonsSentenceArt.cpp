@@ -31,19 +31,30 @@ SentenceArt outdoors(QColor ground, const char* things) {
     return a;
 }
 
+// The leaves fall from the trees in autumn (the fall): a tree turned orange, its leaves
+// falling around it.
+SentenceArt autumn() {
+    SentenceArt a;
+    a.fields = {{0, 0, 4110, 1600, kSky}, {0, 1600, 4110, 1370, QColor(200, 160, 90)}};
+    a.things = {{QRect(500, 150, 3100, 2600), shape("autumn tree")}};
+    return a;
+}
+
 }  // namespace
 
 TopicSentenceArt seasonsSentenceArt() {
     TopicSentenceArt a;
     a.pictures = {
-        day("25\nXII", "\xF0\x9F\x8E\x84\xF0\x9F\x8E\x81"),                    // Christmas Day
-        day("1\nIV", "\xF0\x9F\x83\x8F\xF0\x9F\xA4\xA1"),                      // April Fool's Day
-        day("5\nXI", "\xF0\x9F\x94\xA5\xF0\x9F\x8E\x86", kNight),              // Guy Fawkes Night
-        day("14\nII", "\xF0\x9F\x92\x98\xF0\x9F\x8C\xB9"),                     // Valentine's Day
-        day("31\nX", "\xF0\x9F\x8E\x83\xF0\x9F\x91\xBB", kNight),              // Halloween
-        outdoors(kGrass, "\xF0\x9F\x8C\xBC\xF0\x9F\x8C\xBC\xF0\x9F\x8C\xBC"),  // daffodils
+        day("25\nXII", "\xF0\x9F\x8E\x84\xF0\x9F\x8E\x81"),        // Christmas Day
+        day("1\nIV", "\xF0\x9F\x83\x8F\xF0\x9F\xA4\xA1"),          // April Fool's Day
+        day("5\nXI", "\xF0\x9F\x94\xA5\xF0\x9F\x8E\x86", kNight),  // Guy Fawkes Night
+        day("14\nII", "\xF0\x9F\x92\x98\xF0\x9F\x8C\xB9"),         // Valentine's Day
+        day("31\nX", "\xF0\x9F\x8E\x83\xF0\x9F\x91\xBB", kNight),  // Halloween
+        // Daffodils grow in spring: on their stems among their leaves, yellow trumpets out.
+        {{{0, 0, 4110, 1600, kSky}, {0, 1600, 4110, 1370, kGrass}},
+         {{QRect(300, 700, 3500, 1950), shape("daffodils")}}},
         outdoors(QColor(240, 220, 150), "\xE2\x98\x80\xEF\xB8\x8F\xF0\x9F\x8F\x96\xEF\xB8\x8F"),
-        outdoors(QColor(200, 160, 90), "\xF0\x9F\x8C\xB3\xF0\x9F\x8D\x82\xF0\x9F\x8D\x81"),
+        autumn(),
         outdoors(kSnow, "\xE2\x9B\x84\xE2\x9D\x84\xEF\xB8\x8F\xF0\x9F\xA5\xB6"),  // the cold
     };
     a.variants = {
@@ -51,7 +62,7 @@ TopicSentenceArt seasonsSentenceArt() {
         {0, day("1\nI", "\xF0\x9F\x8E\x86\xF0\x9F\xA5\x82", kNight)},
         // American: Independence Day, and the fall.
         {2, day("4\nVII", "\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8\xF0\x9F\x8E\x86")},
-        {7, outdoors(QColor(200, 160, 90), "\xF0\x9F\x8D\x81\xF0\x9F\x8C\xB3\xF0\x9F\x8D\x82")},
+        {7, autumn()},
     };
     return a;
 }

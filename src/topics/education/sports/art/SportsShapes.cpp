@@ -53,15 +53,29 @@ void judoThrow(QPainter& p, const QRectF& r, const QColor& c) {
     p.save();
     mat(p, r);
     const qreal w = r.width(), h = r.height();
-    const PersonPoints thrower =
-        paintPerson(p, QRectF(r.left() + w * 0.25, r.top() + h * 0.22, w * 0.45, h * 0.68),
-                    fighter(PersonLook::Pose::ArmsUp, true));
+    // The thrown fighter turns head down through the air beside the thrower, both whole.
+    const QPointF middle(r.left() + w * 0.52, r.top() + h * 0.45);
+    const qreal length = h * 0.56;
+    PersonPoints thrown;
+    {
+        p.save();
+        p.translate(middle);
+        p.rotate(140);
+        thrown = paintPerson(p, QRectF(-length * 0.21, -length / 2, length * 0.42, length),
+                             fighter(PersonLook::Pose::ArmsUp, true));
+        belt(p, thrown.body);
+        p.restore();
+    }
+    // The thrower stands on the mat, his hands gripping the other's jacket.
+    const QRectF at(r.left() + w * 0.06, r.top() + h * 0.24, h * 0.66 * 0.42, h * 0.66);
+    PersonLook look = fighter(PersonLook::Pose::Stand, true);
+    const auto share = [&at](QPointF pt) {
+        return QPointF((pt.x() - at.left()) / at.width(), (pt.y() - at.top()) / at.height());
+    };
+    look.leftHandAt = share(middle + QPointF(-w * 0.08, h * 0.05));
+    look.rightHandAt = share(middle + QPointF(-w * 0.02, -h * 0.07));
+    const PersonPoints thrower = paintPerson(p, at, look);
     belt(p, thrower.body);
-    p.translate(r.left() + w * 0.5, r.top() + h * 0.28);
-    p.rotate(-25);
-    const PersonPoints thrown = paintPerson(p, QRectF(-w * 0.42, -h * 0.2, w * 0.75, h * 0.26),
-                                            fighter(PersonLook::Pose::Lie, true));
-    belt(p, thrown.body);
     p.restore();
 }
 
@@ -132,7 +146,16 @@ void windsurfer(QPainter& p, const QRectF& r, const QColor& c) {
     l.pose = PersonLook::Pose::Stand;
     l.top = QColor(250, 200, 40);
     l.bottom = QColor(30, 30, 60);
-    paintPerson(p, QRectF(r.left() + w * 0.18, r.top() + h * 0.35, w * 0.25, h * 0.47), l);
+    // He stands on the board, both hands on the boom.
+    const QRectF at(r.left() + w * 0.18, r.top() + h * 0.35, w * 0.25, h * 0.47);
+    const auto boom = [&](qreal x) {
+        const qreal y = 0.55 + (x - 0.36) / (0.74 - 0.36) * (0.48 - 0.55);
+        return QPointF((r.left() + w * x - at.left()) / at.width(),
+                       (r.top() + h * y - at.top()) / at.height());
+    };
+    l.leftHandAt = boom(0.38);
+    l.rightHandAt = boom(0.47);
+    paintPerson(p, at, l);
     p.drawLine(QPointF(r.left() + w * 0.36, r.top() + h * 0.55),
                QPointF(r.left() + w * 0.74, r.top() + h * 0.48));
     p.restore();
@@ -212,14 +235,85 @@ void ring(QPainter& p, const QRectF& r, const QColor&) {
     p.restore();
 }
 
+// A cricket ground: its grass and, down the middle, the light brown pitch with its white
+// creases.
+void cricketField(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(r, QColor(90, 165, 75));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(105, 180, 85));
+    for (int k = 0; k < 6; k += 2)
+        p.drawRect(QRectF(r.left(), r.top() + r.height() * k / 6.0, r.width(), r.height() / 6.0));
+    QPolygonF strip({QPointF(r.left() + r.width() * 0.44, r.top() + r.height() * 0.05),
+                     QPointF(r.left() + r.width() * 0.56, r.top() + r.height() * 0.05),
+                     QPointF(r.left() + r.width() * 0.66, r.bottom()),
+                     QPointF(r.left() + r.width() * 0.34, r.bottom())});
+    p.setBrush(QColor(215, 190, 140));
+    p.drawPolygon(strip);
+    lines(p, Qt::white, 2);
+    p.drawLine(QPointF(r.left() + r.width() * 0.35, r.top() + r.height() * 0.9),
+               QPointF(r.left() + r.width() * 0.65, r.top() + r.height() * 0.9));
+    p.drawLine(QPointF(r.left() + r.width() * 0.45, r.top() + r.height() * 0.16),
+               QPointF(r.left() + r.width() * 0.55, r.top() + r.height() * 0.16));
+    p.restore();
+}
+// A wicket: three stumps with their two bails on top.
+void wicket(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const qreal t = std::max<qreal>(1.5, r.width() * 0.14);
+    p.setPen(QPen(QColor(150, 110, 60), 1));
+    p.setBrush(QColor(240, 220, 170));
+    for (int k = 0; k < 3; ++k)
+        p.drawRect(QRectF(r.left() + r.width() * (0.1 + 0.35 * k), r.top() + r.height() * 0.06, t,
+                          r.height() * 0.94));
+    p.drawRect(QRectF(r.left(), r.top(), r.width() * 0.5, r.height() * 0.05));
+    p.drawRect(QRectF(r.left() + r.width() * 0.5, r.top(), r.width() * 0.5, r.height() * 0.05));
+    p.restore();
+}
+// A cricket bat standing on its toe: the handle with its grip at the top, the flat blade below.
+void cricketBat(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(60, 40, 30), 1));
+    p.setBrush(QColor(40, 40, 45));
+    p.drawRoundedRect(
+        QRectF(r.left() + r.width() * 0.4, r.top(), r.width() * 0.2, r.height() * 0.32), 2, 2);
+    p.setPen(QPen(QColor(160, 120, 60), 1));
+    p.setBrush(QColor(235, 200, 140));
+    p.drawRoundedRect(QRectF(r.left() + r.width() * 0.15, r.top() + r.height() * 0.3,
+                             r.width() * 0.7, r.height() * 0.7),
+                      r.width() * 0.15, r.width() * 0.15);
+    p.restore();
+}
+// The red leather ball with its seam.
+void cricketBall(QPainter& p, const QRectF& r, const QColor&) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(120, 20, 20), 1));
+    p.setBrush(QColor(190, 30, 35));
+    p.drawEllipse(r);
+    p.setPen(QPen(QColor(245, 235, 220), 1));
+    p.drawLine(QPointF(r.center().x(), r.top() + 1), QPointF(r.center().x(), r.bottom() - 1));
+    p.restore();
+}
 }  // namespace
 
 ShapeTable sportsShapes() {
     return {
-        {QStringLiteral("sports ground"), &plate},    {QStringLiteral("judo throw"), &judoThrow},
-        {QStringLiteral("karate kick"), &karateKick}, {QStringLiteral("windsurfer"), &windsurfer},
-        {QStringLiteral("sports pitch"), &pitch},     {QStringLiteral("sports court"), &court},
-        {QStringLiteral("golf course"), &course},     {QStringLiteral("boxing ring"), &ring},
+        {QStringLiteral("sports ground"), &plate},
+        {QStringLiteral("judo throw"), &judoThrow},
+        {QStringLiteral("karate kick"), &karateKick},
+        {QStringLiteral("windsurfer"), &windsurfer},
+        {QStringLiteral("sports pitch"), &pitch},
+        {QStringLiteral("sports court"), &court},
+        {QStringLiteral("golf course"), &course},
+        {QStringLiteral("boxing ring"), &ring},
+        {QStringLiteral("cricket field"), &cricketField},
+        {QStringLiteral("wicket"), &wicket},
+        {QStringLiteral("cricket bat"), &cricketBat},
+        {QStringLiteral("cricket ball"), &cricketBall},
     };
 }
 

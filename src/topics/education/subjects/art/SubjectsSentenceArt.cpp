@@ -27,17 +27,25 @@ SentenceArt calculations() {
     return a;
 }
 
+// Acting: a stage between its curtains with an actor and the theatre's masks on it.
+SentenceArt drama() {
+    SentenceArt a;
+    a.fields = {{0, 0, 4110, 2100, QColor(120, 30, 40)}, {0, 2100, 4110, 870, kDesk}};
+    a.things = {{QRect(400, 150, 3310, 2650), shape("hobby theatre")}};
+    return a;
+}
+
 }  // namespace
 
 TopicSentenceArt subjectsSentenceArt() {
     TopicSentenceArt a;
     a.pictures = {
-        lesson("🌻🐸🔬"),                                     // plants and animals
-        lesson("🧑‍🎨🎨🖌️"),                  // drawing and painting
-        lesson("🏰👑🛡️", QColor(225, 215, 190)),  // past times: castles and kings
+        lesson("🌻🐸🔬"),                         // plants and animals
+        lesson("🧑‍🎨🎨🖌️"),         // drawing and painting
+        lesson("🏰📜⏳", QColor(225, 215, 190)),  // past times: a castle, an old scroll, time
         lesson("📖✏️📝"),                          // reading and writing
-        lesson("🌍🗺️🧭", QColor(210, 228, 245)),  // the world
-        lesson("🎭🤴👸", QColor(120, 30, 40)),       // acting on a stage
+        lesson("🌍🗺️🧭", QColor(210, 228, 245)),   // the world
+        drama(),                                  // acting on a stage
         calculations(),
         lesson("🧪⚗️🔥"),  // experiments
     };

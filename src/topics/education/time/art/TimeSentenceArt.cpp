@@ -24,6 +24,38 @@ SentenceArt paris() {
     return a;
 }
 
+// Fog in London: a guardsman in his bearskin, the fog, and a red double-decker bus.
+SentenceArt london() {
+    SentenceArt a = weather(kGreySky, kStreet, "");
+    a.things = {{QRect(200, 500, 1000, 2100), glyph("💂")},
+                {QRect(1300, 400, 1100, 1300), glyph("🌫️")},
+                {QRect(2500, 1050, 1450, 1400), shape("london bus")}};
+    return a;
+}
+
+// Rain in Chicago, by day: its skyline with its two great black towers, under rain clouds.
+SentenceArt chicago() {
+    SentenceArt a = weather(kGreySky, kStreet, "");
+    a.things = {{QRect(300, 650, 3500, 1500), shape("chicago skyline")},
+                {QRect(300, 150, 1500, 800), glyph("🌧️")},
+                {QRect(2300, 100, 1500, 800), glyph("🌧️")},
+                {QRect(0, 900, 4110, 2070), shape("rain streaks")}};
+    return a;
+}
+
+// Rain coming in the evening: the sun going down in an orange and purple sky over the fields,
+// the clock at seven, a rain cloud coming over.
+SentenceArt rainyEvening() {
+    SentenceArt a;
+    a.fields = {{0, 0, 4110, 1100, QColor(110, 85, 140)},
+                {0, 1100, 4110, 800, QColor(235, 150, 100)},
+                {0, 1900, 4110, 1070, QColor(80, 120, 70)}};
+    a.things = {{QRect(2500, 1250, 1300, 650), shape("setting sun")},
+                {QRect(250, 1950, 1100, 900), glyph("🕖")},
+                {QRect(900, 150, 1900, 1500), glyph("🌧️")}};
+    return a;
+}
+
 }  // namespace
 
 TopicSentenceArt timeSentenceArt() {
@@ -31,18 +63,18 @@ TopicSentenceArt timeSentenceArt() {
     a.pictures = {
         weather(kBlueSky, QColor(235, 215, 160), "🌬️🏖️🌊"),  // windy at the seaside
         weather(QColor(200, 210, 225), QColor(245, 248, 252),
-                "🏔️🌨️"),                                   // snow on mountains
-        weather(kGreySky, kStreet, "💂🌫️🚌"),               // foggy in London
-        paris(),                                                     // a storm in Paris
-        weather(QColor(250, 205, 160), kGrass, "🌅☁️☁️"),  // a cloudy morning
+                "🏔️🌨️"),                                      // snow on mountains
+        london(),                                           // foggy in London
+        paris(),                                            // a storm in Paris
+        weather(QColor(250, 205, 160), kGrass, "🌅☁️☁️"),     // a cloudy morning
         weather(kBlueSky, QColor(235, 210, 140), "🕒☀️🥵"),  // a hot afternoon
-        weather(QColor(120, 100, 140), kStreet, "🌆🌧️"),      // rain in the evening
-        weather(kNight, QColor(60, 60, 90), "🌙🥶"),             // a cold night
+        rainyEvening(),                                     // rain in the evening
+        weather(kNight, QColor(60, 60, 90), "🌙🥶"),        // a cold night
     };
     // American: fog in New York, rain in Chicago.
     a.variants = {
         {2, weather(kGreySky, kStreet, "🗽🌫️🏙️")},
-        {3, weather(kGreySky, kStreet, "🇺🇸🏙️🌧️")},
+        {3, chicago()},
     };
     return a;
 }
