@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "shell/TopicTable.h"
+
 namespace tam {
 
 // When a variant of a topic's data applies.
@@ -229,6 +231,8 @@ struct HotSpotCaption {
 struct TopicDefinition {
     QString PageName;
     int TopicIndex = 0;
+    // The page's title on the menu (the American town page: only its FeedbackVariant counts).
+    tam::MenuTitle MenuTitle;
     QString WindowCaption;
     QString WindowCaptionUS;  // empty: none
     QString Folder;
