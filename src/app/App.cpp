@@ -17,6 +17,7 @@
 #include "shell/Religion.h"
 #include "shell/SettingsFile.h"
 #include "shell/Titles.h"
+#include "topics/TopicMenu.h"
 
 namespace tam {
 
@@ -83,7 +84,7 @@ void App::startAfterSettings() {
 }
 
 IndexPage& App::menu() {
-    if (!menu_) menu_ = std::make_unique<IndexPage>(platform_, shared_, sound_, *this);
+    if (!menu_) menu_ = std::make_unique<IndexPage>(platform_, shared_, sound_, *this, topicTable());
     return *menu_;
 }
 

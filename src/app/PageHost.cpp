@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "shell/TopicTable.h"
+#include "topics/TopicMenu.h"
 #include "topics/TopicRegistry.h"
 
 namespace tam {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/HitMap.h"
+#include "shell/TopicTable.h"
 
 namespace tam {
 
@@ -231,6 +232,8 @@ struct HotSpotCaption {
 struct TopicDefinition {
     QString PageName;
     int TopicIndex = 0;
+    // The page's title on the menu (the American town page: only its FeedbackVariant counts).
+    tam::MenuTitle MenuTitle;
     QString WindowCaption;
     QString WindowCaptionUS;  // empty: none
     QString Folder;

@@ -63,11 +63,13 @@ QSize pixelsOf(int widthTwips, int heightTwips) {
 }
 }  // namespace
 
-IndexPage::IndexPage(Platform& platform, Shared& shared, Sound& sound, MenuHost& host)
+IndexPage::IndexPage(Platform& platform, Shared& shared, Sound& sound, MenuHost& host,
+                     const TopicTable& topics)
     : Form(*platform.clock, QStringLiteral("IndexPage"), FormStyle::FixedSingle),
       shared_(shared),
       sound_(sound),
-      host_(host) {
+      host_(host),
+      topics_(topics) {
     setCaption(QStringLiteral("Tamberlin"));
     setBackColor(kMenuGreen);
     keyPreview = true;
@@ -123,7 +125,7 @@ void IndexPage::buildControls() {
         Label1.push_back(&l);
     }
 
-    const auto& table = topicTable();
+    const auto& table = topics_;
     PageSelector.assign(kTopicCount, nullptr);
     for (int i = 0; i < kTopicCount; ++i) {
         const TopicRow& row = table[static_cast<size_t>(i)];
@@ -225,7 +227,7 @@ void IndexPage::placePicture(bool maximised) {
 }
 
 void IndexPage::applyCaptions(bool usEnglish) {
-    const auto& table = topicTable();
+    const auto& table = topics_;
     for (int i = 0; i < kTopicCount; ++i)
         PageSelector[static_cast<size_t>(i)]->setCaption(
             table[static_cast<size_t>(i)].caption(usEnglish));
@@ -294,8 +296,9 @@ void IndexPage::PageSelectorClick(int index) {
     PageSelector[static_cast<size_t>(index)]->setForeColor(kVisited);
     run.FeedbackVariant = 2;
     host_.loadTopicPage(index);
-    run.FeedbackVariant = topicFeedbackVariant(index, us);
-    sound_.PlaySound(topicTable()[static_cast<size_t>(index)].TitleSound());
+    const TopicRow& row = topics_[static_cast<size_t>(index)];
+    run.FeedbackVariant = row.feedbackVariant(us);
+    sound_.PlaySound(row.TitleSound());
     host_.showTopicPage();
     host_.applyLanguageTips();
     Buttons[ButtonPrint]->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 #include "shell/MenuHost.h"
+#include "shell/TopicTable.h"
 #include "shell/Shared.h"
 #include "shell/Sound.h"
 
@@ -17,7 +18,9 @@ namespace tam {
 // program. Created hidden once, at start-up, and kept for the whole run.
 class IndexPage final : public Form, public MenuAccess {
   public:
-    IndexPage(Platform& platform, Shared& shared, Sound& sound, MenuHost& host);
+    // `topics`: the menu's rows, one per title, which the App makes from the topic pages.
+    IndexPage(Platform& platform, Shared& shared, Sound& sound, MenuHost& host,
+              const TopicTable& topics);
     ~IndexPage() override;
     Q_DISABLE_COPY_MOVE(IndexPage)
 
@@ -69,6 +72,7 @@ class IndexPage final : public Form, public MenuAccess {
     Shared& shared_;
     Sound& sound_;
     MenuHost& host_;
+    const TopicTable& topics_;
     int pressedButton_ = 0;  // the mouse button that went down on a title
     bool resizing_ = false;
 };

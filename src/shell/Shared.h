@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-namespace tam {
+#include "shell/TopicCount.h"  // kTopicCount, made by the build from the list of pages
 
-inline constexpr int kTopicCount = 36;
+namespace tam {
 
 // A Boolean of the records is written and read as a number as -1 (true) or 0 (false).
 inline constexpr int asNumber(bool b) { return b ? -1 : 0; }

@@ -10,37 +10,50 @@ namespace tam {
 
 enum class TopicGroup { Home, Education, OutAndAbout };
 
-// The per-topic data the menu uses, one row per menu position.
+// A page's title on the menu, as the page's record gives it.
+struct MenuTitle {
+    TopicGroup Group = TopicGroup::Home;
+    int Left = 0;
+    int Top = 0;
+    QString MenuCaption;
+    QString MenuCaptionUS;    // empty when the caption is the same
+    int FeedbackVariant = 0;  // what the title's click leaves for the opened page
+    bool PolishTip = false;   // the title has a Polish picture tip
+};
+
+// The per-topic data the menu uses, one row per menu position. The App gives the menu the
+// rows, made from the topic pages' records in the order of the list of pages.
 struct TopicRow {
-    const char* PageName;  // for row 24 the British page; the American one is "Town_USA"
-    TopicGroup Group;
-    int Left;
-    int Top;
-    const char* MenuCaption;
-    const char* MenuCaptionUS;  // empty when the caption is the same
-    const char* Folder;
-    const char* SoundStem;
-    const char* BackgroundPicture;  // the base picture, under the picture folder
-    int FeedbackVariant;            // row 24: the British page's; the American page has 1
-    bool PolishTip;                 // the title has a Polish picture tip
+    QString PageName;    // the British page
+    QString PageNameUS;  // the page a title opens in American English; empty: the same page
+    TopicGroup Group = TopicGroup::Home;
+    int Left = 0;
+    int Top = 0;
+    QString MenuCaption;
+    QString MenuCaptionUS;  // empty when the caption is the same
+    QString Folder;
+    QString SoundStem;
+    QString BackgroundPicture;  // the base picture, under the picture folder
+    int FeedbackVariant = 0;    // the British page's
+    int FeedbackVariantUS = 0;  // the American page's
+    bool PolishTip = false;     // the title has a Polish picture tip
 
     QString TitleSound() const {
-        return QString::fromLatin1(Folder) + QLatin1Char('\\') + QString::fromLatin1(SoundStem) +
-               QStringLiteral("001.wav");
+        return Folder + QLatin1Char('\\') + SoundStem + QStringLiteral("001.wav");
     }
     QString caption(bool usEnglish) const {
-        return QString::fromUtf8(usEnglish && *MenuCaptionUS ? MenuCaptionUS : MenuCaption);
+        return usEnglish && !MenuCaptionUS.isEmpty() ? MenuCaptionUS : MenuCaption;
+    }
+    // The name of the page the title opens, by the English variety.
+    QString pageName(bool usEnglish) const {
+        return usEnglish && !PageNameUS.isEmpty() ? PageNameUS : PageName;
+    }
+    // The FeedbackVariant the title's click leaves for the opened page.
+    int feedbackVariant(bool usEnglish) const {
+        return usEnglish ? FeedbackVariantUS : FeedbackVariant;
     }
 };
 
-const std::array<TopicRow, kTopicCount>& topicTable();
-
-inline constexpr int kTownTopic = 24;
-inline constexpr int kRestaurantTopic = 29;
-
-// The name of the page a title opens, by the English variety for the town.
-QString topicPageName(int topicIndex, bool usEnglish);
-// The FeedbackVariant the topic click leaves for the opened page.
-int topicFeedbackVariant(int topicIndex, bool usEnglish);
+using TopicTable = std::array<TopicRow, kTopicCount>;
 
 }  // namespace tam

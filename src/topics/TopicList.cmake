@@ -1,8 +1,9 @@
-# Makes, from src/topics/topics.txt, the program's registry of topic pages and the content
+# Makes, from src/topics/topics.txt, the program's registry of topic pages with the menu's
+# rows, the number of topics (for the shell, which knows no page) and the content
 # generator's art table, so that adding a page takes its folder and one line of the list.
 #
-# tamberlin_topic_list(<registry output> <art table output>)
-function(tamberlin_topic_list registry_out art_out)
+# tamberlin_topic_list(<registry output> <art table output> <topic count header output>)
+function(tamberlin_topic_list registry_out art_out count_out)
   set(list_file ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/topics.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
   file(STRINGS ${list_file} lines REGEX "^[^#]")
@@ -12,6 +13,8 @@ function(tamberlin_topic_list registry_out art_out)
   set(entries "")
   set(art_decls "")
   set(art_entries "")
+  set(menu_rows "")
+  set(count 0)
   foreach(line IN LISTS lines)
     string(STRIP "${line}" line)
     if(line STREQUAL "")
@@ -23,6 +26,8 @@ function(tamberlin_topic_list registry_out art_out)
       message(FATAL_ERROR "topics.txt: the folder ${folder} names no page")
     endif()
     set(header "")
+    set(row "")
+    math(EXPR count "${count} + 1")
     foreach(field IN LISTS fields)
       if(NOT field MATCHES "^([A-Z][A-Za-z0-9]*):?([a-z,]*)$")
         message(FATAL_ERROR "topics.txt: \"${field}\" (folder ${folder}) is not <Page>:<what it has>")
@@ -51,6 +56,11 @@ function(tamberlin_topic_list registry_out art_out)
         set(rules "&make${Page}Rules")
       endif()
       string(APPEND entries "        {&${page}Definition, ${rules}},\n")
+      if(row STREQUAL "")
+        set(row "menuRow(${page}Definition()")
+      else()
+        string(APPEND row ", &${page}Definition()")
+      endif()
 
       set(scene nullptr)
       set(sentences nullptr)
@@ -87,12 +97,14 @@ function(tamberlin_topic_list registry_out art_out)
       string(APPEND art_entries "        {${page}Definition().PageName, ${scene}, ${sentences}, "
                                 "${content}, ${shapes}${prompt}},\n")
     endforeach()
+    string(APPEND menu_rows "        ${row}),\n")
   endforeach()
 
   set(made "// Made by the build from src/topics/topics.txt (src/topics/TopicList.cmake): edit the list.")
   file(CONFIGURE OUTPUT ${registry_out} @ONLY CONTENT "${made}
 #include <vector>
 
+#include \"topics/TopicMenu.h\"
 #include \"topics/TopicRegistry.h\"
 ${includes}
 namespace tam {
@@ -101,6 +113,12 @@ const std::vector<TopicEntry>& topicList() {
     static const std::vector<TopicEntry> list = {
 ${entries}    };
     return list;
+}
+
+const TopicTable& topicTable() {
+    static const TopicTable table = {{
+${menu_rows}    }};
+    return table;
 }
 
 }  // namespace tam
@@ -120,5 +138,15 @@ ${art_entries}    };
 }
 
 }  // namespace tam::content
+")
+  file(CONFIGURE OUTPUT ${count_out} @ONLY CONTENT "${made}
+#pragma once
+
+namespace tam {
+
+// The number of titles on the menu: one per line of the list of pages.
+inline constexpr int kTopicCount = ${count};
+
+}  // namespace tam
 ")
 endfunction()

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/Contributors.h"
-#include "shell/TopicTable.h"
+#include "topics/TopicMenu.h"
 #include "support/QtPrinters.h"
 
 using namespace tam::content;
@@ -42,9 +42,9 @@ TEST(Content, EveryTopicTitleIsSpokenInTheMenusCaption) {
     for (const tam::TopicRow& row : tam::topicTable()) {
         const Recording* british = recording(row.TitleSound(), Accent::British);
         const Recording* american = recording(row.TitleSound(), Accent::American);
-        ASSERT_TRUE(british && american) << row.PageName;
-        EXPECT_EQ(british->text, row.caption(false).simplified()) << row.PageName;
-        EXPECT_EQ(american->text, row.caption(true).simplified()) << row.PageName;
+        ASSERT_TRUE(british && american) << qPrintable(row.PageName);
+        EXPECT_EQ(british->text, row.caption(false).simplified()) << qPrintable(row.PageName);
+        EXPECT_EQ(american->text, row.caption(true).simplified()) << qPrintable(row.PageName);
     }
     const struct {
         const char* name;

@@ -6,7 +6,7 @@
 #include "engine/TopicPage.h"
 #include "shell/IndexPage.h"
 #include "shell/Titles.h"
-#include "shell/TopicTable.h"
+#include "topics/TopicMenu.h"
 #include "support/StartedApp.h"
 #include "topics/TopicRegistry.h"
 

@@ -4,7 +4,7 @@
 
 #include "MenuFixture.h"
 #include "platform/twips.h"
-#include "shell/TopicTable.h"
+#include "topics/TopicMenu.h"
 
 namespace tam::test {
 namespace {

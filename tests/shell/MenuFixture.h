@@ -9,6 +9,7 @@
 
 #include "platform/NativePath.h"
 #include "shell/IndexPage.h"
+#include "topics/TopicMenu.h"
 #include "support/TestPlatform.h"
 
 namespace tam::test {
@@ -79,7 +80,8 @@ class MenuFixture : public ::testing::Test {
         s.paths.SettingsPath = s.paths.WindowsPath + QStringLiteral("wintmb.dat");
         s.progress.reset();
         s.run.CurrentTopic = -1;
-        menu_ = std::make_unique<IndexPage>(t_.app().platform(), s, t_.app().sound(), host_);
+        menu_ = std::make_unique<IndexPage>(t_.app().platform(), s, t_.app().sound(), host_,
+                                              tam::topicTable());
     }
 
     void start() {

@@ -5,7 +5,7 @@
 
 #include "shell/GetName.h"
 #include "shell/PrintReport.h"
-#include "shell/TopicTable.h"
+#include "topics/TopicMenu.h"
 #include "shell/WorkRecord.h"
 #include "support/PdfText.h"
 #include "support/TestPlatform.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "shell/TopicTable.h"
+#include "topics/TopicMenu.h"
 #include "shell/WorkRecord.h"
 #include "support/QtPrinters.h"
 

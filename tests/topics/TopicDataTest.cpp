@@ -3,6 +3,7 @@
 #include <QRect>
 #include <set>
 
+#include "topics/TopicMenu.h"
 #include "topics/TopicRegistry.h"
 
 using namespace tam;
@@ -424,4 +425,19 @@ TEST(TopicData, TheZooHasOneHotSpotPerItemEachInsideItsOutline) {
             EXPECT_TRUE(QFileInfo::exists(
                 nativePath(root + QLatin1String(folder) + QString::fromLatin1(name))))
                 << folder << name;
+}
+
+// A page's TopicIndex is the place of its folder's line in the list of pages, so its title on
+// the menu opens it and its progress is kept under its own title.
+TEST(TopicData, EveryPageStandsAtItsOwnTitleOnTheMenu) {
+    for (const TopicEntry* e : allTopics()) {
+        const TopicDefinition& d = e->definition();
+        SCOPED_TRACE(d.PageName.toStdString());
+        ASSERT_GE(d.TopicIndex, 0);
+        ASSERT_LT(d.TopicIndex, kTopicCount);
+        const TopicRow& row = topicTable()[static_cast<size_t>(d.TopicIndex)];
+        EXPECT_TRUE(row.pageName(false) == d.PageName || row.pageName(true) == d.PageName);
+        EXPECT_EQ(row.Folder, d.Folder);
+        EXPECT_FALSE(d.MenuTitle.MenuCaption.isEmpty() && row.PageName == d.PageName);
+    }
 }

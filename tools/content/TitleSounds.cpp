@@ -1,5 +1,5 @@
 #include "content/Contributors.h"
-#include "shell/TopicTable.h"
+#include "topics/TopicMenu.h"
 
 namespace tam::content {
 

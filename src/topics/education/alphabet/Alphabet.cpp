@@ -41,6 +41,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Alphabet");
     d.TopicIndex = 35;
+    d.MenuTitle = {TopicGroup::Education, 5700, 2700, s("The Alphabet"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - The Alphabet");
     d.Folder = s("Alphabet");
     d.SoundStem = s("Alphabet");

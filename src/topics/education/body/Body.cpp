@@ -43,6 +43,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Body");
     d.TopicIndex = 17;
+    d.MenuTitle = {TopicGroup::Education, 5700, 5235, s("The Body"), {}, 2, true};
     d.WindowCaption = s("Tamberlin - The Body");
     d.Folder = s("Body");
     d.SoundStem = s("Body");

@@ -30,6 +30,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("School");
     d.TopicIndex = 11;
+    d.MenuTitle = {TopicGroup::Education, 5700, 1080, s("The Classroom"), {}, 1, false};
     d.WindowCaption = s("Tamberlin - The Classroom");
     d.Folder = s("School");
     d.SoundStem = s("School");

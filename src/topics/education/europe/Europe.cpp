@@ -21,6 +21,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Europe");
     d.TopicIndex = 18;
+    d.MenuTitle = {TopicGroup::Education, 5700, 5790, s("Europe"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - Europe");
     d.Folder = s("Europe");
     d.SoundStem = s("Europe");

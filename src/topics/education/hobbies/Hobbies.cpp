@@ -22,6 +22,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Leisure");
     d.TopicIndex = 21;
+    d.MenuTitle = {TopicGroup::Education, 5700, 7440, s("Hobbies"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - Free Time");
     d.Folder = s("Leisure");
     d.SoundStem = s("Leisure");

@@ -17,6 +17,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Musical");
     d.TopicIndex = 20;
+    d.MenuTitle = {TopicGroup::Education, 5700, 6900, s("Music"), {}, 1, false};
     d.WindowCaption = s("Tamberlin - Music");
     d.Folder = s("Music");
     d.SoundStem = s("Music");

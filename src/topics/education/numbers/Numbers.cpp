@@ -134,6 +134,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Numbers");
     d.TopicIndex = 13;
+    d.MenuTitle = {TopicGroup::Education, 5700, 2160, s("Numbers"), {}, 1, false};
     d.WindowCaption = s("Tamberlin - Numbers");
     d.Folder = s("Numbers");
     d.SoundStem = s("Numbers");

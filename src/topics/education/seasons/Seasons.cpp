@@ -65,6 +65,8 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Seasons");
     d.TopicIndex = 16;
+    d.MenuTitle = {TopicGroup::Education, 5700, 4320, s("  Seasons, Months,  Days and Dates"),
+                       {}, 1, true};
     d.WindowCaption = s("Tamberlin - Seasons, Months, Days and Dates");
     d.Folder = s("Seasons");
     d.SoundStem = s("Seasons");

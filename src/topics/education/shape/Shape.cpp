@@ -26,6 +26,8 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Shape");
     d.TopicIndex = 14;
+    d.MenuTitle = {TopicGroup::Education, 5700, 3240, s("Shape and Colour"),
+                       s("Shape and Color"), 2, true};
     d.WindowCaption = s("Tamberlin - Shape and Colour");
     d.WindowCaptionUS = s("Tamberlin - Shape and Color");
     d.Folder = s("Shape");

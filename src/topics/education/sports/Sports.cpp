@@ -21,6 +21,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Sport");
     d.TopicIndex = 22;
+    d.MenuTitle = {TopicGroup::Education, 5700, 8010, s("Sports"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - Sports");
     d.Folder = s("Sport");
     d.SoundStem = s("Sport");

@@ -23,6 +23,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Subjects");
     d.TopicIndex = 12;
+    d.MenuTitle = {TopicGroup::Education, 5700, 1620, s("School Subjects"), {}, 1, false};
     d.WindowCaption = s("Tamberlin - School Subjects");
     d.Folder = s("Subjects");
     d.SoundStem = s("Subjects");

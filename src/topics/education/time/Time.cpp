@@ -42,6 +42,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Time");
     d.TopicIndex = 15;
+    d.MenuTitle = {TopicGroup::Education, 5700, 3780, s("Time and Weather"), {}, 1, false};
     d.WindowCaption = s("Tamberlin - Time and Weather");
     d.Folder = s("Time");
     d.SoundStem = s("Time");

@@ -16,6 +16,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("World");
     d.TopicIndex = 19;
+    d.MenuTitle = {TopicGroup::Education, 5700, 6345, s("The World"), {}, 2, true};
     d.WindowCaption = s("Tamberlin - The World");
     d.Folder = s("World");
     d.SoundStem = s("World");

@@ -34,6 +34,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Bathroom");
     d.TopicIndex = 0;
+    d.MenuTitle = {TopicGroup::Home, 1320, 4530, s("The Bathroom"), {}, 2, true};
     d.WindowCaption = s("Tamberlin - The Bathroom");
     d.Folder = s("Bathroom");
     d.SoundStem = s("Bath");

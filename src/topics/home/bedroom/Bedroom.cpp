@@ -26,6 +26,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Bedroom");
     d.TopicIndex = 3;
+    d.MenuTitle = {TopicGroup::Home, 1350, 3840, s("The Bedroom"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - The Bedroom");
     d.Folder = s("Bedroom");
     d.SoundStem = s("Bedroom");

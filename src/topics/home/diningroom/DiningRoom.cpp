@@ -25,6 +25,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("DiningRoom");
     d.TopicIndex = 4;
+    d.MenuTitle = {TopicGroup::Home, 1350, 3150, s("The Dining Room"), {}, 1, false};
     d.WindowCaption = s("Tamberlin - The Dining Room");
     d.Folder = s("DiningRoom");
     d.SoundStem = s("DiningRoom");

@@ -81,6 +81,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Family");
     d.TopicIndex = 5;
+    d.MenuTitle = {TopicGroup::Home, 1350, 5220, s("The Family"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - The Family");
     d.Folder = s("Family");
     d.SoundStem = s("Family");

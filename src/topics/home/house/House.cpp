@@ -27,6 +27,8 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("House");
     d.TopicIndex = 7;
+    d.MenuTitle = {TopicGroup::Home, 1350, 1080, s("House and Garden"),
+                       s("House and Yard"), 2, false};
     d.WindowCaption = s("Tamberlin - House and Garden");
     d.WindowCaptionUS = s("Tamberlin - House and Yard");
     d.Folder = s("House");

@@ -25,6 +25,7 @@ TopicDefinition jobsDefinition(const JobsPage& page) {
     TopicDefinition d;
     d.PageName = page.PageName;
     d.TopicIndex = page.TopicIndex;
+    d.MenuTitle = page.MenuTitle;
     d.WindowCaption = page.WindowCaption;
     d.Folder = page.Folder;
     d.SoundStem = page.Folder;

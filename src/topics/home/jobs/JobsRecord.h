@@ -12,6 +12,7 @@ namespace tam::jobs {
 struct JobsPage {
     QString PageName;
     int TopicIndex = 0;
+    tam::MenuTitle MenuTitle;
     QString WindowCaption;
     QString Folder;  // also the sound stem
     tam::Backgrounds Backgrounds;

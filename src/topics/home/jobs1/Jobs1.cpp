@@ -17,6 +17,7 @@ TopicDefinition make() {
     jobs::JobsPage p;
     p.PageName = s("Jobs1");
     p.TopicIndex = 8;
+    p.MenuTitle = {TopicGroup::Home, 1350, 6600, s("Jobs 1"), {}, 2, false};
     p.WindowCaption = s("Tamberlin - Occupations (1)");
     p.Folder = s("Jobs1");
     p.Backgrounds.base = s("Jobs1\\Background.bmp");

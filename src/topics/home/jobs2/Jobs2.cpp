@@ -15,6 +15,7 @@ TopicDefinition make() {
     jobs::JobsPage p;
     p.PageName = s("Jobs2");
     p.TopicIndex = 9;
+    p.MenuTitle = {TopicGroup::Home, 1350, 7305, s("Jobs 2"), {}, 2, false};
     p.WindowCaption = s("Tamberlin - Occupations (2)");
     p.Folder = s("Jobs2");
     p.Backgrounds.base = s("Jobs2\\Background.bmp");

@@ -15,6 +15,7 @@ TopicDefinition make() {
     jobs::JobsPage p;
     p.PageName = s("Jobs3");
     p.TopicIndex = 10;
+    p.MenuTitle = {TopicGroup::Home, 1350, 8010, s("Jobs 3"), {}, 2, false};
     p.WindowCaption = s("Tamberlin - Occupations (3)");
     p.Folder = s("Jobs3");
     p.Backgrounds.base = s("Jobs3\\Background.bmp");

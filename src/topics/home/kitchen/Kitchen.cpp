@@ -13,6 +13,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Kitchen");
     d.TopicIndex = 2;
+    d.MenuTitle = {TopicGroup::Home, 1350, 2460, s("The Kitchen"), {}, 1, false};
     d.WindowCaption = s("Tamberlin - The Kitchen");
     d.Folder = s("Kitchen");
     d.SoundStem = s("Kitchen");

@@ -25,6 +25,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("LivingRoom");
     d.TopicIndex = 1;
+    d.MenuTitle = {TopicGroup::Home, 1350, 1770, s("The Living Room"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - The Living Room");
     d.Folder = s("Living");
     d.SoundStem = s("Living");

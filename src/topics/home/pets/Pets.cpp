@@ -16,6 +16,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Pets");
     d.TopicIndex = 6;
+    d.MenuTitle = {TopicGroup::Home, 1350, 5910, s("Pets"), {}, 1, true};
     d.WindowCaption = s("Tamberlin - Pets");
     d.Folder = s("Pets");
     d.SoundStem = s("Pets");

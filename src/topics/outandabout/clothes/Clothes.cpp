@@ -74,6 +74,8 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Clothes");
     d.TopicIndex = 25;
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 2970, s("The Clothes Shop"),
+                       s("The Clothes Store"), 2, true};
     d.WindowCaption = s("Tamberlin - The Clothes Shop");
     d.WindowCaptionUS = s("Tamberlin - The Clothes Store");
     d.Folder = s("Clothes");

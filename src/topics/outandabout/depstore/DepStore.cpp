@@ -22,6 +22,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("DepStore");
     d.TopicIndex = 32;
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 2340, s("The Department Store"), {}, 1, false};
     d.WindowCaption = s("Tamberlin - The Department Store");
     d.Folder = s("DepStore");
     d.SoundStem = s("DepStore");

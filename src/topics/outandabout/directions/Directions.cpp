@@ -23,6 +23,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Going");
     d.TopicIndex = 34;
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 6120, s("Directions"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - Directions");
     d.Folder = s("Going");
     d.SoundStem = s("Going");

@@ -20,6 +20,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Farm");
     d.TopicIndex = 31;
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 7380, s("On the Farm"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - On the Farm");
     d.Folder = s("Farm");
     d.SoundStem = s("Farm");

@@ -16,6 +16,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("FruitAndVeg");
     d.TopicIndex = 28;
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 3600, s("Fruit and Vegetables"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - Fruit and Vegetables");
     d.Folder = s("FruitAndVeg");
     d.SoundStem = s("FruitAndVeg");

@@ -150,6 +150,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("FoodAndDrink");
     d.TopicIndex = 29;
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 4230, s("The Restaurant"), {}, 1, false};
     d.WindowCaption = s("Tamberlin - The Restaurant");
     d.Folder = s("FoodAndDrink");
     d.SoundStem = s("FoodAndDrink");

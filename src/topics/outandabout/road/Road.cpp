@@ -96,6 +96,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Road");
     d.TopicIndex = 30;
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 6750, s("On the Road"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - On the Road");
     d.Folder = s("Road");
     d.SoundStem = s("Road");

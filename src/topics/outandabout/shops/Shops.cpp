@@ -71,6 +71,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Shops");
     d.TopicIndex = 23;
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 1710, s("The Shops"), s("Stores"), 1, false};
     d.WindowCaption = s("Tamberlin - The Shops");
     d.WindowCaptionUS = s("Tamberlin - Stores");
     d.Folder = s("Shops");

@@ -16,6 +16,8 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Station");
     d.TopicIndex = 33;
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 5490, s("The Railway Station"),
+                       s("The Railroad Station"), 1, false};
     d.WindowCaption = s("Tamberlin - The Railway Station");
     d.WindowCaptionUS = s("Tamberlin - The Railroad Station");
     d.Folder = s("Station");

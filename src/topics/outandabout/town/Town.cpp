@@ -24,6 +24,9 @@ TopicDefinition make(bool american) {
     TopicDefinition d;
     d.PageName = american ? s("Town_USA") : s("Town");
     d.TopicIndex = 24;
+    // The American page's title is the British one's, in its caption for American English.
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 1080, s("In Town"), s("Downtown"), american ? 1 : 2,
+                   true};
     d.WindowCaption = american ? s("Tamberlin - Downtown") : s("Tamberlin - In Town");
     d.Folder = s("Town");
     d.SoundStem = s("Town");

@@ -23,6 +23,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Transport");
     d.TopicIndex = 26;
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 4860, s("Transport"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - Transport");
     d.Folder = s("Transport");
     d.SoundStem = s("Transport");

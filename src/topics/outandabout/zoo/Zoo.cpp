@@ -16,6 +16,7 @@ TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Zoo");
     d.TopicIndex = 27;
+    d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 8010, s("The Zoo"), {}, 2, false};
     d.WindowCaption = s("Tamberlin - The Zoo");
     d.Folder = s("Zoo");
     d.SoundStem = s("Zoo");
