@@ -39,7 +39,7 @@ void addTopicSentences(Catalogue& c, const TopicDefinition& d) {
         const std::vector<const SentencePair*> pairs = SentencesActivity::shownPairs(d, christian);
         const int count = static_cast<int>(pairs.size());
         for (bool us : {false, true}) {
-            const SentenceVariants v(d.Folder, us, christian);
+            const SentenceVariants v(d, us, christian);
             auto statement = [&](int n) {
                 return SentencesActivity::statementText(*pairs[size_t(n)], us, christian);
             };
