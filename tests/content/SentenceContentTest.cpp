@@ -10,6 +10,7 @@
 
 #include "content/Contributors.h"
 #include "content/SentenceArt.h"
+#include "content/TopicArt.h"
 #include "content/WavFile.h"
 #include "engine/SentenceVariants.h"
 #include "platform/NativePath.h"
