@@ -8,6 +8,7 @@
 #include "engine/ActivityDialogs.h"
 #include "engine/ContinueBox.h"
 #include "engine/FileNames.h"
+#include "engine/TopicDefinition.h"
 #include "platform/NativePath.h"
 #include "platform/twips.h"
 #include "shell/Shared.h"
@@ -195,8 +196,14 @@ void SentencePage::buildControls() {
     TimerDelay4 = &addTimer(QStringLiteral("TimerDelay4"), 100, [this] { TimerDelay4Timer(); });
 }
 
+void SentencePage::setTopic(const TopicDefinition& topic) {
+    topic_ = &topic;
+}
+
 SentenceVariants SentencePage::variants() const {
-    return SentenceVariants(shared_.sentences.TopicFolder, shared_.settings.USEnglish,
+    static const SentenceVariantTable none;
+    return SentenceVariants(topic_ ? topic_->SentenceVariants : none,
+                            shared_.sentences.TopicFolder, shared_.settings.USEnglish,
                             shared_.settings.ChristianWords);
 }
 

@@ -47,6 +47,8 @@ class SentencePage final : public Form {
     static constexpr int kLongestWait = 20000;
 
     // The rules of the topic now on the page, for the settings now in force.
+    // The record of the page whose sentences show: its sentence variants' rules.
+    void setTopic(const TopicDefinition& topic);
     SentenceVariants variants() const;
 
     // Controls.
@@ -100,6 +102,7 @@ class SentencePage final : public Form {
 
     ActivityDialogs& dialogs_;
     Shared& shared_;
+    const TopicDefinition* topic_ = nullptr;
     Sound& sound_;
 };
 

@@ -12,12 +12,18 @@ struct SpokenAnswer {
     bool goesOn = false;
 };
 
+struct TopicDefinition;
+struct SentenceVariantTable;
+
 // Which sentence pictures and recordings of a topic take a letter suffix, and which
-// pictures count as equivalent answers. The rules of every topic live here, keyed by the
-// topic's folder, so the topic records carry none of them.
+// pictures count as equivalent answers, by the rules of the topic's record
+// (TopicDefinition::SentenceVariants) for one English variety and ChristianWords.
 class SentenceVariants {
   public:
-    SentenceVariants(QString folder, bool usEnglish, bool christianWords);
+    SentenceVariants(const TopicDefinition& topic, bool usEnglish, bool christianWords);
+    // The rules of a table for the recordings and pictures of a folder.
+    SentenceVariants(const SentenceVariantTable& table, QString folder, bool usEnglish,
+                     bool christianWords);
 
     const QString& folder() const { return folder_; }
 
@@ -39,6 +45,7 @@ class SentenceVariants {
     QString answerSound(int q, int k) const;
 
   private:
+    const SentenceVariantTable* table_;
     QString folder_;
     bool usEnglish_;
     bool christianWords_;

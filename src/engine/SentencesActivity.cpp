@@ -58,6 +58,7 @@ void SentencesActivity::start() {
     LoadSentences();
 
     SentencePage& sentences = page_.context().dialogs.sentencePage();
+    sentences.setTopic(page_.definition());
     const int offset = page_.rules().placement(page_, ActivityDialog::SentencePage, -1);
     if (page_.isMaximised())
         sentences.move(page_.Picture1->left(), page_.Picture1->top() + offset);

@@ -7,25 +7,10 @@
 #include <vector>
 
 #include "engine/HitMap.h"
+#include "engine/SentenceVariantRules.h"
 #include "shell/TopicTable.h"
 
 namespace tam {
-
-// When a variant of a topic's data applies.
-enum class Variety { Any, British, American };
-
-struct Condition {
-    Variety variety = Variety::Any;
-    // Set: applies only when ChristianWords has this value.
-    std::optional<bool> christianWords;
-
-    bool holds(bool usEnglish, bool christian) const {
-        if (variety == Variety::British && usEnglish) return false;
-        if (variety == Variety::American && !usEnglish) return false;
-        if (christianWords && *christianWords != christian) return false;
-        return true;
-    }
-};
 
 enum class WordSoundRule { StemIndex, NumberCode, LetterCode };
 
@@ -272,7 +257,9 @@ struct TopicDefinition {
     std::map<int, QString> ShownParts;  // by item: letters shown unmasked
     char WritingWordSeries = '1';
     std::vector<SentencePair> SentencePairs;
-    // Sentence variants are kept with the sentences page, by Folder.
+    // Which sentence pictures and recordings take a letter suffix, and which pictures answer
+    // a question besides its own; none by default.
+    SentenceVariantTable SentenceVariants;
     tam::DialogPlacement DialogPlacement;
     std::vector<QString> PageFeatures;
     // Items whose recordings have a variant under a condition; none by default.

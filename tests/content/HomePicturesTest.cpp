@@ -294,7 +294,7 @@ TEST(HomePictures, EveryWorkerOfTheJobsSentencePicturesIsWholeInThePicture) {
             QPainter p(&img);
             p.translate(kMargin, kMargin);
             const QRect& w = worker.place;
-            ASSERT_TRUE(paintKitShape(p,
+            ASSERT_TRUE(paintShape(shapesFor(QLatin1String(page)), p,
                                       QRectF(toPixels(w.left()), toPixels(w.top()),
                                              toPixels(w.width()), toPixels(w.height())),
                                       worker.art.shape, worker.art.colour));

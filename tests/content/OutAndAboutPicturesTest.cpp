@@ -53,10 +53,10 @@ PersonPoints pointsOf(const SentenceThing& t) {
 }
 
 // Every figure a picture's painters draw, shapes of the page included, in picture pixels.
-std::vector<DrawnPerson> peopleDrawnIn(const SentenceArt& a) {
+std::vector<DrawnPerson> peopleDrawnIn(const SentenceArt& a, const char* page) {
     std::vector<DrawnPerson> people;
     recordPeople(&people);
-    paintSentencePicture(a);
+    paintSentencePicture(a, shapesFor(QString::fromLatin1(page)));
     recordPeople(nullptr);
     return people;
 }
@@ -282,7 +282,7 @@ TEST(OutAndAboutPictures, DirectionsSentencesShowTheirOwnMovement) {
     } cases[] = {{1, false}, {6, true}, {7, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sentence);
-        const auto figures = peopleDrawnIn(pictureOf("Going", c.sentence));
+        const auto figures = peopleDrawnIn(pictureOf("Going", c.sentence), "Going");
         ASSERT_EQ(figures.size(), 1u);
         EXPECT_NE(figures[0].look.pose, Pose::Lie);
         EXPECT_EQ(figures[0].points.head.center().y() > figures[0].points.feet.y(),
@@ -290,7 +290,7 @@ TEST(OutAndAboutPictures, DirectionsSentencesShowTheirOwnMovement) {
     }
     // Falling down the ladder: a hand still on it, his feet off the ground.
     const SentenceArt& fall = pictureOf("Going", 1);
-    const auto man = peopleDrawnIn(fall);
+    const auto man = peopleDrawnIn(fall, "Going");
     ASSERT_EQ(man.size(), 1u);
     const qreal ground = toPixels(fall.fields.back().top);
     EXPECT_LT(man[0].points.feet.y(), ground + (toPixels(2970) - ground) / 2);
@@ -354,7 +354,7 @@ TEST(OutAndAboutPictures, TheCafePairSitOnChairs) {
 
 // Looking at clothes: at least one of the shoppers turns to the rail, not both their backs.
 TEST(OutAndAboutPictures, AShopperFacesTheClothes) {
-    const auto people = peopleDrawnIn(pictureOf("DepStore", 3));
+    const auto people = peopleDrawnIn(pictureOf("DepStore", 3), "DepStore");
     ASSERT_EQ(people.size(), 2u);
     EXPECT_TRUE(std::any_of(people.begin(), people.end(), [](const DrawnPerson& f) {
         return f.look.pose != PersonLook::Pose::Back;

@@ -10,10 +10,12 @@
 
 #include "content/Contributors.h"
 #include "content/SentenceArt.h"
+#include "content/TopicArt.h"
 #include "content/WavFile.h"
 #include "engine/SentenceVariants.h"
 #include "platform/NativePath.h"
 #include "support/QtPrinters.h"
+#include "support/TopicByFolder.h"
 #include "topics/TopicRegistry.h"
 
 using namespace tam;
@@ -42,7 +44,7 @@ void namesThePageAsksFor(const TopicDefinition& d, std::set<QString>& sounds,
     const int count = static_cast<int>(d.SentencePairs.size());
     for (bool us : {false, true})
         for (bool christian : {false, true}) {
-            const SentenceVariants v(d.Folder, us, christian);
+            const SentenceVariants v(d, us, christian);
             for (int n = 0; n < count; ++n) {
                 pictures.insert(v.pictureFile(n));
                 sounds.insert(v.statementSound(n));
@@ -92,7 +94,8 @@ TEST(SentenceContent, EverySentenceRecordingIsSpokenInBothAccents) {
     }
     // A learner copies what is heard: the teaching texts are spelt right.
     const QString teacher =
-        SentenceVariants(QStringLiteral("School"), false, true).statementSound(7);
+        SentenceVariants(topicByFolder(QStringLiteral("School")), false, true)
+            .statementSound(7);
     EXPECT_EQ(textOf(teacher, Accent::British),
               QStringLiteral("The teacher's pointing at the map."));
     EXPECT_EQ(textOf(teacher, Accent::American),
@@ -137,7 +140,7 @@ TEST(SentenceContent, EveryWaitTimedFromARecordingsSizeEndsAfterItsSpeech) {
         const int count = static_cast<int>(d.SentencePairs.size());
         for (bool us : {false, true})
             for (bool christian : {false, true}) {
-                const SentenceVariants v(d.Folder, us, christian);
+                const SentenceVariants v(d, us, christian);
                 const auto timed = [&](const QString& name, int divisor) {
                     int& strictest = divisors[name];
                     strictest = std::max(strictest, divisor);
@@ -184,5 +187,22 @@ TEST(SentenceContent, TheBuildGeneratedThemBesideTheProgram) {
         for (const QString& p : pictures)
             EXPECT_TRUE(QFileInfo::exists(nativePath(root + QStringLiteral("Pictures/") + p)))
                 << p.toStdString();
+    }
+}
+
+// A page whose sentence art draws a variant picture has the rule that shows it in some
+// variety: a record that lost its sentence variants would leave the pictures unseen.
+TEST(SentenceContent, EveryVariantPictureIsShownBySomeRuleOfItsPage) {
+    for (const TopicEntry* e : allTopics()) {
+        const TopicDefinition& d = e->definition();
+        const TopicSentenceArt* art = sentenceArtFor(d.Folder);
+        if (!art) continue;
+        for (const auto& [n, picture] : art->variants) {
+            bool shown = false;
+            for (bool us : {false, true})
+                for (bool christian : {false, true})
+                    shown = shown || SentenceVariants(d, us, christian).pictureVariant(n);
+            EXPECT_TRUE(shown) << qPrintable(d.PageName) << " picture " << n;
+        }
     }
 }

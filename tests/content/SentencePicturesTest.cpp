@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "content/SentenceArt.h"
+#include "content/TopicArt.h"
 #include "content/kit/People.h"
 #include "platform/twips.h"
 
@@ -124,14 +125,16 @@ QRect areaOfColour(const QImage& img, QColor c) {
 // A jumper is the whole top she wears, sleeves and all: none of another top shows out of it.
 TEST(SentencePictures, TheJumpersHaveSleeves) {
     for (int n : {0, 2}) {
-        const QImage img = paintSentencePicture(pictureOf("Clothes", n));
+        const QImage img =
+            paintSentencePicture(pictureOf("Clothes", n), shapesFor(QStringLiteral("Clothes")));
         EXPECT_TRUE(areaOfColour(img, QColor(235, 235, 235)).isEmpty()) << "picture " << n;
     }
 }
 
 // Under the short skirt only her legs show, not a longer skirt of her own.
 TEST(SentencePictures, UnderTheShortSkirtOnlyHerLegsShow) {
-    const QImage img = paintSentencePicture(pictureOf("Clothes", 3));
+    const QImage img =
+        paintSentencePicture(pictureOf("Clothes", 3), shapesFor(QStringLiteral("Clothes")));
     const QRect skirt = areaOfColour(img, QColor(60, 90, 180));
     ASSERT_FALSE(skirt.isEmpty());
     const auto [left, right] = spanOfRow(img, skirt.bottom() + 5);
@@ -142,7 +145,7 @@ TEST(SentencePictures, UnderTheShortSkirtOnlyHerLegsShow) {
 // The big shoes are two shoes, toes pointing outwards, not one blob between the feet.
 TEST(SentencePictures, TheBigShoesAreTwoShoesApart) {
     const SentenceArt& a = pictureOf("Clothes", 5);
-    const QImage img = paintSentencePicture(a);
+    const QImage img = paintSentencePicture(a, shapesFor(QStringLiteral("Clothes")));
     const QRect shoes = areaOfColour(img, QColor(150, 40, 40));
     ASSERT_FALSE(shoes.isEmpty());
     const int centre = int(px(a.things.front().place).center().x());
@@ -382,7 +385,7 @@ TEST(SentencePictures, PicturesThatCouldBeMixedUpEachShowTheirOwnThing) {
     } cases[] = {
         {"Time", 3, true, "chicago skyline", 6, false, "setting sun"},
         {"Subjects", 2, false, "\xF0\x9F\x8F\xB0\xF0\x9F\x93\x9C\xE2\x8F\xB3", 5, false,
-         "hobby theatre"},
+         "theatre stage"},
         {"Sport", 1, false, "golf course", 4, false, "\xF0\x9F\x8F\x8C\xEF\xB8\x8F"},
         {"Sport", 0, false, "sports pitch", 6, false, "cricket field"},
         {"Sport", 5, false, "sports pitch", 6, false, "wicket"},

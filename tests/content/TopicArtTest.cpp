@@ -32,10 +32,17 @@ TEST(TopicArt, AnUnknownShapeNameIsFound) {
 }
 
 TEST(TopicArt, TheKitKnowsItsThemesAndThePagesOwnShapes) {
-    for (const char* name : {"fridge", "bottle", "block of flats", "woman", "walrus", "barn",
-                             "text:2+2", "person:boy:run:left", "sign:red:x"})
+    for (const char* name : {"fridge", "bottle", "block of flats", "woman", "text:2+2",
+                             "person:boy:run:left", "sign:red:x"})
         EXPECT_TRUE(isKitShape(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(isKitShape(QStringLiteral("nothing:at all")));
+    // A page's own shapes are the page's: its painters find them, the kit does not.
+    for (const auto& [page, name] : {std::pair{"Zoo", "walrus"}, std::pair{"Farm", "barn"}}) {
+        const ShapeTable* own = shapesFor(QString::fromLatin1(page));
+        ASSERT_NE(own, nullptr) << page;
+        EXPECT_EQ(own->count(QString::fromLatin1(name)), 1u) << name;
+        EXPECT_FALSE(isKitShape(QString::fromLatin1(name))) << name;
+    }
 }
 
 #include <QImage>

@@ -9,6 +9,7 @@
 #include "engine/SentencesActivity.h"
 #include "platform/NativePath.h"
 #include "support/PageFixture.h"
+#include "support/TopicByFolder.h"
 
 using namespace tam;
 using namespace tam::test;
@@ -513,6 +514,7 @@ TEST_F(AmericanSentencesTest, AmericanTextsRecordingsAndTheFeedbackVariant) {
 TEST_F(SentencesTest, AnEquivalentPictureCountsAsRightAndTheGameGoesOn) {
     SentenceTable& t = shared().sentences;
     t.TopicFolder = QStringLiteral("Europe");
+    sp().setTopic(topicByFolder(t.TopicFolder));
     t.SentenceCount = 6;
     for (int n = 0; n < 6; ++n) {
         t.SentenceStatements[size_t(n)] = QStringLiteral("Statement %1.").arg(n);

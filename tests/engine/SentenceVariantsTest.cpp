@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/SentenceVariants.h"
+#include "support/TopicByFolder.h"
 
 using namespace tam;
 
 namespace {
+// The rules of the page whose folder is `folder`, as its record gives them.
 SentenceVariants rules(const char* folder, bool us = false, bool christian = true) {
-    return SentenceVariants(QString::fromLatin1(folder), us, christian);
+    return SentenceVariants(topicByFolder(QString::fromLatin1(folder)), us, christian);
 }
 }  // namespace
 

@@ -91,7 +91,7 @@ class EveryPageContent : public PageFixture, public ::testing::WithParamInterfac
         }
 
         // Sentences: every statement, question and spoken answer of the page's folder.
-        const SentenceVariants v(d.Folder, american, GetParam().christian);
+        const SentenceVariants v(d, american, GetParam().christian);
         const int count = std::min(static_cast<int>(d.SentencePairs.size()), 9);
         for (int n = 0; n < count; ++n) {
             out.insert(v.statementSound(n));
@@ -108,7 +108,7 @@ class EveryPageContent : public PageFixture, public ::testing::WithParamInterfac
         QStringList out;
         if (!d.Backgrounds.none)
             out << names::BackgroundPicture(d, GetParam().american, GetParam().christian);
-        const SentenceVariants v(d.Folder, GetParam().american, GetParam().christian);
+        const SentenceVariants v(d, GetParam().american, GetParam().christian);
         for (int n = 0; n < std::min(static_cast<int>(d.SentencePairs.size()), 9); ++n)
             out << v.pictureFile(n);
         return out;

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <set>
 
+#include "engine/SentenceVariants.h"
+#include "engine/SentencesActivity.h"
 #include "topics/TopicMenu.h"
 #include "topics/TopicRegistry.h"
 
@@ -439,5 +441,28 @@ TEST(TopicData, EveryPageStandsAtItsOwnTitleOnTheMenu) {
         EXPECT_TRUE(row.pageName(false) == d.PageName || row.pageName(true) == d.PageName);
         EXPECT_EQ(row.Folder, d.Folder);
         EXPECT_FALSE(d.MenuTitle.MenuCaption.isEmpty() && row.PageName == d.PageName);
+    }
+}
+
+// A sentence said otherwise without Christian words is a second recording, so the page's
+// sentence variants give it a suffix of its own; without the rows one file would be asked to
+// say both texts.
+TEST(TopicData, EverySentenceSaidOtherwiseWithoutChristianWordsHasItsOwnRecording) {
+    for (const TopicEntry* e : allTopics()) {
+        const TopicDefinition& d = e->definition();
+        SCOPED_TRACE(d.PageName.toStdString());
+        const std::vector<const SentencePair*> with = SentencesActivity::shownPairs(d, true);
+        const std::vector<const SentencePair*> without = SentencesActivity::shownPairs(d, false);
+        if (with.size() != without.size()) continue;  // the numbers move: other files anyway
+        const SentenceVariants christian(d, false, true), plain(d, false, false);
+        for (size_t n = 0; n < without.size(); ++n) {
+            const SentencePair& p = *without[n];
+            const int i = static_cast<int>(n);
+            if (!p.statementNoChristian.isEmpty() && p.statementNoChristian != p.statement)
+                EXPECT_NE(christian.statementSound(i), plain.statementSound(i)) << "sentence " << n;
+            if (!p.questionNoChristian.isEmpty() && p.questionNoChristian != p.question)
+                EXPECT_NE(christian.questionSound(i, -1), plain.questionSound(i, -1))
+                    << "question " << n;
+        }
     }
 }

@@ -8,6 +8,8 @@
 #include <set>
 #include <vector>
 
+#include "content/kit/ShapeKit.h"
+#include "content/kit/SignPainter.h"
 #include "engine/TopicDefinition.h"
 
 namespace tam::content {
@@ -83,14 +85,8 @@ struct SceneInk {
 QImage paintScene(const TopicDefinition& d, const SceneArt& art, bool christianWords = true,
                   bool american = false, SceneInk* ink = nullptr);
 
-// Draws one thing into a rectangle of an image (also used for sentence pictures).
-void paintItem(QPainter& p, const QRectF& r, const ItemArt& art);
-
-// A road sign: shape "sign:" + frame (blue, red, restriction, noentry, end, warning,
-// giveway, diamond, stop, square, brown, green, white) + optionally ":" + a symbol drawn on
-// its face (left, right, up, leftturn, rightturn, uturn, bends, cross, hill, tunnel, twoway,
-// roundabout, deadend, oneway, junction, motorway, x, or a number or letter), and a final "/"
-// for a red bar across it; the glyph, if any, is drawn on the face.
-void paintSign(QPainter& p, const QRectF& r, const QString& spec, const QString& glyph);
+// Draws one thing into a rectangle of an image (also used for sentence pictures); a shape
+// is looked up in the page's own table `own` (when given) before the kit.
+void paintItem(QPainter& p, const QRectF& r, const ItemArt& art, const ShapeTable* own = nullptr);
 
 }  // namespace tam::content

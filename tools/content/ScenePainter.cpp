@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 
 #include "content/SceneArt.h"
+#include "content/TopicArt.h"
 #include "content/kit/ShapeKit.h"
 #include "platform/twips.h"
 
@@ -21,7 +22,9 @@ QRectF px(int left, int top, int width, int height) {
 // which pixels show it.
 class LayeredScene {
   public:
-    LayeredScene(QImage& img, SceneInk* ink) : img_(img), ink_(ink) {
+    // `own`: the page's own shapes, tried before the kit.
+    LayeredScene(QImage& img, SceneInk* ink, const ShapeTable* own)
+        : img_(img), ink_(ink), own_(own) {
         if (ink_) {
             ink_->width = img.width();
             ink_->height = img.height();
@@ -34,7 +37,7 @@ class LayeredScene {
             QPainter p(&img_);
             p.setRenderHint(QPainter::Antialiasing, true);
             p.setRenderHint(QPainter::TextAntialiasing, true);
-            paintItem(p, r, art);
+            paintItem(p, r, art, own_);
             return;
         }
         // Shapes may reach a little past their rectangle (pens, glyph bearings).
@@ -48,7 +51,7 @@ class LayeredScene {
             p.setRenderHint(QPainter::Antialiasing, true);
             p.setRenderHint(QPainter::TextAntialiasing, true);
             p.translate(-area.topLeft());
-            paintItem(p, r, art);
+            paintItem(p, r, art, own_);
         }
         QPainter onto(&img_);
         onto.drawImage(area.topLeft(), layer);
@@ -65,17 +68,18 @@ class LayeredScene {
     static constexpr int kMargin = 6;
     QImage& img_;
     SceneInk* ink_;
+    const ShapeTable* own_;
 };
 
 }  // namespace
 
-void paintItem(QPainter& p, const QRectF& r, const ItemArt& art) {
+void paintItem(QPainter& p, const QRectF& r, const ItemArt& art, const ShapeTable* own) {
     if (art.shape.startsWith(QLatin1String("sign:"))) {
         paintSign(p, r, art.shape, art.glyph);
         return;
     }
     p.save();
-    if (!art.shape.isEmpty()) paintKitShape(p, r, art.shape, art.colour);
+    if (!art.shape.isEmpty()) paintShape(own, p, r, art.shape, art.colour);
     if (!art.glyph.isEmpty()) {
         // Several glyphs share the rectangle side by side; a glyph is one grapheme, so
         // sequences joined by ZWJ or carrying a skin tone stay one picture.
@@ -107,7 +111,7 @@ QImage paintScene(const TopicDefinition& d, const SceneArt& art, bool christianW
         for (const FieldArt& f : art.fields)
             shaded(p, px(f.left, f.top, f.width, f.height), f.colour);
     }
-    LayeredScene scene(img, ink);
+    LayeredScene scene(img, ink, shapesFor(d.PageName));
     for (const auto& [place, thing] : art.decor)
         scene.draw(px(place.left(), place.top(), place.width(), place.height()), thing,
                    SceneInk::kGround);

@@ -49,10 +49,8 @@ struct TopicSentenceArt {
     const SentenceArt* picture(int n, bool variant) const;
 };
 
-// By the topic's Folder; null when the topic has no sentence art yet.
-const TopicSentenceArt* sentenceArtFor(const QString& folder);
 
 // The picture at the size of the sentences page's picture boxes (4110 x 2970 twips).
-QImage paintSentencePicture(const SentenceArt& art);
+QImage paintSentencePicture(const SentenceArt& art, const ShapeTable* own = nullptr);
 
 }  // namespace tam::content

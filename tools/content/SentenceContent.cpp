@@ -3,6 +3,7 @@
 
 #include "content/Contributors.h"
 #include "content/SentenceArt.h"
+#include "content/TopicArt.h"
 #include "engine/SentenceVariants.h"
 #include "engine/SentencesActivity.h"
 #include "topics/TopicRegistry.h"
@@ -39,7 +40,7 @@ void addTopicSentences(Catalogue& c, const TopicDefinition& d) {
         const std::vector<const SentencePair*> pairs = SentencesActivity::shownPairs(d, christian);
         const int count = static_cast<int>(pairs.size());
         for (bool us : {false, true}) {
-            const SentenceVariants v(d.Folder, us, christian);
+            const SentenceVariants v(d, us, christian);
             auto statement = [&](int n) {
                 return SentencesActivity::statementText(*pairs[size_t(n)], us, christian);
             };
@@ -65,11 +66,12 @@ void addTopicSentences(Catalogue& c, const TopicDefinition& d) {
 
     const TopicSentenceArt* art = sentenceArtFor(d.Folder);
     if (!art) return;
+    const ShapeTable* own = shapesFor(d.PageName);
     for (const auto& [name, which] : pictures) {
         const SentenceArt* picture = art->picture(which.first, which.second);
         if (!picture) continue;
         const SentenceArt copy = *picture;  // drawn on a worker thread
-        c.addPicture(name, [copy] { return paintSentencePicture(copy); });
+        c.addPicture(name, [copy, own] { return paintSentencePicture(copy, own); });
     }
 }
 

@@ -42,7 +42,7 @@ void writing(QPainter& p, const QRectF& r, const QString& text, const QColor& in
 
 }  // namespace
 
-QImage paintSentencePicture(const SentenceArt& art) {
+QImage paintSentencePicture(const SentenceArt& art, const ShapeTable* own) {
     QImage img(toPixels(kWidth), toPixels(kHeight), QImage::Format_RGB32);
     img.fill(QColor(250, 248, 240));
     QPainter p(&img);
@@ -54,7 +54,7 @@ QImage paintSentencePicture(const SentenceArt& art) {
         if (t.art.shape == QLatin1String("writing"))
             writing(p, px(t.place), t.art.glyph, t.art.colour);
         else
-            paintItem(p, px(t.place), t.art);
+            paintItem(p, px(t.place), t.art, own);
     }
     return img;
 }

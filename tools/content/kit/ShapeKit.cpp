@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QLinearGradient>
 
-#include "content/TopicArt.h"
 #include "content/kit/People.h"
+#include "content/kit/SignPainter.h"
 
 namespace tam::content {
 
@@ -41,7 +41,7 @@ const std::map<QString, ShapeFamilyPainter>& families() {
 
 struct Kit {
     ShapeTable shapes;
-    QStringList twice;  // names two tables give: the second would be lost
+    QStringList twice;  // names two themes give: the second would be lost
 };
 
 const Kit& kitTables() {
@@ -57,8 +57,7 @@ const Kit& kitTables() {
         add(streetShapes(), QStringLiteral("the street shapes"));
         add(peopleShapes(), QStringLiteral("the people"));
         add(homeShapes(), QStringLiteral("the home shapes"));
-        for (const TopicArt& t : topicArtTable())
-            if (t.shapes) add(t.shapes(), t.pageName);
+        add(musicShapes(), QStringLiteral("the music shapes"));
         return k;
     }();
     return kit;
@@ -85,6 +84,17 @@ bool paintKitShape(QPainter& p, const QRectF& r, const QString& name, const QCol
     return true;
 }
 
+bool paintShape(const ShapeTable* own, QPainter& p, const QRectF& r, const QString& name,
+                const QColor& c) {
+    if (own) {
+        if (auto it = own->find(name); it != own->end()) {
+            it->second(p, r, c);
+            return true;
+        }
+    }
+    return paintKitShape(p, r, name, c);
+}
+
 bool isKitShape(const QString& name) {
     if (kit().count(name)) return true;
     const qsizetype colon = name.indexOf(QLatin1Char(':'));
@@ -107,6 +117,14 @@ void shaded(QPainter& p, const QRectF& r, const QColor& c) {
     g.setColorAt(0, c.lighter(112));
     g.setColorAt(1, c.darker(112));
     p.fillRect(r, g);
+}
+
+void planks(QPainter& p, const QRectF& r, const QColor& c, int rails) {
+    p.setPen(QPen(c.darker(160), 1));
+    p.setBrush(c);
+    const qreal rh = r.height() / (rails * 2.0);
+    for (int i = 0; i < rails; ++i)
+        p.drawRect(QRectF(r.left(), r.top() + rh * (i * 2 + 0.5), r.width(), rh));
 }
 
 void outlineBox(QPainter& p, const QRectF& r, const QColor& fill, qreal radius) {

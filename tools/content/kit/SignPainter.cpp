@@ -4,6 +4,8 @@
 #include <QPolygonF>
 #include <QtMath>
 
+#include "content/kit/SignPainter.h"
+
 #include "content/SceneArt.h"
 
 namespace tam::content {

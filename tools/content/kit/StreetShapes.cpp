@@ -96,6 +96,24 @@ void star(QPainter& p, QPointF c, qreal radius) {
 
 ShapeTable streetShapes() {
     return {
+        {QStringLiteral("fence"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             planks(p, r, c, 2);
+             p.setPen(QPen(c.darker(150), 1));
+             p.setBrush(c.darker(110));
+             for (qreal x = r.left(); x < r.right() - 3; x += 30)
+                 p.drawRect(QRectF(x, r.top(), 5, r.height()));
+         }},
+        {QStringLiteral("bush"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(140), 1));
+             p.setBrush(c);
+             p.drawEllipse(QRectF(r.left(), r.top() + h * 0.3, w * 0.55, h * 0.7));
+             p.drawEllipse(QRectF(r.left() + w * 0.45, r.top() + h * 0.3, w * 0.55, h * 0.7));
+             p.setBrush(c.lighter(115));
+             p.drawEllipse(QRectF(r.left() + w * 0.2, r.top(), w * 0.6, h * 0.75));
+         }},
         {QStringLiteral("road"),
          [](QPainter& p, const QRectF& r, const QColor&) {
              p.setPen(Qt::NoPen);

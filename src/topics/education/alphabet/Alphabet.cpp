@@ -37,11 +37,22 @@ QString letter(int item) {
     return QString(QChar(kFirstCode + item));
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.questions = {{pairOf(0, 1), "a"}};
+    v.rightAnswers = {{any(), "a"}};
+    v.wrongAnswers = {{pairOf(0, 1), "b", kAlways, K}, {any(), "a", kAlways, K}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Alphabet");
     d.TopicIndex = 35;
     d.MenuTitle = {TopicGroup::Education, 5700, 2700, s("The Alphabet"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Alphabet");
     d.Folder = s("Alphabet");
     d.SoundStem = s("Alphabet");

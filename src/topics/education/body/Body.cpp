@@ -39,11 +39,30 @@ ItemMarker tipAt(int x, int y, ItemMarker::Points points) {
     return record::arrow(x, y, points);
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(2), "a"}, {only(nums({1, 3})), "b"}};
+    v.equivalents = {{ordered(0, 8)}};
+    v.wrongAnswers = {
+        {ordered(0, 8), "", kAlways, Q},
+        {pairOf(0, 2), "a", kAlways, K},
+        {pairOf(1, 3), "a", kAlways, K},
+        {pairOf(0, 1), "b", kAlways, K},
+        {pairOf(2, 3), "b", kAlways, K},
+        {pairOf(0, 3), "b", kAlways, K},
+        {pairOf(1, 2), "b", kAlways, K},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Body");
     d.TopicIndex = 17;
     d.MenuTitle = {TopicGroup::Education, 5700, 5235, s("The Body"), {}, 2, true};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Body");
     d.Folder = s("Body");
     d.SoundStem = s("Body");

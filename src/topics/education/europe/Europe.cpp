@@ -17,11 +17,29 @@ bool takesThe(int item) {
     return item == 6 || item == 19 || item == 21;
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(span(3, 5)), "a"}};
+    v.questions = {{both(span(2, 5)), "a"}};
+    v.equivalents = {{ordered(5, 1)}};
+    v.rightAnswers = {{only(span(2, 8)), "b"}};
+    v.wrongAnswers = {
+        {only(span(0, 1)), "", kAlways, Q},
+        {ordered(5, 1), "b", kAlways, Q},
+        {both(span(2, 5)), "a", kAlways, K},
+        {any(), "b", kAlways, Q},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Europe");
     d.TopicIndex = 18;
     d.MenuTitle = {TopicGroup::Education, 5700, 5790, s("Europe"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Europe");
     d.Folder = s("Europe");
     d.SoundStem = s("Europe");

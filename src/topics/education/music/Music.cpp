@@ -13,11 +13,26 @@ using record::word;
 
 constexpr int kItems = 24;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.rightAnswers = {{any(), "a", kBritish}};
+    v.wrongAnswers = {
+        {pairOf(5, 6), "b", kBritish, Q},
+        {split(span(0, 4), span(5, 8)), "", kAmerican, Q},
+        {split(span(0, 4), span(5, 8)), "a", kBritish, Q},
+        {any(), "", kAlways, K},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Musical");
     d.TopicIndex = 20;
     d.MenuTitle = {TopicGroup::Education, 5700, 6900, s("Music"), {}, 1, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Music");
     d.Folder = s("Music");
     d.SoundStem = s("Music");

@@ -130,11 +130,28 @@ constexpr int kHundredAndTwenty = 44;
 constexpr int kTwoThousand = 47;
 constexpr int kMillion = 48;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(span(1, 6)), "a", kBritish}};
+    v.questions = {{both(span(0, 3)), "a", kBritish}, {pairOf(5, 6), "a", kBritish}};
+    v.wrongAnswers = {
+        {pairOf(5, 6), "a", kBritish, K},
+        {pairOf(5, 6), "", kAlways, K},
+        {clicked(~nums({5, 6})), "", kAlways, K},
+        {only(span(7, 8)), "", kAlways, K},
+        {any(), "", kAlways, Q},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Numbers");
     d.TopicIndex = 13;
     d.MenuTitle = {TopicGroup::Education, 5700, 2160, s("Numbers"), {}, 1, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Numbers");
     d.Folder = s("Numbers");
     d.SoundStem = s("Numbers");

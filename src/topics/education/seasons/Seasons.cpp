@@ -61,12 +61,25 @@ const char* const kCaptionTips[5][4] = {
 // The text colour of each group's captions on the hot spots.
 const QColor kGroupColours[4] = {QColor(), bgr(0x00800000), bgr(0x00006000), bgr(0x00000080)};
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.pictures = {{only(0), "a", kNoChristian}, {only(nums({2, 7})), "a", kAmerican}};
+    v.statements = {{only(0), "a", kNoChristian}};
+    v.questions = {{only(0), "a", kNoChristian}};
+    v.rightAnswers = {{only(0), "a", kNoChristian}};
+    v.wrongAnswers = {{only(0), "a", kNoChristian, Q}, {any(), "", kAlways, Q}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Seasons");
     d.TopicIndex = 16;
     d.MenuTitle = {TopicGroup::Education, 5700, 4320, s("  Seasons, Months,  Days and Dates"),
                        {}, 1, true};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Seasons, Months, Days and Dates");
     d.Folder = s("Seasons");
     d.SoundStem = s("Seasons");

@@ -22,12 +22,33 @@ struct Size {
 constexpr Size kSizes[5] = {{1500, 1500}, {1600, 1600}, {1800, 1560}, {2000, 1250}, {2100, 1200}};
 constexpr int kColumn = 2300, kRowHeight = 2050, kTop = 250;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(nums({1, 3, 5, 7})), "a"}};
+    v.questions = {
+        {pairOf(0, 1), "a"},
+        {pairOf(2, 3), "a"},
+        {pairOf(4, 5), "a"},
+        {pairOf(6, 7), "a"},
+    };
+    v.wrongAnswers = {
+        {pairOf(0, 1), "a", kAlways, K},
+        {pairOf(2, 3), "a", kAlways, K},
+        {pairOf(4, 5), "a", kAlways, K},
+        {pairOf(6, 7), "a", kAlways, K},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Shape");
     d.TopicIndex = 14;
     d.MenuTitle = {TopicGroup::Education, 5700, 3240, s("Shape and Colour"),
                        s("Shape and Color"), 2, true};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Shape and Colour");
     d.WindowCaptionUS = s("Tamberlin - Shape and Color");
     d.Folder = s("Shape");

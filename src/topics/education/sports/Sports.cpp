@@ -17,11 +17,43 @@ constexpr int kDiving = 6;
 constexpr int kColumns = 6;
 constexpr int kCellWidth = 2320, kCellHeight = 1840;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(8), "c"}, {only(span(5, 7)), "b"}};
+    v.questions = {{both(span(4, 7)), "a"}, {pairOf(7, 8), "b"}};
+    v.equivalents = {
+        {ordered(bit(0), nums({5, 6}))},
+        {ordered(1, 4)},
+        {ordered(bit(2), nums({7, 8}))},
+        {ordered(4, 1)},
+        {ordered(7, 2)},
+    };
+    v.rightAnswers = {{any(), "a"}};
+    v.wrongAnswers = {
+        {both(span(4, 7)), "b", kAlways, K},
+        {pairOf(7, 8), "c", kAlways, K},
+        {both(span(0, 3)), "", kAlways, K},
+        {ordered(0, 5), "c", kAlways, Q},
+        {ordered(2, 8), "c", kAlways, Q},
+        {ordered(0, 6), "d", kAlways, Q},
+        {ordered(1, 4), "a", kAlways, Q},
+        {ordered(2, 7), "a", kAlways, Q},
+        {ordered(4, 1), "a", kAlways, Q},
+        {ordered(7, 2), "a", kAlways, Q},
+        {ordered(span(0, 3), span(4, 8)), "b", kAlways, Q},
+        {any(), "a", kAlways, Q},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Sport");
     d.TopicIndex = 22;
     d.MenuTitle = {TopicGroup::Education, 5700, 8010, s("Sports"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Sports");
     d.Folder = s("Sport");
     d.SoundStem = s("Sport");

@@ -19,11 +19,21 @@ const std::vector<std::vector<int>> kRows = {
 constexpr int kTileWidth = 2400, kTileHeight = 1900, kStep = 2700, kRowStep = 2100;
 constexpr int kFirstLeft = 270, kFirstTop = 180;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.pictures = {{only(2), "a", kAmerican}};
+    v.rightAnswers = {{any(), "a", kBritish}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Subjects");
     d.TopicIndex = 12;
     d.MenuTitle = {TopicGroup::Education, 5700, 1620, s("School Subjects"), {}, 1, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - School Subjects");
     d.Folder = s("Subjects");
     d.SoundStem = s("Subjects");

@@ -38,11 +38,21 @@ SentencePair both(const char* statement, const char* question, const char* state
     return p;
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.pictures = {{only(nums({2, 3})), "a", kAmerican}};
+    v.wrongAnswers = {{any(), "", kAlways, Q}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Time");
     d.TopicIndex = 15;
     d.MenuTitle = {TopicGroup::Education, 5700, 3780, s("Time and Weather"), {}, 1, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Time and Weather");
     d.Folder = s("Time");
     d.SoundStem = s("Time");

@@ -12,11 +12,25 @@ using record::word;
 
 constexpr int kItems = 35;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(nums({3, 6})), "a"}};
+    v.wrongAnswers = {
+        {pairOf(2, 3), "a", kAlways, Q},
+        {pairOf(5, 6), "a", kAlways, Q},
+        {any(), "", kAlways, Q},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("World");
     d.TopicIndex = 19;
     d.MenuTitle = {TopicGroup::Education, 5700, 6345, s("The World"), {}, 2, true};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The World");
     d.Folder = s("World");
     d.SoundStem = s("World");

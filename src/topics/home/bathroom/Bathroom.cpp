@@ -30,11 +30,22 @@ ItemMarker cutOut(int left, int top, int width, int height) {
     return m;
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(1), "a"}};
+    v.questions = {{pairOf(0, 1), "a"}};
+    v.wrongAnswers = {{pairOf(0, 1), "a", kAlways, K}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Bathroom");
     d.TopicIndex = 0;
     d.MenuTitle = {TopicGroup::Home, 1320, 4530, s("The Bathroom"), {}, 2, true};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Bathroom");
     d.Folder = s("Bathroom");
     d.SoundStem = s("Bath");

@@ -22,11 +22,26 @@ const QColor kRed = bgr(0x000000FF);
 const QColor kYellow = bgr(0x0000FFFF);
 const QColor kBlack = bgr(0x00000000);
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.equivalents = {{ordered(0, 4)}};
+    v.rightAnswers = {{only(span(3, 8)), "a"}};
+    v.wrongAnswers = {
+        {ordered(0, 4), "", kAlways, Q},
+        {only(span(0, 2)), "", kAlways, Q},
+        {any(), "a", kAlways, Q},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Bedroom");
     d.TopicIndex = 3;
     d.MenuTitle = {TopicGroup::Home, 1350, 3840, s("The Bedroom"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Bedroom");
     d.Folder = s("Bedroom");
     d.SoundStem = s("Bedroom");

@@ -21,11 +21,20 @@ const QColor kDarkBlue = bgr(0x00C00000);
 const QColor kBlue = bgr(0x00FF0000);
 const QColor kRed = bgr(0x000000FF);
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.wrongAnswers = {{any(), "", kAlways, Q}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("DiningRoom");
     d.TopicIndex = 4;
     d.MenuTitle = {TopicGroup::Home, 1350, 3150, s("The Dining Room"), {}, 1, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Dining Room");
     d.Folder = s("DiningRoom");
     d.SoundStem = s("DiningRoom");

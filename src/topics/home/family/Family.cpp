@@ -77,11 +77,22 @@ const HotSpot& hotSpot(int index) {
     return kHotSpots[0];
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(nums({2, 3, 5}) | span(7, 8)), "c"}};
+    v.rightAnswers = {{any(), "a"}};
+    v.wrongAnswers = {{clicked(bit(0)), "c", kAlways, K}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Family");
     d.TopicIndex = 5;
     d.MenuTitle = {TopicGroup::Home, 1350, 5220, s("The Family"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Family");
     d.Folder = s("Family");
     d.SoundStem = s("Family");

@@ -23,12 +23,27 @@ ItemMarker ring(int left, int top, int width, int height, QColor colour) {
                            ItemMarker::ShapeKind::RoundedRectangle);
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(nums({2, 7})), "a"}};
+    v.questions = {{pairOf(0, 3), "a"}, {pairOf(1, 2), "a"}, {pairOf(6, 7), "a"}};
+    v.wrongAnswers = {
+        {pairOf(0, 3), "a", kAlways, K},
+        {pairOf(1, 2), "a", kAlways, K},
+        {pairOf(6, 7), "a", kAlways, K},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("House");
     d.TopicIndex = 7;
     d.MenuTitle = {TopicGroup::Home, 1350, 1080, s("House and Garden"),
                        s("House and Yard"), 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - House and Garden");
     d.WindowCaptionUS = s("Tamberlin - House and Yard");
     d.Folder = s("House");

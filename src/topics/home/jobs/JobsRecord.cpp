@@ -26,6 +26,7 @@ TopicDefinition jobsDefinition(const JobsPage& page) {
     d.PageName = page.PageName;
     d.TopicIndex = page.TopicIndex;
     d.MenuTitle = page.MenuTitle;
+    d.SentenceVariants = page.SentenceVariants;
     d.WindowCaption = page.WindowCaption;
     d.Folder = page.Folder;
     d.SoundStem = page.Folder;

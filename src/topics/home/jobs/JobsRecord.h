@@ -13,6 +13,7 @@ struct JobsPage {
     QString PageName;
     int TopicIndex = 0;
     tam::MenuTitle MenuTitle;
+    SentenceVariantTable SentenceVariants;
     QString WindowCaption;
     QString Folder;  // also the sound stem
     tam::Backgrounds Backgrounds;

@@ -13,11 +13,20 @@ using record::word;
 
 constexpr int kPriest = 16;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.rightAnswers = {{any(), "a"}};
+    return v;
+}
+
 TopicDefinition make() {
     jobs::JobsPage p;
     p.PageName = s("Jobs1");
     p.TopicIndex = 8;
     p.MenuTitle = {TopicGroup::Home, 1350, 6600, s("Jobs 1"), {}, 2, false};
+    p.SentenceVariants = sentenceVariants();
     p.WindowCaption = s("Tamberlin - Occupations (1)");
     p.Folder = s("Jobs1");
     p.Backgrounds.base = s("Jobs1\\Background.bmp");

@@ -11,11 +11,21 @@ using record::pair;
 using record::s;
 using record::word;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.pictures = {{only(4), "a", kAmerican}};
+    v.rightAnswers = {{any(), "a"}};
+    return v;
+}
+
 TopicDefinition make() {
     jobs::JobsPage p;
     p.PageName = s("Jobs2");
     p.TopicIndex = 9;
     p.MenuTitle = {TopicGroup::Home, 1350, 7305, s("Jobs 2"), {}, 2, false};
+    p.SentenceVariants = sentenceVariants();
     p.WindowCaption = s("Tamberlin - Occupations (2)");
     p.Folder = s("Jobs2");
     p.Backgrounds.base = s("Jobs2\\Background.bmp");

@@ -11,11 +11,20 @@ using record::pair;
 using record::s;
 using record::word;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.rightAnswers = {{any(), "a"}};
+    return v;
+}
+
 TopicDefinition make() {
     jobs::JobsPage p;
     p.PageName = s("Jobs3");
     p.TopicIndex = 10;
     p.MenuTitle = {TopicGroup::Home, 1350, 8010, s("Jobs 3"), {}, 2, false};
+    p.SentenceVariants = sentenceVariants();
     p.WindowCaption = s("Tamberlin - Occupations (3)");
     p.Folder = s("Jobs3");
     p.Backgrounds.base = s("Jobs3\\Background.bmp");

@@ -9,11 +9,21 @@ namespace {
 using record::arrow;
 using record::s;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.questions = {{pairOf(3, 6), "a", kBritish}};
+    v.wrongAnswers = {{any(), "", kAlways, Q}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Kitchen");
     d.TopicIndex = 2;
     d.MenuTitle = {TopicGroup::Home, 1350, 2460, s("The Kitchen"), {}, 1, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Kitchen");
     d.Folder = s("Kitchen");
     d.SoundStem = s("Kitchen");

@@ -21,11 +21,21 @@ const QColor kYellow = bgr(0x0000FFFF);
 const QColor kRed = bgr(0x000000FF);
 const QColor kBlack = bgr(0x00000000);
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.questions = {{pairOf(0, 3), "a"}, {both(nums({1, 4, 7})), "a"}};
+    v.wrongAnswers = {{pairOf(0, 3), "a", kAlways, K}, {both(nums({1, 4, 7})), "a", kAlways, K}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("LivingRoom");
     d.TopicIndex = 1;
     d.MenuTitle = {TopicGroup::Home, 1350, 1770, s("The Living Room"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Living Room");
     d.Folder = s("Living");
     d.SoundStem = s("Living");

@@ -70,12 +70,33 @@ HotSpot fitted(int item) {
     return p;
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(nums({2, 6})), "a"}};
+    v.questions = {
+        {pairOf(0, 2), "a"},
+        {pairOf(1, 3), "a"},
+        {pairOf(4, 6), "a"},
+        {pairOf(5, 7), "a"},
+    };
+    v.wrongAnswers = {
+        {pairOf(0, 2), "a", kAlways, K},
+        {pairOf(1, 3), "a", kAlways, K},
+        {pairOf(4, 6), "a", kAlways, K},
+        {pairOf(5, 7), "a", kAlways, K},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Clothes");
     d.TopicIndex = 25;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 2970, s("The Clothes Shop"),
                        s("The Clothes Store"), 2, true};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Clothes Shop");
     d.WindowCaptionUS = s("Tamberlin - The Clothes Store");
     d.Folder = s("Clothes");

@@ -18,11 +18,20 @@ constexpr int kTopFloor = 21, kMiddleFloor = 22, kBasement = 23;
 // The DIY department's short name, asked in the prompt and in Writing.
 const char* const kDiyShort = "the DIY department";
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.wrongAnswers = {{only(nums({2, 5, 6})), "", kAlways, Q}, {any(), "", kAlways, K}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("DepStore");
     d.TopicIndex = 32;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 2340, s("The Department Store"), {}, 1, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Department Store");
     d.Folder = s("DepStore");
     d.SoundStem = s("DepStore");

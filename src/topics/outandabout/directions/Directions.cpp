@@ -19,11 +19,23 @@ QString subjectOf(const QString& sentence) {
     return QStringLiteral("They're ");
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.pictures = {{only(4), "a", kAmerican}};
+    v.statements = {{only(7), "a"}};
+    v.questions = {{pairOf(6, 7), "a"}};
+    v.wrongAnswers = {{pairOf(6, 7), "a", kAlways, K}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Going");
     d.TopicIndex = 34;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 6120, s("Directions"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Directions");
     d.Folder = s("Going");
     d.SoundStem = s("Going");

@@ -16,11 +16,20 @@ constexpr quint32 kYellow = 0x0000FFFF;
 constexpr quint32 kBlue = 0x00FF0000;
 constexpr quint32 kNavy = 0x00800000;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.rightAnswers = {{any(), "a"}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Farm");
     d.TopicIndex = 31;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 7380, s("On the Farm"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - On the Farm");
     d.Folder = s("Farm");
     d.SoundStem = s("Farm");

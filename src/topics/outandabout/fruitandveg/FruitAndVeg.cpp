@@ -12,11 +12,23 @@ using record::word;
 
 constexpr int kItems = 31;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(5), "b"}};
+    v.questions = {{pairOf(4, 5), "b"}};
+    v.rightAnswers = {{any(), "a"}};
+    v.wrongAnswers = {{both(span(4, 5)), "b", kAlways, K}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("FruitAndVeg");
     d.TopicIndex = 28;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 3600, s("Fruit and Vegetables"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Fruit and Vegetables");
     d.Folder = s("FruitAndVeg");
     d.SoundStem = s("FruitAndVeg");

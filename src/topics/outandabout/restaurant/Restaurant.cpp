@@ -146,11 +146,21 @@ const QPoint kWritingFrame(5580, 3240);
 
 constexpr int kBoiledEgg = 26, kFriedEgg = 35;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.pictures = {{only(4), "a", kAmerican}};
+    v.rightAnswers = {{any(), "a", kBritish}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("FoodAndDrink");
     d.TopicIndex = 29;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 4230, s("The Restaurant"), {}, 1, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Restaurant");
     d.Folder = s("FoodAndDrink");
     d.SoundStem = s("FoodAndDrink");

@@ -92,11 +92,27 @@ ItemPoolDef pool(bool american) {
                     : ItemPoolDef{0, kItems, {37, 38, 39, 40, 41}};
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.pictures = {{only(nums({0, 6, 7})), "a", kAmerican}};
+    v.statements = {{only(nums({1, 3, 5})), "a"}};
+    v.questions = {{pairOf(0, 1), "a"}, {pairOf(2, 3), "a"}, {pairOf(4, 5), "a"}};
+    v.wrongAnswers = {
+        {pairOf(0, 1), "a", kAlways, K},
+        {pairOf(2, 3), "a", kAlways, K},
+        {pairOf(4, 5), "a", kAlways, K},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Road");
     d.TopicIndex = 30;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 6750, s("On the Road"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - On the Road");
     d.Folder = s("Road");
     d.SoundStem = s("Road");

@@ -67,11 +67,20 @@ HotSpot frontOf(const Shop& shop) {
     return {shop.item, left, kRowTop[shop.row], kFrontWidth, kFrontHeight};
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.wrongAnswers = {{any(), "", kAlways, Q}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Shops");
     d.TopicIndex = 23;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 1710, s("The Shops"), s("Stores"), 1, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Shops");
     d.WindowCaptionUS = s("Tamberlin - Stores");
     d.Folder = s("Shops");

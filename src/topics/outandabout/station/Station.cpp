@@ -12,12 +12,23 @@ using record::word;
 
 constexpr int kItems = 23;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(nums({4, 7})), "a", kBritish}};
+    v.questions = {{both(span(3, 4)), "a", kBritish}, {both(span(6, 7)), "a", kBritish}};
+    v.wrongAnswers = {{both(span(3, 4)), "a", kBritish, K}, {both(span(6, 7)), "a", kBritish, K}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Station");
     d.TopicIndex = 33;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 5490, s("The Railway Station"),
                        s("The Railroad Station"), 1, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Railway Station");
     d.WindowCaptionUS = s("Tamberlin - The Railroad Station");
     d.Folder = s("Station");

@@ -20,6 +20,18 @@ constexpr int kChurchSpots[] = {90, 98, 101, 102, 103};
 constexpr int kSilentWithoutChurch[] = {90, 98, 101, 103};
 
 // The one builder of both pages: the twin differs in its name, caption and scenes.
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.pictures = {{only(7), "a", kNoChristian}, {only(nums({4, 5})), "a", kAmerican}};
+    v.statements = {{only(7), "a", kNoChristian}};
+    v.questions = {{only(7), "a", kNoChristian}};
+    v.rightAnswers = {{only(7), "a", kNoChristian}};
+    v.wrongAnswers = {{clicked(bit(7)), "a", kNoChristian, K}};
+    return v;
+}
+
 TopicDefinition make(bool american) {
     TopicDefinition d;
     d.PageName = american ? s("Town_USA") : s("Town");
@@ -27,6 +39,7 @@ TopicDefinition make(bool american) {
     // The American page's title is the British one's, in its caption for American English.
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 1080, s("In Town"), s("Downtown"), american ? 1 : 2,
                    true};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = american ? s("Tamberlin - Downtown") : s("Tamberlin - In Town");
     d.Folder = s("Town");
     d.SoundStem = s("Town");

@@ -19,11 +19,21 @@ ItemMarker around(const HotSpot& h) {
     return m;
 }
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.pictures = {{any(), "a", kAmerican}};
+    v.wrongAnswers = {{ordered(span(4, 8), span(0, 3)), "a", kBritish, K}};
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Transport");
     d.TopicIndex = 26;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 4860, s("Transport"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Transport");
     d.Folder = s("Transport");
     d.SoundStem = s("Transport");

@@ -12,11 +12,28 @@ using record::word;
 constexpr int kItems = 26;
 constexpr int kEntrance = 25;
 
+// The sentences' variants: which pictures and recordings take a letter suffix.
+SentenceVariantTable sentenceVariants() {
+    using namespace variants;
+    SentenceVariantTable v;
+    v.statements = {{only(1), "b"}};
+    v.questions = {{pairOf(0, 1), "a"}};
+    v.rightAnswers = {{any(), "a"}};
+    v.wrongAnswers = {
+        {both(span(0, 1)), "b", kAlways, K},
+        {both(nums({0, 2, 7})), "", kAlways, K},
+        {both(span(5, 6)), "", kAlways, K},
+        {any(), "a", kAlways, Q},
+    };
+    return v;
+}
+
 TopicDefinition make() {
     TopicDefinition d;
     d.PageName = s("Zoo");
     d.TopicIndex = 27;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 8010, s("The Zoo"), {}, 2, false};
+    d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Zoo");
     d.Folder = s("Zoo");
     d.SoundStem = s("Zoo");

@@ -31,7 +31,7 @@ SentenceArt calculations() {
 SentenceArt drama() {
     SentenceArt a;
     a.fields = {{0, 0, 4110, 2100, QColor(120, 30, 40)}, {0, 2100, 4110, 870, kDesk}};
-    a.things = {{QRect(400, 150, 3310, 2650), shape("hobby theatre")}};
+    a.things = {{QRect(400, 150, 3310, 2650), shape("theatre stage")}};
     return a;
 }
 

@@ -10,14 +10,6 @@ namespace {
 
 const QColor kWood(150, 105, 60);
 
-void planks(QPainter& p, const QRectF& r, const QColor& c, int rails) {
-    p.setPen(QPen(c.darker(160), 1));
-    p.setBrush(c);
-    const qreal rh = r.height() / (rails * 2.0);
-    for (int i = 0; i < rails; ++i)
-        p.drawRect(QRectF(r.left(), r.top() + rh * (i * 2 + 0.5), r.width(), rh));
-}
-
 }  // namespace
 
 ShapeTable farmShapes() {
@@ -116,14 +108,6 @@ ShapeTable farmShapes() {
              p.drawLine(QPointF(r.right() - 2, r.top() + 2), QPointF(r.right() - 2, r.bottom()));
              p.drawLine(QPointF(r.left() + 2, r.bottom() - 2), QPointF(r.right() - 2, r.top() + 2));
          }},
-        {QStringLiteral("fence"),
-         [](QPainter& p, const QRectF& r, const QColor& c) {
-             planks(p, r, c, 2);
-             p.setPen(QPen(c.darker(150), 1));
-             p.setBrush(c.darker(110));
-             for (qreal x = r.left(); x < r.right() - 3; x += 30)
-                 p.drawRect(QRectF(x, r.top(), 5, r.height()));
-         }},
         {QStringLiteral("pond"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              p.setPen(QPen(QColor(110, 90, 60), 2));
@@ -149,16 +133,6 @@ ShapeTable farmShapes() {
              p.setPen(QPen(c.darker(130), 1.5));
              for (qreal y = r.top() + 3; y < r.bottom(); y += 5)
                  p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
-         }},
-        {QStringLiteral("bush"),
-         [](QPainter& p, const QRectF& r, const QColor& c) {
-             const qreal w = r.width(), h = r.height();
-             p.setPen(QPen(c.darker(140), 1));
-             p.setBrush(c);
-             p.drawEllipse(QRectF(r.left(), r.top() + h * 0.3, w * 0.55, h * 0.7));
-             p.drawEllipse(QRectF(r.left() + w * 0.45, r.top() + h * 0.3, w * 0.55, h * 0.7));
-             p.setBrush(c.lighter(115));
-             p.drawEllipse(QRectF(r.left() + w * 0.2, r.top(), w * 0.6, h * 0.75));
          }},
         {QStringLiteral("hills"),
          [](QPainter& p, const QRectF& r, const QColor& c) {

@@ -49,6 +49,7 @@ bool standsAlone(int item) {
 
 // A dish picture: the thing on a tablecloth, filling the frame's picture box.
 QImage paintDish(const ItemArt& art, bool onPlate) {
+    const ShapeTable* own = shapesFor(restaurantDefinition().PageName);
     const int side = toPixels(2655);
     QImage img(side, side, QImage::Format_RGB32);
     img.fill(QColor(250, 244, 228));
@@ -59,10 +60,10 @@ QImage paintDish(const ItemArt& art, bool onPlate) {
     const QRectF place(side * 0.12, side * 0.12, side * 0.76, side * 0.76);
     if (onPlate) {
         paintItem(p, QRectF(side * 0.04, side * 0.45, side * 0.92, side * 0.45),
-                  ItemArt{QString(), QStringLiteral("plate"), QColor()});
-        paintItem(p, place.adjusted(0, 0, 0, -side * 0.1), art);
+                  ItemArt{QString(), QStringLiteral("plate"), QColor()}, own);
+        paintItem(p, place.adjusted(0, 0, 0, -side * 0.1), art, own);
     } else {
-        paintItem(p, place, art);
+        paintItem(p, place, art, own);
     }
     return img;
 }

@@ -600,6 +600,34 @@ void keyboardStand(QPainter& p, const QRectF& r, const QColor&) {
 
 }  // namespace
 
+// A theatre: a stage between red curtains, an actor on it.
+void paintTheatreStage(QPainter& p, const QRectF& r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 20, 30));
+    p.drawRoundedRect(r, 6, 6);
+    p.setBrush(QColor(250, 220, 150));
+    p.drawRect(Frame{r}.box(0.2, 0.12, 0.6, 0.58));
+    p.setBrush(QColor(170, 110, 60));
+    p.drawRect(Frame{r}.box(0.12, 0.7, 0.76, 0.12));
+    p.setBrush(QColor(200, 30, 40));
+    for (qreal x : {0.05, 0.8}) {
+        QPainterPath c;
+        const QRectF s = Frame{r}.box(x, 0.05, 0.15, 0.8);
+        c.moveTo(s.topLeft());
+        c.lineTo(s.topRight());
+        c.quadTo(s.center(), x < 0.5 ? s.bottomRight() : s.bottomLeft());
+        c.lineTo(x < 0.5 ? s.bottomLeft() : s.bottomRight());
+        c.closeSubpath();
+        p.drawPath(c);
+    }
+    p.drawRect(Frame{r}.box(0.05, 0.03, 0.9, 0.1));
+    PersonLook actor;
+    actor.who = PersonLook::Who::Man;
+    actor.pose = PersonLook::Pose::Wave;
+    actor.top = QColor(60, 40, 120);
+    paintPerson(p, Frame{r}.box(0.52, 0.18, 0.22, 0.56), actor);
+}
+
 ShapeTable musicShapes() {
     return {
         {QStringLiteral("double bass"), &doubleBass},
@@ -634,6 +662,8 @@ ShapeTable musicShapes() {
         {QStringLiteral("cello and bow"), &celloAndBow},
         {QStringLiteral("played viola"), &playedViola},
         {QStringLiteral("riser"), &riser},
+        {QStringLiteral("theatre stage"),
+         [](QPainter& p, const QRectF& r, const QColor&) { paintTheatreStage(p, r); }},
     };
 }
 
