@@ -261,6 +261,9 @@ struct TopicDefinition {
     // a question besides its own; none by default.
     SentenceVariantTable SentenceVariants;
     tam::DialogPlacement DialogPlacement;
+    // Tags the content generator and the data checks ask about ("FamilyPersons": the hot
+    // spots repeat once per person; "ItemGroup": the items are asked by group;
+    // "AlphabetSong": the Song in place of Writing).
     std::vector<QString> PageFeatures;
     // Items whose recordings have a variant under a condition; none by default.
     std::vector<VariantRecording> VariantRecordings;

@@ -20,7 +20,7 @@ class ZooPage : public TopicActivityFixture {
     explicit ZooPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
         useGeneratedPictures();
-        open(zooDefinition(), makeZooRules());
+        open(zooDefinition());
     }
 
     // Answers the word asked right, then goes on as the learner would; the item asked.

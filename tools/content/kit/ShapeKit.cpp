@@ -119,6 +119,20 @@ void shaded(QPainter& p, const QRectF& r, const QColor& c) {
     p.fillRect(r, g);
 }
 
+void stroke(QPainter& p, QPointF a, QPointF b, qreal width, const QColor& c) {
+    p.setPen(QPen(c.darker(150), width + 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+}
+
+void bar(QPainter& p, QPointF a, QPointF b, qreal width, const QColor& c) {
+    p.setPen(QPen(c.darker(140), width + 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+}
+
 void planks(QPainter& p, const QRectF& r, const QColor& c, int rails) {
     p.setPen(QPen(c.darker(160), 1));
     p.setBrush(c);

@@ -43,7 +43,19 @@ QStringList kitShapesNamedTwice();
 // Every name the kit knows, for the checks (families as "name:").
 QStringList kitShapeNames();
 
-// Drawing helpers the themes share.
+// Drawing helpers the themes and the pages' own shapes share.
+// The point and the rectangle at fractions of r.
+inline QPointF at(const QRectF& r, qreal fx, qreal fy) {
+    return QPointF(r.left() + r.width() * fx, r.top() + r.height() * fy);
+}
+inline QRectF part(const QRectF& r, qreal fx, qreal fy, qreal fw, qreal fh) {
+    return QRectF(r.left() + r.width() * fx, r.top() + r.height() * fy, r.width() * fw,
+                  r.height() * fh);
+}
+// A thick round-ended line with a darker rim: `stroke` for rods and pencils, `bar` with a
+// lighter rim for rails and handles.
+void stroke(QPainter& p, QPointF a, QPointF b, qreal width, const QColor& c);
+void bar(QPainter& p, QPointF a, QPointF b, qreal width, const QColor& c);
 void shaded(QPainter& p, const QRectF& r, const QColor& c);
 void outlineBox(QPainter& p, const QRectF& r, const QColor& fill, qreal radius = 4);
 void knob(QPainter& p, QPointF c, qreal r);

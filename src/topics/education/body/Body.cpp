@@ -224,7 +224,6 @@ TopicDefinition make() {
         record::pair("He's got a long beard.", "Who's got a long beard?"),
         record::pair("She's wearing glasses.", "Who's wearing glasses?"),
     };
-    d.PageFeatures = {s("HiddenSpot")};
     return d;
 }
 

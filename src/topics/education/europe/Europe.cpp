@@ -119,7 +119,6 @@ TopicDefinition make() {
                       {ActivityDialog::QuizScore, -600},
                       {ActivityDialog::Writer, -600}};
     p.reviewLeft = 600;
-    d.PageFeatures = {s("MapLayout")};
     // The buttons in a column right of the map: Menu, Words, Sentences, Quiz, Writing, Test.
     d.ButtonPlaces = {{11880, 840},  {11880, 2280}, {11880, 6600},
                       {11880, 3720}, {11880, 5160}, {11880, 8040}};

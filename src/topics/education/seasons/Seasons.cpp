@@ -148,8 +148,7 @@ TopicDefinition make() {
         leaves,
         pair("Winter is the coldest season.", "What's the coldest season?"),
     };
-    d.PageFeatures = {s("ItemGroup"), s("WrongGroupHint"), s("PolishCaptionPictures"),
-                      s("ExtraTooltips")};
+    d.PageFeatures = {s("ItemGroup")};
     // A click in another group than the one asked says which group to look in (TopicSound 6
     // seasons, 7 months, 8 days, 9 dates).
     // The months, days and dates are the captions of their hot spots, coloured by group.

@@ -134,7 +134,6 @@ TopicDefinition make() {
         pair("That dress has red and white stripes.", "Which dress has red and white stripes?"),
         pair("That dress has black and white stripes.", "Which dress has black and white stripes?"),
     };
-    d.PageFeatures = {s("SameKindHint")};
     return d;
 }
 

@@ -141,7 +141,7 @@ TopicDefinition make() {
     d.WritingWordSeries = '4';
 
     for (const auto& pair : kSentences) d.SentencePairs.push_back({s(pair[0]), s(pair[1])});
-    d.PageFeatures = {s("FamilyPersons"), s("PolishCaptionPictures"), s("ExtraTooltips")};
+    d.PageFeatures = {s("FamilyPersons")};
     return d;
 }
 

@@ -251,7 +251,6 @@ TopicDefinition make() {
         {s("That's a carton of milk."), s("What's in the carton?")},
         {s("That's a tub of yogurt."), s("What's in the tub?")},
     };
-    d.PageFeatures = {s("MenuCard"), s("PolishCaptionPictures"), s("ExtraTooltips")};
     return d;
 }
 

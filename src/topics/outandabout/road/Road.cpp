@@ -172,7 +172,6 @@ TopicDefinition make() {
         pair("You might see wild animals here.", "Where might you see wild animals?"),
         pair("You might see old people here.", "Where might you see old people?"),
     };
-    d.PageFeatures = {s("SignVariety")};
     return d;
 }
 

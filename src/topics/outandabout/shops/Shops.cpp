@@ -166,7 +166,6 @@ TopicDefinition make() {
     };
     // The supermarket lies low in the scene: its review box stands higher, clear of it.
     d.DialogPlacement.reviewTop = {{kSupermarket, 5505}};
-    d.PageFeatures = {s("ShopSign")};
     return d;
 }
 

@@ -310,7 +310,6 @@ TopicDefinition make(bool american) {
         {s("They're going to church."), s("Who's going to church?"), QString(), QString(),
          s("They're chatting."), s("Who's chatting?")},
     };
-    d.PageFeatures = {s("ChurchRule")};
     return d;
 }
 

@@ -118,17 +118,11 @@ TopicDefinition make() {
     return d;
 }
 
-class ZooRules : public TopicRules {};
-
 }  // namespace
 
 const TopicDefinition& zooDefinition() {
     static const TopicDefinition d = make();
     return d;
-}
-
-std::unique_ptr<TopicRules> makeZooRules() {
-    return std::make_unique<ZooRules>();
 }
 
 }  // namespace tam

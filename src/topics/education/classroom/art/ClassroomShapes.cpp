@@ -8,22 +8,6 @@ namespace tam::content {
 
 namespace {
 
-QPointF at(const QRectF& r, qreal fx, qreal fy) {
-    return QPointF(r.left() + r.width() * fx, r.top() + r.height() * fy);
-}
-
-QRectF part(const QRectF& r, qreal fx, qreal fy, qreal fw, qreal fh) {
-    return QRectF(r.left() + r.width() * fx, r.top() + r.height() * fy, r.width() * fw,
-                  r.height() * fh);
-}
-
-void stroke(QPainter& p, QPointF a, QPointF b, qreal width, const QColor& c) {
-    p.setPen(QPen(c.darker(150), width + 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(a, b);
-    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(a, b);
-}
-
 // A pencil lying from a to b: painted wood, a sharpened tip at b.
 void pencil(QPainter& p, QPointF a, QPointF b, qreal width, const QColor& c) {
     const QPointF d = b - a;

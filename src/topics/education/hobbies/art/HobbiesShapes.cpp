@@ -11,11 +11,6 @@ ShapeTable hobbiesShapes();
 
 namespace {
 
-QRectF part(const QRectF& r, qreal x, qreal y, qreal w, qreal h) {
-    return QRectF(r.left() + r.width() * x, r.top() + r.height() * y, r.width() * w,
-                  r.height() * h);
-}
-
 void glyphIn(QPainter& p, const QRectF& r, const char* utf8) {
     QFont f(QStringLiteral("Noto Color Emoji"));
     f.setPixelSize(std::max(6, int(std::min(r.width(), r.height()) * 0.92)));

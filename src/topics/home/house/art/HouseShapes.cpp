@@ -23,15 +23,6 @@ using house::climbingBranches;
 using house::kCanHandle;
 using house::kDoorHandle;
 
-QPointF at(const QRectF& r, qreal fx, qreal fy) {
-    return QPointF(r.left() + r.width() * fx, r.top() + r.height() * fy);
-}
-
-QRectF part(const QRectF& r, qreal fx, qreal fy, qreal fw, qreal fh) {
-    return QRectF(r.left() + r.width() * fx, r.top() + r.height() * fy, r.width() * fw,
-                  r.height() * fh);
-}
-
 void bricks(QPainter& p, const QRectF& r, const QColor& c) {
     p.fillRect(r, c);
     p.setPen(QPen(c.lighter(135), 1));

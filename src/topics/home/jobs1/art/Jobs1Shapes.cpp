@@ -11,10 +11,6 @@ namespace {
 
 using Pose = PersonLook::Pose;
 
-QRectF part(const QRectF& r, qreal x, qreal y, qreal w, qreal h) {
-    return QRectF(r.left() + r.width() * x, r.top() + r.height() * y, r.width() * w,
-                  r.height() * h);
-}
 
 // A hand closed round a thing it holds, drawn over the thing.
 void hand_(QPainter& p, QPointF at, const QColor& skin, qreal size) {

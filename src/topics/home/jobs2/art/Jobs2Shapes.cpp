@@ -11,11 +11,6 @@ namespace {
 
 using Pose = PersonLook::Pose;
 
-QRectF part(const QRectF& r, qreal x, qreal y, qreal w, qreal h) {
-    return QRectF(r.left() + r.width() * x, r.top() + r.height() * y, r.width() * w,
-                  r.height() * h);
-}
-
 // A surgeon's mask over the lower face.
 void mask(QPainter& p, const QRectF& hd, const QColor& c) {
     p.save();

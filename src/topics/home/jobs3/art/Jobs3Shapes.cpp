@@ -11,11 +11,6 @@ namespace {
 
 using Pose = PersonLook::Pose;
 
-QRectF part(const QRectF& r, qreal x, qreal y, qreal w, qreal h) {
-    return QRectF(r.left() + r.width() * x, r.top() + r.height() * y, r.width() * w,
-                  r.height() * h);
-}
-
 // The tall dark helmet of a British policeman, its badge in front.
 void custodianHelmet(QPainter& p, const QRectF& hd) {
     p.save();

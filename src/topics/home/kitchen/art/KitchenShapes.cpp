@@ -8,22 +8,6 @@ namespace tam::content {
 
 namespace {
 
-QPointF at(const QRectF& r, qreal fx, qreal fy) {
-    return QPointF(r.left() + r.width() * fx, r.top() + r.height() * fy);
-}
-
-QRectF part(const QRectF& r, qreal fx, qreal fy, qreal fw, qreal fh) {
-    return QRectF(r.left() + r.width() * fx, r.top() + r.height() * fy, r.width() * fw,
-                  r.height() * fh);
-}
-
-void bar(QPainter& p, QPointF a, QPointF b, qreal width, const QColor& c) {
-    p.setPen(QPen(c.darker(140), width + 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(a, b);
-    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(a, b);
-}
-
 // A kitchen chair seen from the side: the back rises over the back leg, the seat reaches
 // to the front leg. The back stands at the left when the chair faces right.
 void sideChair(QPainter& p, const QRectF& r, const QColor& c, bool facingRight) {

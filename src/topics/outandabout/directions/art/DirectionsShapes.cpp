@@ -11,12 +11,6 @@ namespace {
 using Who = PersonLook::Who;
 using Pose = PersonLook::Pose;
 
-// The rectangle at fractions of r.
-QRectF part(const QRectF& r, qreal x, qreal y, qreal w, qreal h) {
-    return QRectF(r.left() + r.width() * x, r.top() + r.height() * y, r.width() * w,
-                  r.height() * h);
-}
-
 // Everyone here is on the move: standing and back views take a stride.
 PersonLook look(Who who, Pose pose, QColor top, bool right = true) {
     PersonLook l;
@@ -27,10 +21,6 @@ PersonLook look(Who who, Pose pose, QColor top, bool right = true) {
     l.striding = pose == Pose::Stand || pose == Pose::Back;
     if (who == Who::Woman || who == Who::Girl) l.bottom = top.darker(120);
     return l;
-}
-
-QPointF at(const QRectF& r, qreal x, qreal y) {
-    return QPointF(r.left() + r.width() * x, r.top() + r.height() * y);
 }
 
 // Short strokes trailing behind a mover, away from the way it goes.

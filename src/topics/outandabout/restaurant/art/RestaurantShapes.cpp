@@ -7,15 +7,6 @@ namespace tam::content {
 
 namespace {
 
-QPointF at(const QRectF& r, qreal fx, qreal fy) {
-    return QPointF(r.left() + r.width() * fx, r.top() + r.height() * fy);
-}
-
-QRectF part(const QRectF& r, qreal fx, qreal fy, qreal fw, qreal fh) {
-    return QRectF(r.left() + r.width() * fx, r.top() + r.height() * fy, r.width() * fw,
-                  r.height() * fh);
-}
-
 QPainterPath poly(const QRectF& r, std::initializer_list<QPointF> fractions) {
     QPainterPath path;
     bool first = true;

@@ -6,11 +6,6 @@ namespace tam::content {
 
 namespace {
 
-QRectF part(const QRectF& r, qreal fx, qreal fy, qreal fw, qreal fh) {
-    return QRectF(r.left() + r.width() * fx, r.top() + r.height() * fy, r.width() * fw,
-                  r.height() * fh);
-}
-
 // One gravestone: a round-topped slab with a cross-less inscription of lines.
 void gravestone(QPainter& p, const QRectF& s, const QColor& c) {
     QPainterPath g;

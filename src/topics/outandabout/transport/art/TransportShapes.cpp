@@ -10,15 +10,6 @@ namespace {
 const QColor kGlass(170, 210, 235);
 const QColor kTyre(35, 35, 38);
 
-QPointF at(const QRectF& r, qreal fx, qreal fy) {
-    return QPointF(r.left() + r.width() * fx, r.top() + r.height() * fy);
-}
-
-QRectF part(const QRectF& r, qreal fx, qreal fy, qreal fw, qreal fh) {
-    return QRectF(r.left() + r.width() * fx, r.top() + r.height() * fy, r.width() * fw,
-                  r.height() * fh);
-}
-
 // A road wheel whose middle stands at (fx, bottom - its radius).
 void roadWheel(QPainter& p, const QRectF& r, qreal fx, qreal d) {
     const QRectF t(r.left() + r.width() * fx - d / 2, r.bottom() - d, d, d);
