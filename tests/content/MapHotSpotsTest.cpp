@@ -62,8 +62,9 @@ TEST(MapHotSpots, EveryMapRecordHoldsWhatItsMapGives) {
             EXPECT_EQ(markerText(m), markerText(arrow)) << item;
         }
         for (size_t item = 0; item < d.ItemMarkers.size(); ++item)
-            if (d.ItemMarkers[item].kind == ItemMarker::Kind::Arrow)
+            if (d.ItemMarkers[item].kind == ItemMarker::Kind::Arrow) {
                 EXPECT_TRUE(map->arrows().count(static_cast<int>(item))) << item;
+            }
     }
 }
 

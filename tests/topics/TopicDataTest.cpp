@@ -35,7 +35,9 @@ TEST(TopicData, EveryRecordIsConsistent) {
         const int ownItems = d.hasFeature(QStringLiteral("FamilyPersons"))
                                  ? static_cast<int>(d.HotSpots.size())
                                  : d.ItemCount;
-        if (ownItems < d.ItemCount) EXPECT_EQ(d.ItemCount % ownItems, 0);
+        if (ownItems < d.ItemCount) {
+            EXPECT_EQ(d.ItemCount % ownItems, 0);
+        }
         // An item number without a hot spot names nothing: no word, no marker, never drawn.
         auto inPool = [](const ItemPoolDef& p, int i) {
             return i >= p.first && i < p.first + p.count && !p.isExcluded(i);
@@ -85,8 +87,9 @@ TEST(TopicData, EveryRecordIsConsistent) {
         }
         EXPECT_EQ(static_cast<int>(d.ItemMarkers.size()), ownItems);
         for (const ItemMarker& m : d.ItemMarkers)
-            if (m.kind != ItemMarker::Kind::None)
+            if (m.kind != ItemMarker::Kind::None) {
                 EXPECT_TRUE(inside(m.left, m.top, m.width, m.height));
+            }
         // Pools large enough for the questions asked.
         EXPECT_GE(d.QuizPool.askable(), 10);
         // A page without Writing (its button starts the page's own activity) has no pool.
@@ -162,9 +165,10 @@ TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
         for (const QString& pic :
              {d.Backgrounds.base, d.Backgrounds.american, d.Backgrounds.withoutChristian,
               d.Backgrounds.americanWithoutChristian})
-            if (!pic.isEmpty() && !d.Backgrounds.none)
+            if (!pic.isEmpty() && !d.Backgrounds.none) {
                 EXPECT_TRUE(QFileInfo::exists(nativePath(root + QStringLiteral("Pictures/") + pic)))
                     << pic.toStdString();
+            }
     }
     for (const char* fixed : {"Blank.wav", "Music.wav"}) sound(QString::fromLatin1(fixed));
 }
@@ -394,9 +398,10 @@ TEST(TopicData, TheZooHasOneHotSpotPerItemEachInsideItsOutline) {
     for (const HotSpot& a : d.HotSpots) {
         const QRect r(a.left, a.top, a.width, a.height);
         for (const HotSpot& b : d.HotSpots)
-            if (a.index != b.index)
+            if (a.index != b.index) {
                 EXPECT_FALSE(r.intersects(QRect(b.left, b.top, b.width, b.height)))
                     << a.index << " and " << b.index;
+            }
         const ItemMarker& m = d.ItemMarkers[static_cast<size_t>(a.index)];
         EXPECT_TRUE(QRect(m.left, m.top, m.width, m.height).contains(r)) << a.index;
     }

@@ -8,10 +8,6 @@ const QColor kSky(170, 215, 245);
 const QColor kGrass(120, 185, 85);
 const QColor kWall(240, 228, 195);
 
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 // The garden under the sky.
 std::vector<FieldArt> garden() {
     return {{0, 0, 4110, 1500, kSky}, {0, 1500, 4110, 1470, kGrass}};
