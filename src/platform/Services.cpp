@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include <dlfcn.h>
 
 #include <SDL.h>
 
@@ -60,6 +63,58 @@ constexpr int kDeviceRate = 22050;
 constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16SYS;
 constexpr Uint8 kDeviceChannels = 1;
 
+// SDL, loaded on the sound thread rather than before main(): the system's SDL2 links the
+// libraries of every display and sound system it supports (X11, Wayland, PulseAudio with its
+// sound-file codecs, ...), of which the program uses none but the sound device.
+struct Sdl {
+    decltype(&SDL_SetHint) SetHint = nullptr;
+    decltype(&SDL_Init) Init = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_OpenAudioDevice) OpenAudioDevice = nullptr;
+    decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
+    decltype(&SDL_RWFromFile) RWFromFile = nullptr;
+    decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&SDL_FreeWAV) FreeWAV = nullptr;
+    decltype(&SDL_BuildAudioCVT) BuildAudioCVT = nullptr;
+    decltype(&SDL_ConvertAudio) ConvertAudio = nullptr;
+    decltype(&SDL_ClearQueuedAudio) ClearQueuedAudio = nullptr;
+    decltype(&SDL_QueueAudio) QueueAudio = nullptr;
+    decltype(&SDL_GetQueuedAudioSize) GetQueuedAudioSize = nullptr;
+    bool loaded = false;
+};
+
+// Loaded once and kept for the rest of the run; not loaded, the program stays silent.
+const Sdl& sdl() {
+    static const Sdl api = [] {
+        Sdl a;
+        void* lib = dlopen(TAMBERLIN_SDL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!lib) return a;
+        bool all = true;
+        const auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            all = all && fn;
+        };
+        get(a.SetHint, "SDL_SetHint");
+        get(a.Init, "SDL_Init");
+        get(a.QuitSubSystem, "SDL_QuitSubSystem");
+        get(a.OpenAudioDevice, "SDL_OpenAudioDevice");
+        get(a.PauseAudioDevice, "SDL_PauseAudioDevice");
+        get(a.CloseAudioDevice, "SDL_CloseAudioDevice");
+        get(a.RWFromFile, "SDL_RWFromFile");
+        get(a.LoadWAV_RW, "SDL_LoadWAV_RW");
+        get(a.FreeWAV, "SDL_FreeWAV");
+        get(a.BuildAudioCVT, "SDL_BuildAudioCVT");
+        get(a.ConvertAudio, "SDL_ConvertAudio");
+        get(a.ClearQueuedAudio, "SDL_ClearQueuedAudio");
+        get(a.QueueAudio, "SDL_QueueAudio");
+        get(a.GetQueuedAudioSize, "SDL_GetQueuedAudioSize");
+        a.loaded = all;
+        return a;
+    }();
+    return api;
+}
+
 }  // namespace
 
 bool isPlayableRecording(const QString& path) {
@@ -70,30 +125,32 @@ bool isPlayableRecording(const QString& path) {
 }
 
 SdlSoundPlayer::SdlSoundPlayer() {
-    // Qt owns the process's signals.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     opening_ = std::thread([this] {
-        if (SDL_Init(SDL_INIT_AUDIO) != 0) return;
+        const Sdl& api = sdl();
+        if (!api.loaded) return;
+        // Qt owns the process's signals.
+        api.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (api.Init(SDL_INIT_AUDIO) != 0) return;
         SDL_AudioSpec want{};
         want.freq = kDeviceRate;
         want.format = kDeviceFormat;
         want.channels = kDeviceChannels;
         want.samples = 512;       // a small buffer keeps the start of a sound close to the call
         want.callback = nullptr;  // sound is queued
-        const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        const SDL_AudioDeviceID id = api.OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
         if (id == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            api.QuitSubSystem(SDL_INIT_AUDIO);
             return;
         }
-        SDL_PauseAudioDevice(id, 0);
+        api.PauseAudioDevice(id, 0);
         device_ = id;
     });
 }
 
 SdlSoundPlayer::~SdlSoundPlayer() {
     if (device() == 0) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl().CloseAudioDevice(device_);
+    sdl().QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 quint32 SdlSoundPlayer::device() {
@@ -107,15 +164,16 @@ bool SdlSoundPlayer::play(const QString& path) {
     if (!isPlayableRecording(path)) return false;
     const SDL_AudioDeviceID id = device();
     if (id == 0) return true;  // no device: silence, and no error
+    const Sdl& api = sdl();
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &spec,
+    if (!api.LoadWAV_RW(api.RWFromFile(QFile::encodeName(path).constData(), "rb"), 1, &spec,
                         &samples, &length))
         return false;
-    const std::unique_ptr<Uint8, void (*)(Uint8*)> loaded(samples, SDL_FreeWAV);
+    const std::unique_ptr<Uint8, void (*)(Uint8*)> loaded(samples, api.FreeWAV);
     SDL_AudioCVT cvt;
-    const int conversion = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
+    const int conversion = api.BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
                                              kDeviceFormat, kDeviceChannels, kDeviceRate);
     if (conversion < 0) return false;
     std::vector<Uint8> converted;
@@ -124,21 +182,21 @@ bool SdlSoundPlayer::play(const QString& path) {
         std::memcpy(converted.data(), samples, length);
         cvt.buf = converted.data();
         cvt.len = int(length);
-        if (SDL_ConvertAudio(&cvt) != 0) return false;
+        if (api.ConvertAudio(&cvt) != 0) return false;
         samples = converted.data();
         length = Uint32(cvt.len_cvt);
     }
-    SDL_ClearQueuedAudio(id);
-    return SDL_QueueAudio(id, samples, length) == 0;
+    api.ClearQueuedAudio(id);
+    return api.QueueAudio(id, samples, length) == 0;
 }
 
 void SdlSoundPlayer::stop() {
-    if (const SDL_AudioDeviceID id = device()) SDL_ClearQueuedAudio(id);
+    if (const SDL_AudioDeviceID id = device()) sdl().ClearQueuedAudio(id);
 }
 
 quint32 SdlSoundPlayer::queuedBytes() {
     const SDL_AudioDeviceID id = device();
-    return id == 0 ? 0 : SDL_GetQueuedAudioSize(id);
+    return id == 0 ? 0 : sdl().GetQueuedAudioSize(id);
 }
 
 bool RecordingSoundPlayer::play(const QString& path) {
