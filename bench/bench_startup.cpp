@@ -57,37 +57,30 @@ double residentMb() {
     return -1;
 }
 
-// The program's own start, as main() does it, with a settings file so that the title
-// window is the first window, as on every start but the first.
-struct Started {
-    QTemporaryDir config;
-    std::unique_ptr<App> app;
+// The program's own start, as main() does it, with the settings folder the bench made (a
+// settings file there, so that the title window is the first window, as on every start but
+// the first).
+std::unique_ptr<App> startApp(const char* configFolder) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
+    Platform platform = Platform::system();
+    platform.folders = std::make_unique<FixedFolders>(QStringLiteral(TAMBERLIN_BUILD_DIR),
+                                                      QString::fromLocal8Bit(configFolder));
+    auto app = std::make_unique<App>(std::move(platform));
+    app->onQuit = [] { QApplication::exit(0); };
+    return app;
+}
 
-    explicit Started() {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        QApplication::setQuitOnLastWindowClosed(false);
-        installFontSubstitutions();
-        Settings s;
-        s.HelpLanguage = 0;
-        s.ChristianWords = true;
-        writeSettingsFile(config.path() + QStringLiteral("/wintmb.dat"), s);
-        Platform platform = Platform::system();
-        platform.folders =
-            std::make_unique<FixedFolders>(QStringLiteral(TAMBERLIN_BUILD_DIR), config.path());
-        app = std::make_unique<App>(std::move(platform));
-        app->onQuit = [] { QApplication::exit(0); };
-    }
-};
-
-int startupChild(int argc, char** argv, long long spawnedNs) {
+int startupChild(int argc, char** argv, long long spawnedNs, const char* configFolder) {
     const int libraries = bench::loadedSharedObjects();
     const auto since = [spawnedNs] { return (monotonicNs() - spawnedNs) / 1e6; };
     const double enteredMs = since();
     QApplication::setApplicationName(QStringLiteral("tamberlin"));
     QApplication qapp(argc, argv);
     const double qtMs = since();
-    Started started;
-    App& app = *started.app;
+    const std::unique_ptr<App> started = startApp(configFolder);
+    App& app = *started;
     const double platformMs = since();
     app.Main();
     const double mainMs = since();
@@ -167,11 +160,11 @@ class Rounds final : public QObject {
     int round_ = 0;
 };
 
-int roundsChild(int argc, char** argv) {
+int roundsChild(int argc, char** argv, const char* configFolder) {
     QApplication::setApplicationName(QStringLiteral("tamberlin"));
     QApplication qapp(argc, argv);
-    Started started;
-    App& app = *started.app;
+    const std::unique_ptr<App> started = startApp(configFolder);
+    App& app = *started;
     app.Main();
     Rounds rounds(app);
     std::unique_ptr<bench::PaintWatch> menuWatch;
@@ -229,9 +222,19 @@ std::optional<std::string> run(const char* program, std::vector<std::string> arg
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
-        return startupChild(argc, argv, std::atoll(argv[2]));
-    if (argc >= 2 && std::strcmp(argv[1], "--rounds") == 0) return roundsChild(argc, argv);
+    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0)
+        return startupChild(argc, argv, std::atoll(argv[2]), argv[3]);
+    if (argc >= 3 && std::strcmp(argv[1], "--rounds") == 0)
+        return roundsChild(argc, argv, argv[2]);
+
+    QTemporaryDir config;
+    Settings settings;
+    settings.HelpLanguage = 0;
+    settings.ChristianWords = true;
+    if (!config.isValid() ||
+        !writeSettingsFile(config.path() + QStringLiteral("/wintmb.dat"), settings))
+        return 1;
+    const std::string configFolder = QFile::encodeName(config.path()).toStdString();
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     std::vector<double> title, bare, menu, rss, cpu;
@@ -239,7 +242,7 @@ int main(int argc, char** argv) {
     int libraries = 0, bareLibraries = 0;
     for (int i = 0; i < runs; ++i) {
         // Interleaved, so that a change in the machine's load falls on both alike.
-        const auto ours = run(argv[0], {"--child", "@now"});
+        const auto ours = run(argv[0], {"--child", "@now", configFolder});
         const auto floor = run(TAMBERLIN_BARE_WINDOW, {"--child", "@now"});
         double t = -1, m = -1, r = -1, c = -1, b = -1;
         std::array<double, 4> at{};
@@ -273,7 +276,7 @@ int main(int argc, char** argv) {
     std::printf("\"Start\" to menu shown: %.1f ms median\n", median(menu));
     std::printf("resident memory with the menu up: %.1f MB median\n", median(rss));
 
-    const auto rounds = run(argv[0], {"--rounds"});
+    const auto rounds = run(argv[0], {"--rounds", configFolder});
     if (!rounds) return 1;
     std::vector<double> mb;
     for (const char* p = rounds->c_str(); *p;) {

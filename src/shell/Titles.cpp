@@ -18,7 +18,8 @@ Label& captionIn(Form& form, Control& box, const QString& name, int left, int to
 }
 }  // namespace
 
-Titles::Titles(Clock& clock, Shared& shared, std::function<IndexPage&()> menu)
+Titles::Titles(Clock& clock, Shared& shared, std::function<IndexPage&()> menu,
+               const QImage& panorama)
     : Form(clock, QStringLiteral("Titles"), FormStyle::NoCaption),
       shared_(shared),
       menu_(std::move(menu)) {
@@ -28,7 +29,7 @@ Titles::Titles(Clock& clock, Shared& shared, std::function<IndexPage&()> menu)
 
     Image1 = &add<ImageBox>(QStringLiteral("Image1"));
     Image1->setGeometry(-12000, 0, 21990, 6270);
-    Image1->setPicture(QPixmap::fromImage(artwork::worldPanorama()));
+    Image1->setPicture(QPixmap::fromImage(panorama));
     Image1->sendToBack();
 
     Label1 = &titleBox(QStringLiteral("Label1"), 2830, 600, 2445, 675);

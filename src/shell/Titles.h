@@ -13,8 +13,9 @@ class IndexPage;
 // steps, then a credit strip and "Start". "Start" opens the menu; the window cannot be closed.
 class Titles final : public Form {
   public:
-    // `menu` gives the menu window, creating it (hidden) on first use.
-    Titles(Clock& clock, Shared& shared, std::function<IndexPage&()> menu);
+    // `menu` gives the menu window, creating it (hidden) on first use; `panorama` is the map
+    // (artwork::worldPanorama), drawn by the caller.
+    Titles(Clock& clock, Shared& shared, std::function<IndexPage&()> menu, const QImage& panorama);
     Q_DISABLE_COPY_MOVE(Titles)
 
     void Command1Click();  // "Start"
