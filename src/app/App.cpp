@@ -93,7 +93,7 @@ Titles& App::titles() {
     if (!titles_)
         titles_ = std::make_unique<Titles>(
             *platform_.clock, shared_, [this]() -> IndexPage& { return menu(); },
-            panorama_.valid() ? panorama_.get() : artwork::worldPanorama());
+            [this] { return panorama_.valid() ? panorama_.get() : artwork::worldPanorama(); });
     return *titles_;
 }
 
