@@ -291,7 +291,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("resident memory with the menu up, after rounds of all 37 pages:");
-    for (int r = 1; r <= kRounds; ++r) std::printf(" %d: %.1f MB%s", r, mb[size_t(r)], r < kRounds ? "," : "");
+    for (int r = 1; r <= kRounds; ++r)
+        std::printf(" %d: %.1f MB%s", r, mb[size_t(r)], r < kRounds ? "," : "");
     std::printf(" (menu at start %.1f MB; growth after round 1: %.1f MB)\n", mb[0],
                 mb[kRounds] - mb[1]);
     return 0;

@@ -37,8 +37,8 @@ QPalette sharedPalette(const QPalette& wanted) {
     key.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * 9);
     for (int g = 0; g < QPalette::NColorGroups; ++g) {
         for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const QBrush& b =
-                wanted.brush(static_cast<QPalette::ColorGroup>(g), static_cast<QPalette::ColorRole>(r));
+            const QBrush& b = wanted.brush(static_cast<QPalette::ColorGroup>(g),
+                                           static_cast<QPalette::ColorRole>(r));
             if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return wanted;
             const quint64 rgba = b.color().rgba64();
             key.append(char(b.style()));

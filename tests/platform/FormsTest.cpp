@@ -117,7 +117,8 @@ TEST(FormColours, ControlsOfOneLookShareOnePaletteAcrossWindows) {
         EXPECT_EQ(b->widget()->palette().color(QPalette::ButtonText), QColor(Qt::black));
     }
     for (Button* b : yellow) {
-        EXPECT_EQ(b->widget()->palette().cacheKey(), yellow.front()->widget()->palette().cacheKey());
+        EXPECT_EQ(b->widget()->palette().cacheKey(),
+                  yellow.front()->widget()->palette().cacheKey());
         EXPECT_NE(b->widget()->palette().cacheKey(), key);
         EXPECT_EQ(b->widget()->palette().color(QPalette::Button), QColor(255, 255, 192));
     }

@@ -189,8 +189,10 @@ TEST(ContentFiles, ARecordingCutShortOrWithoutSamplesCountsAsMissing) {
 // a recording in another format is converted to that rate first.
 TEST(SdlSoundPlayer, ANewSoundReplacesTheOneStillPlayingAndOtherFormatsAreConverted) {
     QTemporaryDir dir;
-    const QString twoSeconds = writeFile(dir, "Long.wav", wav(Wave{.frames = 44100, .infoAfter = true}));
-    const QString tenth = writeFile(dir, "Short.wav", wav(Wave{.frames = 2205, .infoBefore = true}));
+    const QString twoSeconds =
+        writeFile(dir, "Long.wav", wav(Wave{.frames = 44100, .infoAfter = true}));
+    const QString tenth =
+        writeFile(dir, "Short.wav", wav(Wave{.frames = 2205, .infoBefore = true}));
     const QString cdStereo =
         writeFile(dir, "Cd.wav", wav(Wave{.frames = 44100, .rate = 44100, .channels = 2}));
     SdlSoundPlayer player;
