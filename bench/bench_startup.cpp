@@ -260,10 +260,13 @@ int main(int argc, char** argv) {
         cpu.push_back(c);
         for (int k = 0; k < 4; ++k) step[k].push_back(at[k]);
     }
+    std::vector<double> ratio;
+    for (size_t i = 0; i < title.size(); ++i) ratio.push_back(title[i] / bare[i]);
     std::printf(
         "process start to title window painted: %.1f ms median, against a bare Qt window "
-        "showing one label: %.1f ms; ratio %.2fx (medians of %d interleaved runs)\n",
-        median(title), median(bare), median(title) / median(bare), runs);
+        "showing one label: %.1f ms; ratio %.2fx (medians of %d interleaved runs; median of "
+        "the runs' own ratios %.2fx)\n",
+        median(title), median(bare), median(title) / median(bare), runs, median(ratio));
     std::printf(
         "  of which (medians, from process start): main() entered %.1f ms, Qt up %.1f ms, "
         "platform up %.1f ms, Main() done %.1f ms\n",
