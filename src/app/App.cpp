@@ -6,6 +6,7 @@
 #include "engine/WriterForm.h"
 
 #include "platform/NativePath.h"
+#include "shell/Artwork.h"
 #include "shell/GetName.h"
 #include "shell/Help.h"
 #include "shell/IndexPage.h"
@@ -29,6 +30,7 @@ QString withBackslash(const QString& folder) {
 
 App::App(Platform platform)
     : platform_(std::move(platform)),
+      panorama_(std::async(std::launch::async, artwork::worldPanorama)),
       sound_(platform_, shared_.paths),
       printReport_(std::make_unique<PrintReport>(platform_, shared_, *this)) {
     registerTipWindow(QStringLiteral("IndexPage"), [this] { return &menu(); });
@@ -90,8 +92,9 @@ IndexPage& App::menu() {
 
 Titles& App::titles() {
     if (!titles_)
-        titles_ = std::make_unique<Titles>(*platform_.clock, shared_,
-                                           [this]() -> IndexPage& { return menu(); });
+        titles_ = std::make_unique<Titles>(
+            *platform_.clock, shared_, [this]() -> IndexPage& { return menu(); },
+            [this] { return panorama_.valid() ? panorama_.get() : artwork::worldPanorama(); });
     return *titles_;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 
@@ -95,6 +97,9 @@ class App final : public MenuHost, public TipTargets, public ReportHost, public 
     void startAfterSettings();
 
     Platform platform_;
+    // The title window's map, drawn on a thread of its own from the start, while Qt and the
+    // first window get going.
+    std::future<QImage> panorama_;
     Shared shared_;
     Sound sound_;
     std::unique_ptr<IndexPage> menu_;

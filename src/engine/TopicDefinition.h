@@ -23,10 +23,11 @@ struct Backgrounds {
     bool none = false;
 };
 
+// The records name only the variants an item has: the fields with a default may be left out.
 struct ItemWord {
-    QString word;         // British, with its article
-    QString american;     // empty: same as British
-    QString noChristian;  // empty: same; used when ChristianWords is 0
+    QString word;           // British, with its article
+    QString american{};     // empty: same as British
+    QString noChristian{};  // empty: same; used when ChristianWords is 0
 };
 
 // One hot spot; the table's order is the stacking order, the first row on top.
@@ -41,7 +42,7 @@ struct SilentHotSpot {
     enum class Action { NoWord, Ignore, NoWordAndIgnore, Remap };
     int hotSpot;
     Action action = Action::NoWordAndIgnore;
-    Condition when;
+    Condition when{};  // always
     int remapTo = -1;  // Remap: the hot spot the click and the word are taken from
 };
 
@@ -126,10 +127,11 @@ struct LeadPhrase {
 struct SentencePair {
     QString statement;
     QString question;
-    QString statementUS;           // empty: as British
-    QString questionUS;            // empty: as British
-    QString statementNoChristian;  // empty: as with Christian words
-    QString questionNoChristian;
+    // The variants may be left out.
+    QString statementUS{};           // empty: as British
+    QString questionUS{};            // empty: as British
+    QString statementNoChristian{};  // empty: as with Christian words
+    QString questionNoChristian{};
     // The pair is left out, and the later ones move up, when ChristianWords is 0.
     bool christianOnly = false;
 };

@@ -19,11 +19,46 @@
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 
+#include <map>
+
 #include "platform/twips.h"
 
 namespace tam {
 
 namespace {
+
+// The one palette of its colours. The style keeps what it draws for a control (a button's
+// face) in the pixmap cache under the palette's key, and every palette made afresh has a new
+// key: without sharing, each page's buttons would add their own copies until the cache is
+// full. Every role is set, so a widget keeps the palette it is given rather than resolving it
+// against its parent's into yet another new one.
+QPalette sharedPalette(const QPalette& wanted) {
+    QByteArray key;
+    key.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * 9);
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const QBrush& b = wanted.brush(static_cast<QPalette::ColorGroup>(g),
+                                           static_cast<QPalette::ColorRole>(r));
+            if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return wanted;
+            const quint64 rgba = b.color().rgba64();
+            key.append(char(b.style()));
+            key.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
+        }
+    }
+    // A program has a few dozen looks; the bound only keeps a runaway from growing for ever.
+    static std::map<QByteArray, QPalette> palettes;
+    if (const auto it = palettes.find(key); it != palettes.end()) return it->second;
+    if (palettes.size() >= 512) palettes.clear();
+    QPalette full = wanted;
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = static_cast<QPalette::ColorGroup>(g);
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            full.setBrush(group, role, wanted.brush(group, role));
+        }
+    }
+    return palettes.emplace(key, full).first->second;
+}
 
 int buttonCode(Qt::MouseButton b) {
     switch (b) {
@@ -175,7 +210,7 @@ void Control::applyColors() {
         p.setColor(QPalette::Text, fore_);
         p.setColor(QPalette::ButtonText, fore_);
     }
-    widget_->setPalette(p);
+    widget_->setPalette(sharedPalette(p));
 }
 
 void Control::setFont(const QString& family, double points, bool bold) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <thread>
 
 namespace tam {
 
@@ -17,8 +18,9 @@ namespace tam {
 // opened (a missing recording sounds the alert, a missing scene stays grey).
 constexpr qint64 kLargestContentFile = 50LL * 1024 * 1024;
 
-// A recording the player may load: a file of at most kLargestContentFile whose chunks each
-// declare no more than that (the player takes what the header declares).
+// A recording the player may load: a RIFF WAVE file of at most kLargestContentFile whose
+// chunks each declare no more than that, with its format and at least one sample, and whose
+// sound is all there (a file cut short, or cut to its header, counts as missing).
 bool isPlayableRecording(const QString& path);
 
 // Plays a WAV file asynchronously; a new sound cuts the one playing.
@@ -31,18 +33,29 @@ public:
     virtual void stop() = 0;
 };
 
-// Sound through SDL2_mixer. With no sound device it stays silent and reports nothing.
+// Sound through SDL2's own WAV reader and its audio queue: a sound is read whole, converted to
+// the device's format and queued in place of whatever was still queued. With no sound device
+// it stays silent and reports nothing.
 class SdlSoundPlayer final : public SoundPlayer {
 public:
+    // Starts opening the device on a thread of its own (the sound system's start costs a few
+    // milliseconds that the first window need not wait for); the first call waits for it.
     SdlSoundPlayer();
     ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
     bool play(const QString& path) override;
     void stop() override;
-    bool deviceOpen() const { return open_; }
+    bool deviceOpen();
+    // The bytes of sound queued and not yet taken by the device, in its format (22050 Hz,
+    // 16-bit, mono).
+    quint32 queuedBytes();
 
 private:
-    bool open_ = false;
-    void* chunk_ = nullptr;  // Mix_Chunk of the sound playing
+    // The device, once the opening is over.
+    quint32 device();
+    std::thread opening_;
+    quint32 device_ = 0;  // SDL_AudioDeviceID; 0 without a device
 };
 
 // Records what would have been played (tests).

@@ -18,7 +18,8 @@ Label& captionIn(Form& form, Control& box, const QString& name, int left, int to
 }
 }  // namespace
 
-Titles::Titles(Clock& clock, Shared& shared, std::function<IndexPage&()> menu)
+Titles::Titles(Clock& clock, Shared& shared, std::function<IndexPage&()> menu,
+               const std::function<QImage()>& panorama)
     : Form(clock, QStringLiteral("Titles"), FormStyle::NoCaption),
       shared_(shared),
       menu_(std::move(menu)) {
@@ -28,7 +29,6 @@ Titles::Titles(Clock& clock, Shared& shared, std::function<IndexPage&()> menu)
 
     Image1 = &add<ImageBox>(QStringLiteral("Image1"));
     Image1->setGeometry(-12000, 0, 21990, 6270);
-    Image1->setPicture(QPixmap::fromImage(artwork::worldPanorama()));
     Image1->sendToBack();
 
     Label1 = &titleBox(QStringLiteral("Label1"), 2830, 600, 2445, 675);
@@ -68,6 +68,8 @@ Titles::Titles(Clock& clock, Shared& shared, std::function<IndexPage&()> menu)
     TimerMoveMap = &addTimer(QStringLiteral("TimerMoveMap"), 20, [this] { TimerMoveMapTimer(); });
     TimerSetup = &addTimer(QStringLiteral("TimerSetup"), 20, [this] { TimerSetupTimer(); });
     Timer1 = &addTimer(QStringLiteral("Timer1"), 3850, [this] { Timer1Timer(); });
+
+    Image1->setPicture(QPixmap::fromImage(panorama()));
 
     // Load.
     move((screenWidthTwips() - width()) / 2, (screenHeightTwips() - height()) / 2);

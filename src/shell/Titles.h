@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <functional>
 
 #include "platform/Forms.h"
@@ -13,8 +14,11 @@ class IndexPage;
 // steps, then a credit strip and "Start". "Start" opens the menu; the window cannot be closed.
 class Titles final : public Form {
   public:
-    // `menu` gives the menu window, creating it (hidden) on first use.
-    Titles(Clock& clock, Shared& shared, std::function<IndexPage&()> menu);
+    // `menu` gives the menu window, creating it (hidden) on first use; `panorama` gives the
+    // map (artwork::worldPanorama), which the caller may be drawing meanwhile: it is asked for
+    // last.
+    Titles(Clock& clock, Shared& shared, std::function<IndexPage&()> menu,
+           const std::function<QImage()>& panorama);
     Q_DISABLE_COPY_MOVE(Titles)
 
     void Command1Click();  // "Start"

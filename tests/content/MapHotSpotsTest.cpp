@@ -74,8 +74,9 @@ TEST(MapHotSpots, EveryMapRecordHoldsWhatItsMapGives) {
                     ++differ;
         EXPECT_EQ(differ, 0) << "run tamberlin_maphotspots " << name;
         for (size_t item = 0; item < d.ItemMarkers.size(); ++item)
-            if (d.ItemMarkers[item].kind == ItemMarker::Kind::Arrow)
+            if (d.ItemMarkers[item].kind == ItemMarker::Kind::Arrow) {
                 EXPECT_TRUE(map->arrows().count(static_cast<int>(item))) << item;
+            }
     }
 }
 

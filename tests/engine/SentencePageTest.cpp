@@ -1,7 +1,9 @@
 #include <QDir>
+#include <QtEndian>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <set>
 
 #include "engine/ContinueBox.h"
@@ -44,16 +46,24 @@ class SentencesTest : public PageFixture {
         open();
     }
 
-    // A recording of `bytes` bytes in the current sound folder (0: an empty file).
-    void writeWav(const QString& name, int bytes) {
+    // A recording of `bytes` bytes in the current sound folder: a 44-byte WAV header and
+    // silence (0: an empty file). Its header declares `declared` bytes of sound, or all that
+    // follows it when negative; it is cut after `cutAt` bytes when that is set.
+    void writeWav(const QString& name, int bytes, int declared = -1, int cutAt = -1) {
         const QString folder = us_ ? QStringLiteral("/Sounds_US/") : QStringLiteral("/Sounds/");
         QString path = dir_.path() + folder + name;
         path.replace(QLatin1Char('\\'), QLatin1Char('/'));
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QByteArray data(bytes, '\0');
-        if (bytes >= 4) data.replace(0, 4, "RIFF");
+        const int sound = declared >= 0 ? declared : std::max(0, bytes - 44);
+        QByteArray data = QByteArray::fromHex("524946460000000057415645666d7420"
+                                              "10000000010001002256000044ac0000"
+                                              "020010006461746100000000");
+        qToLittleEndian<quint32>(quint32(36 + sound), data.data() + 4);
+        qToLittleEndian<quint32>(quint32(sound), data.data() + 40);
+        data.append(QByteArray(std::max(0, bytes - 44), '\0'));
+        data.truncate(cutAt >= 0 ? cutAt : bytes);
         f.write(data);
     }
     void removeWav(const QString& name) {
@@ -404,6 +414,36 @@ TEST_F(SentencesTest, AMissingOrEmptyRecordingWaitsAShortFloorInsteadOfNothing) 
     EXPECT_EQ(sp().recordingWait(kitchen("3", 4), 56), SentencePage::kFloorWait);
     writeWav(kitchen("3", 4), 44);  // a header without samples
     EXPECT_EQ(sp().recordingWait(kitchen("3", 4), 56), SentencePage::kFloorWait);
+}
+
+// A recording that is there but broken (cut to its header, or shorter than its header says)
+// is as missing: the floor, not a wait from its few bytes.
+TEST_F(SentencesTest, ABrokenRecordingWaitsTheFloorAsAMissingOneDoes) {
+    const struct {
+        const char* what;
+        int bytes, declared, cutAt;
+    } cases[] = {
+        {"cut to its header", 84000, -1, 44},
+        {"cut after a few samples", 84000, -1, 60},
+        {"its sound cut to half", 84000, -1, 42000},
+        {"a header declaring more than the file holds", 84000, 100000, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeWav(kitchen("3", 4), c.bytes, c.declared, c.cutAt);
+        EXPECT_EQ(sp().recordingWait(kitchen("3", 4), 42), SentencePage::kFloorWait);
+        EXPECT_EQ(sp().recordingWait(kitchen("3", 4), 56), SentencePage::kFloorWait);
+        EXPECT_EQ(sp().recordingWait(kitchen("3", 4), 36), SentencePage::kFloorWait);
+    }
+
+    // The first statement cut to a 60-byte header: "Next" comes after the floor.
+    writeWav(kitchen("2", 0), 84000, -1, 60);
+    page().ButtonsClick(TopicPage::ButtonSentences);
+    advance(20 + 400);
+    advance(SentencePage::kFloorWait - 1);
+    EXPECT_FALSE(sp().ComNext->enabled());
+    advance(1);
+    EXPECT_TRUE(sp().ComNext->enabled());
 }
 
 // The waits follow the file's size only as far as any real recording could last; a file

@@ -290,10 +290,12 @@ TEST_F(KitchenScene, ACutScenePictureLeavesTheSceneGreyAsAMissingOneDoes) {
         openWithScene(c.scene);
         EXPECT_EQ(!page().Picture1->picture().isNull(), c.shown);
         const QImage shot = page().Picture1->widget()->grab().toImage();
-        if (!c.shown)
+        if (!c.shown) {
             for (const QPoint p : {QPoint(5, 5), QPoint(shot.width() / 2, shot.height() / 4),
-                                   QPoint(shot.width() / 2, shot.height() * 3 / 5)})
+                                   QPoint(shot.width() / 2, shot.height() * 3 / 5)}) {
                 EXPECT_EQ(QColor(shot.pixel(p)), QColor(0xC0, 0xC0, 0xC0)) << p.x() << "," << p.y();
+            }
+        }
         moveTo(3);
         advance(300);
         EXPECT_EQ(page().Label->caption(), QStringLiteral(" the table "));

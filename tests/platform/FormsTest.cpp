@@ -132,3 +132,36 @@ TEST(FormLabels, AnOpaqueLabelPaintsItsBackColourAgainAfterBeingTransparent) {
         EXPECT_EQ(QColor(shot.pixel(inside)), c.painted ? own : under) << c.what;
     }
 }
+
+// The style keeps a button's drawn face under its palette's key: buttons of one look on
+// windows made one after another (every page that opens) share one key, so their faces are
+// drawn and kept once, while a button of another look has its own.
+TEST(FormColours, ControlsOfOneLookShareOnePaletteAcrossWindows) {
+    ManualClock clock;
+    std::vector<std::unique_ptr<Form>> pages;
+    std::vector<Button*> grey, yellow;
+    for (int i = 0; i < 3; ++i) {
+        pages.push_back(std::make_unique<Form>(clock, QStringLiteral("Page")));
+        for (int b = 0; b < 2; ++b) {
+            Button& button = pages.back()->add<Button>(QStringLiteral("Buttons_%1").arg(b));
+            button.setBackColor(QColor(192, 192, 192));
+            button.setForeColor(Qt::black);
+            grey.push_back(&button);
+        }
+        Button& other = pages.back()->add<Button>(QStringLiteral("Other"));
+        other.setBackColor(QColor(255, 255, 192));
+        yellow.push_back(&other);
+    }
+    const qint64 key = grey.front()->widget()->palette().cacheKey();
+    for (Button* b : grey) {
+        EXPECT_EQ(b->widget()->palette().cacheKey(), key);
+        EXPECT_EQ(b->widget()->palette().color(QPalette::Button), QColor(192, 192, 192));
+        EXPECT_EQ(b->widget()->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    }
+    for (Button* b : yellow) {
+        EXPECT_EQ(b->widget()->palette().cacheKey(),
+                  yellow.front()->widget()->palette().cacheKey());
+        EXPECT_NE(b->widget()->palette().cacheKey(), key);
+        EXPECT_EQ(b->widget()->palette().color(QPalette::Button), QColor(255, 255, 192));
+    }
+}

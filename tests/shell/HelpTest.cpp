@@ -370,6 +370,8 @@ TEST(PolishHelpPages, EachPagePictureHoldsItsTextAtThePictureBoxSize) {
                 if (qGray(img.pixel(x, y)) < 128) lowestInk = y;
         EXPECT_GT(lowestInk, 10);
         // On the language page the flag panel covers the picture from 1320 twips down.
-        if (page == HelpTexts::kLanguagePage) EXPECT_LT(lowestInk, toPixels(1800 - 480));
+        if (page == HelpTexts::kLanguagePage) {
+            EXPECT_LT(lowestInk, toPixels(1800 - 480));
+        }
     }
 }

@@ -54,5 +54,40 @@ TEST(Sound, ARecordingFarAboveAnyRealOneSoundsTheAlertAsAMissingOneDoes) {
     EXPECT_EQ(t.fakes().beep->count, 1);
 }
 
+// A recording that is there but broken plays as a missing one does: the alert sound, not
+// silence.
+TEST(Sound, ARecordingCutShortSoundsTheAlertAsAMissingOneDoes) {
+    TestApp t;
+    t.app().Main();
+    t.sound().checkFiles = true;
+    QTemporaryDir dir;
+    t.shared().paths.SoundPath = QDir::toNativeSeparators(dir.path()) + QLatin1Char('\\');
+    // 22050 Hz 16-bit mono, declaring 4000 bytes of sound.
+    const QByteArray header = QByteArray::fromHex(
+        "52494646c40f000057415645666d742010000000010001002256000044ac000002001000"
+        "64617461a00f0000");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool plays;
+    } cases[] = {
+        {"whole", header + QByteArray(4000, '\x10'), true},
+        {"cut to its header", header, false},
+        {"cut inside its sound", header + QByteArray(1000, '\x10'), false},
+    };
+    int beeps = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile f(dir.filePath(QStringLiteral("Kitchen101.wav")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        t.app().sound().PlaySound(QStringLiteral("Kitchen101.wav"));
+        EXPECT_EQ(t.takeSounds().size(), c.plays ? 1 : 0);
+        if (!c.plays) ++beeps;
+        EXPECT_EQ(t.fakes().beep->count, beeps);
+    }
+}
+
 }  // namespace
 }  // namespace tam::test

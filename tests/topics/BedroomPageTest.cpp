@@ -124,7 +124,7 @@ TEST_P(BedroomWriting, TheArticleIsShownAfterTheLeadPhrase) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, BedroomWriting,
-    ::testing::Values(WritingCase{false, 24, "That's a ", "hair-dryer", "????-?????"},
+    ::testing::Values(WritingCase{false, 24, "That's a ", "hair-dryer", "???\?-?????"},
                       WritingCase{false, 23, "They're ", "CDs", "???"},
                       WritingCase{false, 27, "That's an ", "aerial", "??????"},
                       WritingCase{false, 0, "That's the ", "wall", "????"},

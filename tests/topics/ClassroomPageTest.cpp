@@ -193,7 +193,9 @@ TEST_F(ClassroomPage, EveryActivityButtonHidesEveryMarkerTheChairsIncluded) {
         EXPECT_FALSE(page().markerVisible(31));
         if (button == TopicPage::ButtonWriting) {
             for (int i = 0; i < def().ItemCount; ++i)
-                if (i != asked()) EXPECT_FALSE(page().markerVisible(i)) << i;
+                if (i != asked()) {
+                    EXPECT_FALSE(page().markerVisible(i)) << i;
+                }
         } else {
             EXPECT_FALSE(anyMarkerVisible());
         }

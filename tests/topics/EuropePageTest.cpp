@@ -185,7 +185,9 @@ TEST_P(EuropeWriting, TheLeadAndPrefixStandBeforeTheWholeName) {
     EXPECT_EQ(writer().Label1->caption(), QString::fromUtf8(c.label));
     EXPECT_EQ(activity().WritingWord, QString::fromUtf8(c.word));
     EXPECT_EQ(writer().top(), boxTop(8910));
-    if (c.mask) EXPECT_EQ(field(), QString::fromUtf8(c.mask));
+    if (c.mask) {
+        EXPECT_EQ(field(), QString::fromUtf8(c.mask));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, EuropeWriting,

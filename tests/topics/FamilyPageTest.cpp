@@ -465,7 +465,7 @@ TEST_F(FamilyWriting, ASisterInLawIsMaskedAroundItsHyphens) {
     press(TopicPage::ButtonWriting);
     advance(0);
     EXPECT_EQ(box().Label1->caption(), QStringLiteral("That's Wilma's "));
-    EXPECT_EQ(text(), QStringLiteral("??????-??-???"));
+    EXPECT_EQ(text(), QStringLiteral("?????\?-?\?-???"));
     EXPECT_EQ(page().WritingPrefix, QStringLiteral("Wilma's "));
     EXPECT_EQ(activity().WritingWord, QStringLiteral("sister-in-law"));
 }

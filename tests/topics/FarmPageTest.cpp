@@ -130,9 +130,10 @@ TEST_F(FarmPage, MarkersAreArrowsOrRoundedOutlinesByItem) {
         const bool arrow = arrows.count(i) > 0;
         EXPECT_EQ(page().Arrow[static_cast<size_t>(i)] != nullptr, arrow) << i;
         EXPECT_EQ(page().Shape2[static_cast<size_t>(i)] != nullptr, !arrow) << i;
-        if (!arrow)
+        if (!arrow) {
             EXPECT_EQ(def().ItemMarkers[static_cast<size_t>(i)].shape,
                       ItemMarker::ShapeKind::RoundedRectangle);
+        }
     }
 }
 

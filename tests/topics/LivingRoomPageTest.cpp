@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     Words, LivingRoomWriting,
     ::testing::Values(WritingCase{false, 15, "They're ", "magazines", "?????????"},
                       WritingCase{false, 5, "That's an ", "armchair", "????????"},
-                      WritingCase{false, 17, "That's the ", "dog's lead", "???'? ????"},
+                      WritingCase{false, 17, "That's the ", "dog's lead", "??\?'? ????"},
                       WritingCase{false, 22, "They're ", "books", "?????"},
                       WritingCase{true, 30, "They're ", "cushions", "????????"}),
     ByVarietyAndItem());

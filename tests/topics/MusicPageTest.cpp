@@ -74,7 +74,9 @@ TEST_P(MusicWriting, TheLeadPhraseAloneStandsBeforeTheWholeWord) {
     EXPECT_EQ(sounds(), QStringList{soundPrefix() + QStringLiteral("Music\\Music002.wav")});
     EXPECT_EQ(writer().Label1->caption(), QString::fromUtf8(c.label));
     EXPECT_EQ(activity().WritingWord, QString::fromUtf8(c.word));
-    if (c.mask) EXPECT_EQ(field(), QString::fromUtf8(c.mask));
+    if (c.mask) {
+        EXPECT_EQ(field(), QString::fromUtf8(c.mask));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, MusicWriting,

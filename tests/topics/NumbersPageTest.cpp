@@ -363,7 +363,7 @@ TEST_F(NumbersWriting, TheWholeWordIsTypedAfterThatsAndARightAnswerSaysItsNumber
 TEST_F(NumbersWriting, AHyphenStaysShownAndTheThirdMissShowsTheNumber) {
     nextWordIs(20);
     startWriting();
-    EXPECT_EQ(field(), QStringLiteral("??????-???"));
+    EXPECT_EQ(field(), QStringLiteral("?????\?-???"));
     sounds();
     for (int miss = 0; miss < 3; ++miss) write(wrongFor(activity().WritingWord));
     EXPECT_EQ(field(), QStringLiteral("twenty-one"));

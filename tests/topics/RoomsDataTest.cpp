@@ -73,8 +73,9 @@ TEST(RoomsData, EachRoomStacksItsHotSpotsAsGivenAndHasItsTellingRectangles) {
         for (size_t i = 0; i < c.tellingSpots.size(); ++i) {
             const int index = c.tellingSpots[i];
             for (const HotSpot& h : d.HotSpots)
-                if (h.index == index)
+                if (h.index == index) {
                     EXPECT_EQ(QRect(h.left, h.top, h.width, h.height), c.telling[i]) << index;
+                }
         }
     }
 }

@@ -32,7 +32,9 @@ TEST_F(SportsPage, DivingIsHiddenAndEveryOtherSportHasARedRoundedOutline) {
     EXPECT_FALSE(page().ClickFrame[kDiving]->visible());
     for (int i = 0; i < 30; ++i) {
         SCOPED_TRACE(i);
-        if (i != kDiving) EXPECT_TRUE(page().ClickFrame[static_cast<size_t>(i)]->visible());
+        if (i != kDiving) {
+            EXPECT_TRUE(page().ClickFrame[static_cast<size_t>(i)]->visible());
+        }
         const Shape* s = page().Shape2[static_cast<size_t>(i)];
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->kind(), Shape::Kind::RoundedRectangle);

@@ -50,7 +50,9 @@ TEST(TopicData, EveryRecordIsConsistent) {
         const int ownItems = d.hasFeature(QStringLiteral("FamilyPersons"))
                                  ? static_cast<int>(d.HotSpots.size())
                                  : d.ItemCount;
-        if (ownItems < d.ItemCount) EXPECT_EQ(d.ItemCount % ownItems, 0);
+        if (ownItems < d.ItemCount) {
+            EXPECT_EQ(d.ItemCount % ownItems, 0);
+        }
         // An item number without a hot spot names nothing: no word, no marker, never drawn.
         auto inPool = [](const ItemPoolDef& p, int i) {
             return i >= p.first && i < p.first + p.count && !p.isExcluded(i);
@@ -100,8 +102,9 @@ TEST(TopicData, EveryRecordIsConsistent) {
         }
         EXPECT_EQ(static_cast<int>(d.ItemMarkers.size()), ownItems);
         for (const ItemMarker& m : d.ItemMarkers)
-            if (m.kind != ItemMarker::Kind::None)
+            if (m.kind != ItemMarker::Kind::None) {
                 EXPECT_TRUE(inside(m.left, m.top, m.width, m.height));
+            }
         // Pools large enough for the questions asked.
         EXPECT_GE(d.QuizPool.askable(), 10);
         // A page without Writing (its button starts the page's own activity) has no pool.
@@ -177,9 +180,10 @@ TEST(TopicData, EveryRecordingAndPictureThePageCanAskForIsGenerated) {
         for (const QString& pic :
              {d.Backgrounds.base, d.Backgrounds.american, d.Backgrounds.withoutChristian,
               d.Backgrounds.americanWithoutChristian})
-            if (!pic.isEmpty() && !d.Backgrounds.none)
+            if (!pic.isEmpty() && !d.Backgrounds.none) {
                 EXPECT_TRUE(QFileInfo::exists(nativePath(root + QStringLiteral("Pictures/") + pic)))
                     << pic.toStdString();
+            }
     }
     for (const char* fixed : {"Blank.wav", "Music.wav"}) sound(QString::fromLatin1(fixed));
 }
@@ -409,9 +413,10 @@ TEST(TopicData, TheZooHasOneHotSpotPerItemEachInsideItsOutline) {
     for (const HotSpot& a : d.HotSpots) {
         const QRect r(a.left, a.top, a.width, a.height);
         for (const HotSpot& b : d.HotSpots)
-            if (a.index != b.index)
+            if (a.index != b.index) {
                 EXPECT_FALSE(r.intersects(QRect(b.left, b.top, b.width, b.height)))
                     << a.index << " and " << b.index;
+            }
         const ItemMarker& m = d.ItemMarkers[static_cast<size_t>(a.index)];
         EXPECT_TRUE(QRect(m.left, m.top, m.width, m.height).contains(r)) << a.index;
     }
@@ -458,11 +463,13 @@ TEST(TopicData, EverySentenceSaidOtherwiseWithoutChristianWordsHasItsOwnRecordin
         for (size_t n = 0; n < without.size(); ++n) {
             const SentencePair& p = *without[n];
             const int i = static_cast<int>(n);
-            if (!p.statementNoChristian.isEmpty() && p.statementNoChristian != p.statement)
+            if (!p.statementNoChristian.isEmpty() && p.statementNoChristian != p.statement) {
                 EXPECT_NE(christian.statementSound(i), plain.statementSound(i)) << "sentence " << n;
-            if (!p.questionNoChristian.isEmpty() && p.questionNoChristian != p.question)
+            }
+            if (!p.questionNoChristian.isEmpty() && p.questionNoChristian != p.question) {
                 EXPECT_NE(christian.questionSound(i, -1), plain.questionSound(i, -1))
                     << "question " << n;
+            }
         }
     }
 }

@@ -176,7 +176,7 @@ ShapeTable homeShapes() {
         // A lampshade, lit from inside.
         {QStringLiteral("lampshade"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
-             const qreal w = r.width(), h = r.height();
+             const qreal w = r.width();
              QPainterPath s;
              s.moveTo(r.left() + w * 0.2, r.top());
              s.lineTo(r.right() - w * 0.2, r.top());
