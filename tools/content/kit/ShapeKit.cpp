@@ -27,9 +27,26 @@ void writtenSymbols(QPainter& p, const QRectF& r, const QString& text, const QCo
     p.drawText(r, Qt::AlignCenter, text);
 }
 
+// A card bearing a short caption as the page's own label writes it over the card (a date, a
+// day's initial): spec "FONT:POINTS:#RRGGBB:TEXT", the card in the colour given. The caption
+// is set in the label's font, bold, and centred as the label centres it, so the label's text
+// lies exactly on the picture's.
+void captionCard(QPainter& p, const QRectF& r, const QString& spec, const QColor& c) {
+    const QStringList parts = spec.split(QLatin1Char(':'));
+    outlineBox(p, r, c);
+    if (parts.size() < 4) return;
+    QFont f(parts[0]);
+    f.setPointSizeF(parts[1].toDouble());
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(parts[2]));
+    p.drawText(r, Qt::AlignCenter, parts.mid(3).join(QLatin1Char(':')));
+}
+
 const std::map<QString, ShapeFamilyPainter>& families() {
     static const std::map<QString, ShapeFamilyPainter> table = {
         {QStringLiteral("text"), &writtenSymbols},
+        {QStringLiteral("caption"), &captionCard},
         {QStringLiteral("person"), [](QPainter& p, const QRectF& r, const QString& spec,
                                       const QColor& c) { paintPerson(p, r, personLook(spec, c)); }},
         // Road signs are drawn by paintSign, which also lays their glyph on the face.

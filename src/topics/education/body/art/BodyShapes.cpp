@@ -1,4 +1,5 @@
 #include <QPainterPath>
+#include <cmath>
 #include <initializer_list>
 
 #include "content/kit/ShapeKit.h"
@@ -180,8 +181,72 @@ void head(Scene& s) {
     s.curve(3750, 950, 3680, 1180, 3790, 1230, kHisSkin.darker(150), 2);
     s.curve(3560, 1380, 3750, 1500, 3940, 1380, QColor(170, 70, 70), 2.5);
 }
+// His raised right arm (on the viewer's left): the upper arm out from the shoulder, bent at
+// the elbow, the forearm up to the wrist and the hand.
+const QPointF kRaisedShoulder(2700, 2250), kRaisedElbow(1550, 2050), kRaisedWrist(1250, 1400);
+// His left arm hanging out from his side, bent a little at the elbow, the hand at his hip.
+const QPointF kHangingShoulder(5060, 2340), kHangingElbow(6420, 3330), kHangingWrist(6500, 4750);
+constexpr qreal kArm = 450;  // the thickness of his arms
+
+QPointF towards(QPointF from, QPointF to, qreal twips) {
+    const QPointF d = to - from;
+    return from + d * (twips / std::hypot(d.x(), d.y()));
+}
+
+// The whole arm from the shoulder to the wrist, smooth across the bend.
+void wholeArm(Scene& s, QPointF shoulder, QPointF elbow, QPointF wrist) {
+    s.limb({elbow, wrist}, kArm, kHisSkin);
+    s.limb({shoulder, elbow}, kArm, kHisSkin);
+    s.limb({towards(elbow, shoulder, 300), elbow, towards(elbow, wrist, 200)}, kArm, kHisSkin,
+           Qt::FlatCap);
+}
+
+// The bend of an arm: the joint itself with the bony point of the elbow standing out on the
+// outside of the bend, its wrinkled skin, and the crease on the inside.
+void elbowJoint(Scene& s, QPointF shoulder, QPointF elbow, QPointF wrist) {
+    s.limb({towards(elbow, shoulder, 320), elbow, towards(elbow, wrist, 300)}, kArm,
+           kHisSkin, Qt::FlatCap);
+    auto unit = [](QPointF v) { return v / std::hypot(v.x(), v.y()); };
+    const QPointF inside = unit(unit(shoulder - elbow) + unit(wrist - elbow));
+    const QPointF across(-inside.y(), inside.x());
+    const QPointF point = elbow - inside * 190;
+    QPainterPath bump;
+    const QPointF from = point + across * 170, to = point - across * 170;
+    const QPointF tip = point - inside * 90;
+    bump.moveTo(s.at(from.x(), from.y()));
+    bump.quadTo(s.at(tip.x(), tip.y()), s.at(to.x(), to.y()));
+    bump.closeSubpath();
+    s.fill(bump, kHisSkin, false);
+    const QColor shade = kHisSkin.darker(150);
+    s.curve((point + across * 165).x(), (point + across * 165).y(), tip.x(), tip.y(),
+            (point - across * 165).x(), (point - across * 165).y(), shade, 2);
+    for (int k = 0; k < 3; ++k) {
+        const QPointF c = point + inside * (40 + 45 * k);
+        const QPointF a = c + across * (70 - 12 * k), b = c - across * (70 - 12 * k);
+        const QPointF m = c - inside * 22;
+        s.curve(a.x(), a.y(), m.x(), m.y(), b.x(), b.y(), kHisSkin.darker(128), 1.2);
+    }
+    const QPointF crease = elbow + inside * 150;
+    const QPointF ca = crease + across * 60, cb = crease - across * 60, cm = crease + inside * 30;
+    s.curve(ca.x(), ca.y(), cm.x(), cm.y(), cb.x(), cb.y(), shade, 1.8);
+}
+
+// The narrowing between the forearm and the hand, with its creases.
+void wristBand(Scene& s, QPointF elbow, QPointF wrist, qreal back, qreal on) {
+    s.limb({towards(wrist, elbow, back), towards(wrist, elbow, -on)}, kArm - 30, kHisSkin,
+           Qt::FlatCap);
+    auto unit = [](QPointF v) { return v / std::hypot(v.x(), v.y()); };
+    const QPointF along = unit(wrist - elbow), across(-along.y(), along.x());
+    for (qreal off : {-30.0, 40.0}) {
+        const QPointF c = wrist + along * off;
+        const QPointF a = c + across * 170, b = c - across * 170;
+        s.line(a.x(), a.y(), b.x(), b.y(), kHisSkin.darker(off < 0 ? 140 : 128),
+               off < 0 ? 1.5 : 1);
+    }
+}
+
 void upperArm(Scene& s) {
-    s.limb({{2720, 2150}, {1450, 2100}}, 430, kHisSkin);
+    wholeArm(s, kRaisedShoulder, kRaisedElbow, kRaisedWrist);
 }
 void armpit(Scene& s) {
     s.fill(s.path({{2360, 2330}, {2740, 2150}, {2750, 2640}, {2560, 2640}}), kHisSkin, false);
@@ -190,13 +255,10 @@ void armpit(Scene& s) {
         s.line(2530 + 40 * k, 2340, 2510 + 45 * k, 2520, QColor(90, 60, 35), 1);
 }
 void raisedElbow(Scene& s) {
-    s.limb({{1600, 2110}, {1250, 2110}, {1250, 1550}}, 430, kHisSkin);
-    s.curve(1030, 2050, 1060, 2300, 1280, 2320, kHisSkin.darker(150), 2);
+    elbowJoint(s, kRaisedShoulder, kRaisedElbow, kRaisedWrist);
 }
 void raisedWrist(Scene& s) {
-    s.limb({{1250, 1700}, {1250, 1200}}, 380, kHisSkin, Qt::FlatCap);
-    s.line(1080, 1330, 1420, 1330, kHisSkin.darker(140));
-    s.line(1090, 1400, 1410, 1400, kHisSkin.darker(130), 1);
+    wristBand(s, kRaisedElbow, kRaisedWrist, 150, 130);
 }
 void raisedHand(Scene& s) {
     QPainterPath palm;
@@ -216,16 +278,13 @@ void raisedThumb(Scene& s) {
 }
 
 void hangingArm(Scene& s) {
-    s.limb({{5060, 2340}, {6420, 3330}, {6500, 4760}}, 400, kHisSkin);
+    wholeArm(s, kHangingShoulder, kHangingElbow, kHangingWrist);
 }
 void hangingElbow(Scene& s) {
-    s.ellipse(6210, 3120, 420, 420, kHisSkin, false);
-    s.curve(6250, 3450, 6480, 3620, 6660, 3450, kHisSkin.darker(150), 2);
-    s.curve(6620, 3150, 6680, 3300, 6640, 3420, kHisSkin.darker(140), 2);
+    elbowJoint(s, kHangingShoulder, kHangingElbow, kHangingWrist);
 }
 void hangingWrist(Scene& s) {
-    s.limb({{6500, 4650}, {6510, 5050}}, 360, kHisSkin, Qt::FlatCap);
-    s.line(6340, 4850, 6680, 4850, kHisSkin.darker(140));
+    wristBand(s, kHangingElbow, kHangingWrist, 140, 300);
 }
 void hangingHand(Scene& s) {
     QPainterPath back;
@@ -278,21 +337,35 @@ void leftAnkle(Scene& s) {
 void rightAnkle(Scene& s) {
     ankle(s, 4400);
 }
-// His right foot from the front, his toes along its end.
+// His right foot turned out to the viewer's left, as his left foot is to the right: the heel
+// behind the ankle, the sole along the floor, the toes at its far end.
 void frontFoot(Scene& s) {
-    s.fill(
-        s.path(
-            {{2830, 8660}, {3370, 8660}, {3570, 9000}, {3570, 9230}, {2530, 9230}, {2530, 9000}}),
-        kHisSkin);
+    QPainterPath f;
+    f.moveTo(s.at(3200, 8650));
+    f.lineTo(s.at(2800, 8650));
+    f.quadTo(s.at(2600, 8880), s.at(2180, 8900));
+    f.lineTo(s.at(2180, 9230));
+    f.lineTo(s.at(3170, 9230));
+    f.closeSubpath();
+    s.fill(f, kHisSkin);
+    s.curve(3000, 9230, 2700, 9100, 2400, 9230, kHisSkin.darker(130));
+    QPainterPath h;
+    h.moveTo(s.at(3120, 8660));
+    h.quadTo(s.at(3650, 8700), s.at(3640, 9050));
+    h.quadTo(s.at(3620, 9240), s.at(3120, 9240));
+    h.closeSubpath();
+    s.fill(h, kHisSkin.darker(108));
+    s.curve(3500, 8850, 3550, 9100, 3350, 9180, kHisSkin.darker(150), 2);
 }
 void frontToes(Scene& s) {
-    const qreal widths[] = {260, 200, 180, 160, 150};
-    qreal x = 2560;
-    for (qreal w : widths) {
-        s.ellipse(x, 9010, w - 20, 230, kHisSkin);
-        s.ellipse(x + w * 0.2, 9030, w * 0.5, 80, QColor(250, 225, 215), false);
-        x += w;
-    }
+    QPainterPath t;
+    t.moveTo(s.at(2210, 8900));
+    t.quadTo(s.at(1780, 8920), s.at(1780, 9100));
+    t.quadTo(s.at(1780, 9240), s.at(2210, 9240));
+    t.closeSubpath();
+    s.fill(t, kHisSkin);
+    s.ellipse(1830, 8960, 170, 90, QColor(250, 225, 215), false);
+    s.line(2050, 9060, 2050, 9230, kHisSkin.darker(140));
 }
 // His left foot turned to the side: the heel behind the ankle, the toes pointing right.
 void sideFoot(Scene& s) {

@@ -21,7 +21,7 @@ SceneArt classroomArt() {
         {6, glyph("\xF0\x9F\x93\x9A\xF0\x9F\x93\x9A")},
         {7, glyph("\xF0\x9F\x94\x8A")},
         {8, shape("box", darkWood)},
-        {9, glyph("\xF0\x9F\x8C\x8D")},
+        {9, shape("globe on stand", darkWood)},
         {10, board},
         {13, glyph("\xF0\x9F\x93\xA6")},
         {14, shape("coloured pencils")},
@@ -39,7 +39,7 @@ SceneArt classroomArt() {
         {27, shape("rubber", QColor(250, 170, 190))},
         {28, glyph("\xF0\x9F\x8E\x92")},
         {29, shape("blind", QColor(235, 225, 200))},
-        {30, shape("box", white)},
+        {30, shape("window ledge", white)},
         {31, shape("school chair", QColor(230, 120, 50))},
     };
     a.aliases = {
@@ -48,12 +48,12 @@ SceneArt classroomArt() {
         {54, board},
         {57, shape("table", darkWood)},  // the teacher's desk
         {32, shape("school chair", QColor(230, 120, 50))},
-        {33, shape("box", white)},
-        {34, shape("box", white)},
+        {33, shape("window ledge", white)},
+        {34, shape("window ledge", white)},
         {35, sheet},
         {58, sheet},
         {59, sheet},
-        {52, shape("leg", darkWood)},  // the globe's stand
+        {52, shape("globe on stand", darkWood)},
         // The other pupils, each drawn whole from the body's hot spot.
         {62, shape("pupil boy", QColor(70, 120, 210))},
         {65, shape("pupil fair girl", QColor(70, 170, 90))},
@@ -63,9 +63,14 @@ SceneArt classroomArt() {
     };
     for (int d = 43; d <= 49; ++d) a.aliases[d] = desk;
     a.grounds = {0, 1, 40, 41, 42};
+    a.decor = {{QRect(0, 4800, 13935, 5199), shape("floorboards", QColor(175, 135, 95))}};
+    // The window ledge whole under the window, standing out past it at both ends; the globe
+    // whole on its stand.
+    for (int spot : {30, 33, 34}) a.frames[spot] = QRect(150, 3500, 2700, 650);
+    for (int spot : {9, 52}) a.frames[spot] = QRect(12650, 1650, 850, 1000);
     // The teacher whole across head, body, legs and pointer; each pupil across head, body and
     // writing arm, above the desk.
-    a.frames[17] = QRect(9400, 1000, 2000, 3800);
+    a.frames[17] = QRect(9000, 1000, 2400, 3800);
     const struct {
         int body, column, deskTop;
     } pupils[] = {{21, 0, 7900}, {62, 1, 7900}, {65, 2, 7900},

@@ -86,6 +86,84 @@ void pupil(QPainter& p, const QRectF& r, const QColor& jumper, bool girl, const 
 // the pupils at their desks and the teacher with the pointer.
 ShapeTable classroomShapes() {
     return {
+        {QStringLiteral("window ledge"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // The sill under the window, seen a little from above, standing out past the
+             // window at both ends: its top in the light, its front edge in the shade. Above it
+             // the foot of the window's white frame: its posts and bottom rail round the glass.
+             const qreal h = r.height() * 250 / 650, w = r.width();
+             const QRectF sillBox(r.left(), r.bottom() - h, w, h);
+             const QRectF top = part(sillBox, 0, 0, 1, 0.45);
+             const QRectF front = part(sillBox, 0, 0.45, 1, 0.55);
+             const QColor frame(245, 245, 245);
+             p.setPen(QPen(QColor(120, 120, 130), 1));
+             p.setBrush(frame);
+             const qreal post = w * 0.045;
+             const qreal frameLeft = r.left() + w * 0.055, frameRight = r.right() - w * 0.055;
+             p.drawRect(QRectF(frameLeft, r.top(), post, sillBox.top() - r.top()));
+             p.drawRect(QRectF(frameRight - post, r.top(), post, sillBox.top() - r.top()));
+             p.drawRect(QRectF(frameLeft, sillBox.top() - h * 0.45, frameRight - frameLeft,
+                               h * 0.45));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(70, 70, 70, 60));
+             p.drawRect(QRectF(front.left() + 2, front.bottom() - 1, front.width() - 2, 3));
+             QLinearGradient g(top.topLeft(), top.bottomLeft());
+             g.setColorAt(0, c.darker(108));
+             g.setColorAt(1, c.lighter(104));
+             p.setPen(QPen(c.darker(150), 1));
+             p.setBrush(g);
+             QPainterPath sill;
+             sill.moveTo(top.left() + h * 0.35, top.top());
+             sill.lineTo(top.right() - h * 0.35, top.top());
+             sill.lineTo(top.right(), top.bottom());
+             sill.lineTo(top.left(), top.bottom());
+             sill.closeSubpath();
+             p.drawPath(sill);
+             p.setBrush(c.darker(125));
+             p.drawRect(front);
+             p.setPen(QPen(c.darker(160), 1));
+             p.drawLine(front.topLeft(), front.topRight());
+         }},
+        {QStringLiteral("globe on stand"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // The globe turns on its tilted half ring, over a stem and a round foot.
+             const qreal w = r.width(), h = r.height();
+             const qreal d = std::min(w * 0.86, h * 0.74);
+             const QRectF ball(r.center().x() - d / 2, r.top() + h * 0.02, d, d);
+             p.setPen(QPen(c.darker(140), 1));
+             p.setBrush(c);
+             p.drawRect(QRectF(r.center().x() - w * 0.05, ball.bottom() - 2, w * 0.1,
+                               r.bottom() - h * 0.08 - ball.bottom() + 2));
+             p.drawEllipse(QRectF(r.center().x() - w * 0.32, r.bottom() - h * 0.12, w * 0.64,
+                                  h * 0.12));
+             QFont f(QStringLiteral("Noto Color Emoji"));
+             f.setPixelSize(std::max(6, int(d * 0.92)));
+             p.setFont(f);
+             p.drawText(ball.adjusted(-d * 0.1, -d * 0.1, d * 0.1, d * 0.1), Qt::AlignCenter,
+                        QString::fromUtf8("\xF0\x9F\x8C\x8D"));
+             p.setPen(QPen(c, std::max<qreal>(2, w * 0.05), Qt::SolidLine, Qt::RoundCap));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(ball.adjusted(-w * 0.06, -w * 0.06, w * 0.06, w * 0.06), -60 * 16,
+                       -190 * 16);
+         }},
+        {QStringLiteral("floorboards"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // Long wooden boards, their joins staggered from row to row, with the grain.
+             const qreal row = std::max<qreal>(6, r.height() / 26);
+             int k = 0;
+             for (qreal y = r.top(); y < r.bottom(); y += row, ++k) {
+                 const QRectF band(r.left(), y, r.width(), std::min(row, r.bottom() - y));
+                 p.fillRect(band, k % 2 ? c : c.darker(106));
+                 p.setPen(QPen(c.darker(145), 1));
+                 p.drawLine(band.topLeft(), band.topRight());
+                 const qreal length = row * 14;
+                 for (qreal x = r.left() + (k % 3) * length / 3; x < r.right(); x += length)
+                     p.drawLine(QPointF(x, band.top()), QPointF(x, band.bottom()));
+                 p.setPen(QPen(c.darker(118), 1));
+                 p.drawLine(QPointF(r.left(), band.center().y()),
+                            QPointF(r.right(), band.center().y() + (k % 2 ? 1 : -1)));
+             }
+         }},
         {QStringLiteral("school desk"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              // The top and a front panel down to the floor.
@@ -123,9 +201,11 @@ ShapeTable classroomShapes() {
              look.bottom = QColor(50, 55, 90);
              look.hair = QColor(60, 40, 25);
              look.glasses = true;
-             const PersonPoints pts = paintPerson(p, part(r, 0.2, 0, 0.8, 1), look);
+             // Her arm reaches out towards the map, the pointer in her hand.
+             look.leftHandAt = QPointF(-0.12, 0.25);
+             const PersonPoints pts = paintPerson(p, part(r, 0.333, 0, 0.667, 1), look);
              const QPointF from = pts.leftHand;
-             const QPointF to = at(r, 0.02, 0.2);
+             const QPointF to = at(r, 0.12, 0.12);
              p.setPen(QPen(QColor(110, 70, 30), std::max<qreal>(3, r.width() * 0.035),
                            Qt::SolidLine, Qt::RoundCap));
              p.drawLine(from, to);

@@ -1,4 +1,5 @@
 #include "content/TopicArt.h"
+#include "topics/education/seasons/Seasons.h"
 
 namespace tam::content {
 
@@ -7,15 +8,21 @@ namespace {
 ItemArt picture(const char* glyphs, QColor ground) {
     return ItemArt{QString::fromUtf8(glyphs), QStringLiteral("box"), ground};
 }
-// A blank tile under a captioned hot spot: the caption is the page's own text.
-ItemArt tile(QColor c) {
-    return ItemArt{QString(), QStringLiteral("box"), c};
+// A card under a captioned hot spot showing the number, initial or date that the page writes
+// on it, in the page's own lettering, so the picture alone says which one it is.
+ItemArt card(int item, QColor c) {
+    const HotSpotCaption& caption = seasonsDefinition().HotSpotCaptions.at(item);
+    const QString spec = QStringLiteral("caption:%1:%2:%3:%4")
+                             .arg(caption.font)
+                             .arg(caption.size)
+                             .arg(caption.colour.name(), caption.text);
+    return ItemArt{QString(), spec, c};
 }
 
 }  // namespace
 
-// Four pictures of the seasons in a row, and a row of blank tiles for each of the months,
-// the days and the dates, whose captions the page writes on them.
+// Four pictures of the seasons in a row, and a row of cards for each of the months (1 to 12),
+// the days (their initials) and the dates (1st to 10th).
 SceneArt seasonsArt() {
     SceneArt a;
     a.fields = {
@@ -29,9 +36,9 @@ SceneArt seasonsArt() {
         {2, picture("\xF0\x9F\x8D\x82\xF0\x9F\x8D\x81", QColor(240, 180, 110))},      // autumn
         {3, picture("\xE2\x9B\x84\xE2\x9D\x84\xEF\xB8\x8F", QColor(225, 240, 255))},  // winter
     };
-    for (int i = 4; i < 16; ++i) a.items[i] = tile(QColor(210, 225, 250));
-    for (int i = 16; i < 23; ++i) a.items[i] = tile(QColor(210, 240, 210));
-    for (int i = 23; i < 33; ++i) a.items[i] = tile(QColor(250, 215, 215));
+    for (int i = 4; i < 16; ++i) a.items[i] = card(i, QColor(210, 225, 250));
+    for (int i = 16; i < 23; ++i) a.items[i] = card(i, QColor(210, 240, 210));
+    for (int i = 23; i < 33; ++i) a.items[i] = card(i, QColor(250, 215, 215));
     return a;
 }
 

@@ -56,7 +56,7 @@ SceneArt street() {
         {22, glyph(kBags)},
         {23, shape("wheel")},
         {24, shape("church nave", kStone)},
-        {25, shape("steps", QColor(200, 195, 185))},
+        {25, shape("flight of steps", QColor(200, 195, 185))},
         {26, shape("grass", kGrass)},
     };
     a.aliases = {
@@ -66,7 +66,7 @@ SceneArt street() {
         {41, shape("canopy", QColor(150, 30, 40))},
         {42, shape("awning", QColor(200, 40, 40))},
         {43, glyph("\xE2\x98\x95")},
-        {44, shape("price sign", QColor(30, 120, 60))},
+        {44, shape("fuel price sign", QColor(30, 120, 60))},
         {45, shape("gravestones", kStone)},
         {62, shape("beacon", QColor(250, 160, 20))},
         {63, shape("beacon", QColor(250, 160, 20))},
@@ -88,7 +88,7 @@ SceneArt street() {
         {86, glyph(kBags)},
         {90, shape("church tower", kStone.darker(105))},
         {98, shape("spire", QColor(90, 100, 110))},
-        {99, shape("steps", QColor(200, 195, 185))},
+        {99, shape("flight of steps", QColor(200, 195, 185))},
         {101, shape("church roof", QColor(110, 70, 60))},
         {102, shape("church door", QColor(120, 70, 40))},
         {103, shape("tower clock")},
@@ -101,6 +101,8 @@ SceneArt street() {
     // The street, the side road, the pavements and the park's grass are the ground the
     // town stands on.
     a.grounds = {0, 40, 26, 8};
+    // The steps are one flight across both their hot spots.
+    for (int spot : {25, 99}) a.frames[spot] = QRect(8150, 7600, 1450, 1550);
     for (int h = 46; h <= 61; ++h) a.grounds.insert(h);
 
     // Without Christian words the church's place is part of the graveyard, a tree where

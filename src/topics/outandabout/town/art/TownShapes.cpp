@@ -30,6 +30,110 @@ void gravestone(QPainter& p, const QRectF& s, const QColor& c) {
 // The town's own drawn things: those a glyph shows too thin or too small for their place.
 ShapeTable townShapes() {
     return {
+        {QStringLiteral("flight of steps"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // Stone steps climbing away from the viewer: each step's tread in the light and
+             // its riser in the shade, narrowing towards the top, a handrail on posts along
+             // each side.
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             const int n = 9;
+             const qreal w = r.width(), h = r.height();
+             auto edge = [&](qreal t, bool left) {  // t: 0 at the bottom, 1 at the top
+                 const qreal inset = w * (0.04 + 0.08 * t);
+                 return left ? r.left() + inset : r.right() - inset;
+             };
+             qreal y = r.bottom();
+             qreal stepH = h / (n * 0.82);
+             for (int i = 0; i < n; ++i) {
+                 const qreal t0 = 1 - (y - r.top()) / h;
+                 const qreal riser = stepH * 0.45, tread = stepH * 0.55;
+                 const qreal yTop = std::max(r.top(), y - riser - tread);
+                 const qreal t1 = 1 - (yTop - r.top()) / h;
+                 QPainterPath front;
+                 front.moveTo(edge(t0, true), y);
+                 front.lineTo(edge(t0, false), y);
+                 front.lineTo(edge(t0, false), y - riser);
+                 front.lineTo(edge(t0, true), y - riser);
+                 front.closeSubpath();
+                 p.setPen(QPen(c.darker(170), 1));
+                 p.setBrush(c.darker(135));
+                 p.drawPath(front);
+                 QPainterPath top;
+                 top.moveTo(edge(t0, true), y - riser);
+                 top.lineTo(edge(t0, false), y - riser);
+                 top.lineTo(edge(t1, false), yTop);
+                 top.lineTo(edge(t1, true), yTop);
+                 top.closeSubpath();
+                 p.setBrush(c.lighter(115));
+                 p.drawPath(top);
+                 p.setPen(QPen(c.lighter(130), 1));
+                 p.drawLine(QPointF(edge(t0, true) + 1, y - riser),
+                            QPointF(edge(t0, false) - 1, y - riser));
+                 y = yTop;
+                 stepH *= 0.93;
+                 if (y <= r.top()) break;
+             }
+             // The handrails: a dark rail on posts, higher near the viewer.
+             const QColor rail(45, 50, 60);
+             for (bool left : {true, false}) {
+                 const qreal x0 = edge(0, left) + (left ? w * 0.05 : -w * 0.05);
+                 const qreal x1 = edge(1, left) + (left ? w * 0.05 : -w * 0.05);
+                 const QPointF foot0(x0, r.bottom() - h * 0.03), foot1(x1, r.top() + h * 0.04);
+                 const QPointF top0 = foot0 - QPointF(0, h * 0.16),
+                               top1 = foot1 - QPointF(0, h * 0.06);
+                 p.setPen(QPen(rail, std::max<qreal>(1.5, w * 0.018), Qt::SolidLine,
+                               Qt::RoundCap));
+                 for (qreal t : {0.0, 0.33, 0.66, 1.0}) {
+                     const QPointF f = foot0 + (foot1 - foot0) * t;
+                     const QPointF u = top0 + (top1 - top0) * t;
+                     p.drawLine(f, u);
+                 }
+                 p.setPen(QPen(rail, std::max<qreal>(2.5, w * 0.03), Qt::SolidLine,
+                               Qt::RoundCap));
+                 p.drawLine(top0, top1);
+                 p.setPen(QPen(QColor(150, 155, 165), 1));
+                 p.drawLine(top0 - QPointF(0, 1), top1 - QPointF(0, 1));
+             }
+             p.restore();
+         }},
+        {QStringLiteral("fuel price sign"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             // The filling station's tall sign at the roadside: a petrol pump on its top, the
+             // prices of the fuels below, on a post.
+             p.save();
+             p.setRenderHint(QPainter::Antialiasing, true);
+             const qreal w = r.width(), h = r.height();
+             p.fillRect(QRectF(r.center().x() - w * 0.08, r.top() + h * 0.6, w * 0.16, h * 0.4),
+                        QColor(130, 135, 140));
+             const QRectF board(r.left(), r.top(), w, h * 0.62);
+             p.setPen(QPen(c.darker(160), 1.5));
+             p.setBrush(c);
+             p.drawRoundedRect(board, 3, 3);
+             const QRectF badge(board.left() + w * 0.1, board.top() + w * 0.1, w * 0.8, w * 0.8);
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(250, 250, 250));
+             p.drawRoundedRect(badge, w * 0.12, w * 0.12);
+             fittedGlyph(p, badge.adjusted(w * 0.06, w * 0.06, -w * 0.06, -w * 0.06),
+                         QString::fromUtf8("\xE2\x9B\xBD"));
+             QFont f(QStringLiteral("DejaVu Sans Mono"));
+             f.setBold(true);
+             const qreal rowTop = badge.bottom() + w * 0.15;
+             const qreal rowH = (board.bottom() - rowTop - w * 0.1) / 3;
+             f.setPixelSize(std::max(5, int(std::min(rowH * 0.75, w * 0.3))));
+             p.setFont(f);
+             const char* const prices[] = {"145.9", "152.9", "158.9"};
+             for (int i = 0; i < 3; ++i) {
+                 const QRectF row(board.left() + w * 0.08, rowTop + rowH * i, w * 0.84,
+                                  rowH * 0.88);
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(QColor(25, 25, 25));
+                 p.drawRect(row);
+                 p.setPen(QColor(255, 190, 40));
+                 p.drawText(row, Qt::AlignCenter, QString::fromLatin1(prices[i]));
+             }
+             p.restore();
+         }},
         {QStringLiteral("gravestones"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              // Grey gravestones in a row, each on its patch of grass.
