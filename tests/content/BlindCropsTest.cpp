@@ -1,0 +1,161 @@
+// What a learner sees in one hot spot alone, without its word: the crop under the hot spot
+// must show the thing by its own marks (a plate under the chop, the pony's pale shaggy mane,
+// the night at the bedroom window), not only by its place in the scene.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <vector>
+
+#include "content/TopicArt.h"
+#include "content/kit/People.h"
+#include "platform/twips.h"
+#include "topics/TopicRegistry.h"
+
+using namespace tam;
+using namespace tam::content;
+
+namespace {
+
+struct PaintedScene {
+    const TopicDefinition* definition = nullptr;
+    std::vector<HotSpot> spots;  // where the scene's things stand
+    QImage image;
+    SceneInk ink;
+    std::vector<DrawnPerson> people;
+};
+
+const PaintedScene& painted(const char* page) {
+    static std::map<QString, PaintedScene> scenes;
+    const QString name = QString::fromLatin1(page);
+    auto it = scenes.find(name);
+    if (it != scenes.end()) return it->second;
+    PaintedScene s;
+    const TopicEntry* e = findTopic(name);
+    const SceneArt* art = sceneArtFor(name);
+    EXPECT_NE(e, nullptr) << page;
+    EXPECT_NE(art, nullptr) << page;
+    if (e && art) {
+        s.definition = &e->definition();
+        s.spots = art->spots.empty() ? s.definition->HotSpots : art->spots;
+        recordPeople(&s.people);
+        s.image = paintScene(*s.definition, *art, true, false, &s.ink);
+        recordPeople(nullptr);
+    }
+    return scenes.emplace(name, std::move(s)).first->second;
+}
+
+QRect pixelRect(const PaintedScene& s, int index) {
+    for (const HotSpot& h : s.spots)
+        if (h.index == index)
+            return QRect(toPixels(h.left), toPixels(h.top), toPixels(h.width), toPixels(h.height));
+    ADD_FAILURE() << "no hot spot " << index;
+    return QRect();
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The share of a hot spot's pixels near a colour, and the share its own thing's ink covers.
+double colourShare(const PaintedScene& s, const QRect& r, const QColor& c, int tolerance) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += near(s.image.pixelColor(x, y), c, tolerance);
+    return double(n) / (r.width() * r.height());
+}
+
+double ownInkShare(const PaintedScene& s, int hotSpot) {
+    const QRect r = pixelRect(s, hotSpot);
+    const int thing = SceneInk::thingOf(*s.definition, hotSpot);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += s.ink.at(x, y) == thing;
+    return double(n) / (r.width() * r.height());
+}
+
+// The rows of the scene the thing of a hot spot inks, top and bottom.
+std::pair<int, int> inkRows(const PaintedScene& s, int hotSpot) {
+    const int thing = SceneInk::thingOf(*s.definition, hotSpot);
+    int top = s.ink.height, bottom = -1;
+    for (int y = 0; y < s.ink.height; ++y)
+        for (int x = 0; x < s.ink.width; ++x)
+            if (s.ink.at(x, y) == thing) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                break;
+            }
+    return {top, bottom};
+}
+
+}  // namespace
+
+// Each redrawn thing covers its hot spot, and its crop holds the mark a learner names it by.
+TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
+    const struct {
+        const char* page;
+        int hotSpot;
+        const char* mark;
+        QColor colour;
+        int tolerance;
+        double share;  // at least this share of the crop is the mark
+    } cases[] = {
+        {"FoodAndDrink", 19, "the white plate under the chop", QColor(250, 250, 252), 12, 0.15},
+        {"FoodAndDrink", 19, "the pale rim of fat", QColor(245, 232, 205), 10, 0.03},
+        {"FruitAndVeg", 42, "pale green stalks", QColor(185, 220, 140), 35, 0.05},
+        {"FruitAndVeg", 42, "the leaves", QColor(60, 140, 50), 25, 0.03},
+        {"Bathroom", 20, "the dark bristles of the head", QColor(60, 60, 65), 20, 0.04},
+        {"Pets", 5, "the horse's black mane and tail", QColor(35, 25, 20), 20, 0.02},
+        {"Pets", 5, "the saddle", QColor(90, 45, 25), 20, 0.01},
+        {"Pets", 12, "the pony's pale shaggy mane and feathers", QColor(245, 235, 215), 20,
+         0.08},
+        {"Kitchen", 59, "the handle's red grip", QColor(200, 40, 40), 30, 0.08},
+        {"Kitchen", 60, "the nozzle's bristles and grey head", QColor(40, 40, 40), 30, 0.08},
+        {"Going", 14, "the night sky at the window", QColor(25, 35, 90), 20, 0.05},
+        {"Going", 14, "the cover over him", QColor(90, 130, 210), 20, 0.1},
+    };
+    for (const auto& c : cases) {
+        const PaintedScene& s = painted(c.page);
+        ASSERT_NE(s.definition, nullptr) << c.page;
+        EXPECT_GE(ownInkShare(s, c.hotSpot), 0.3)
+            << c.page << " " << c.hotSpot << ": its thing is not drawn across the hot spot";
+        EXPECT_GE(colourShare(s, pixelRect(s, c.hotSpot), c.colour, c.tolerance),
+                  c.share)
+            << c.page << " " << c.hotSpot << ": " << c.mark;
+    }
+}
+
+// The horse is a grown animal standing much taller than the small pony.
+TEST(BlindCrops, TheHorseStandsTallerThanThePony) {
+    const PaintedScene& s = painted("Pets");
+    ASSERT_NE(s.definition, nullptr);
+    const auto [horseTop, horseBottom] = inkRows(s, 5);
+    const auto [ponyTop, ponyBottom] = inkRows(s, 12);
+    ASSERT_GE(horseBottom, 0);
+    ASSERT_GE(ponyBottom, 0);
+    EXPECT_GE(horseBottom - horseTop, (ponyBottom - ponyTop) * 3 / 2);
+}
+
+// Going to bed: the one person of the picture lies in the bed (not walking beside it).
+TEST(BlindCrops, GoingToBedShowsHimLyingInBed) {
+    const PaintedScene& s = painted("Going");
+    ASSERT_NE(s.definition, nullptr);
+    const SceneArt* art = sceneArtFor(QStringLiteral("Going"));
+    ASSERT_NE(art, nullptr);
+    const int item = s.definition->itemOf(14);
+    ASSERT_TRUE(art->items.count(item));
+    const QRect spot = pixelRect(s, 14);
+    QImage image(spot.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    std::vector<DrawnPerson> people;
+    recordPeople(&people);
+    {
+        QPainter p(&image);
+        paintItem(p, QRectF(QPointF(0, 0), QSizeF(spot.size())), art->items.at(item));
+    }
+    recordPeople(nullptr);
+    ASSERT_EQ(people.size(), 1u);
+    EXPECT_EQ(people[0].look.pose, PersonLook::Pose::Lie);
+}
