@@ -127,15 +127,27 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
     }
 }
 
-// The horse is a grown animal standing much taller than the small pony.
-TEST(BlindCrops, TheHorseStandsTallerThanThePony) {
-    const PaintedScene& s = painted("Pets");
-    ASSERT_NE(s.definition, nullptr);
-    const auto [horseTop, horseBottom] = inkRows(s, 5);
-    const auto [ponyTop, ponyBottom] = inkRows(s, 12);
-    ASSERT_GE(horseBottom, 0);
-    ASSERT_GE(ponyBottom, 0);
-    EXPECT_GE(horseBottom - horseTop, (ponyBottom - ponyTop) * 3 / 2);
+// Of two things told apart by size, the bigger one's figure stands clearly taller: the grown
+// horse over the small pony, the woman over the boy.
+TEST(BlindCrops, TheBiggerThingStandsClearlyTaller) {
+    const struct {
+        const char* page;
+        int taller, shorter;  // hot spots of the two things
+        double ratio;         // at least this many times as tall
+    } cases[] = {
+        {"Pets", 5, 12, 1.5},
+        {"Kitchen", 9, 16, 1.3},
+    };
+    for (const auto& c : cases) {
+        const PaintedScene& s = painted(c.page);
+        ASSERT_NE(s.definition, nullptr) << c.page;
+        const auto [tallTop, tallBottom] = inkRows(s, c.taller);
+        const auto [shortTop, shortBottom] = inkRows(s, c.shorter);
+        ASSERT_GE(tallBottom, 0) << c.page;
+        ASSERT_GE(shortBottom, 0) << c.page;
+        EXPECT_GE(tallBottom - tallTop, (shortBottom - shortTop) * c.ratio)
+            << c.page << " " << c.taller << " over " << c.shorter;
+    }
 }
 
 // Going to bed: the one person of the picture lies in the bed (not walking beside it).
