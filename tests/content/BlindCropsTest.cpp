@@ -113,6 +113,8 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
          0.08},
         {"Kitchen", 59, "the handle's red grip", QColor(200, 40, 40), 30, 0.08},
         {"Kitchen", 60, "the nozzle's bristles and grey head", QColor(40, 40, 40), 30, 0.08},
+        {"Kitchen", 16, "the boy's bare legs below his shorts", QColor(240, 200, 165), 15, 0.06},
+        {"Kitchen", 54, "the boy's bare arm below his T-shirt", QColor(240, 200, 165), 15, 0.2},
         {"Going", 14, "the night sky at the window", QColor(25, 35, 90), 20, 0.05},
         {"Going", 14, "the cover over him", QColor(90, 130, 210), 20, 0.1},
     };

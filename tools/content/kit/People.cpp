@@ -160,7 +160,7 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     const qreal dir = look.facingRight ? 1 : -1;
 
     // Legs.
-    const QColor legColour = female && !side ? look.skin : look.bottom;
+    const QColor legColour = (female && !side) || look.summer ? look.skin : look.bottom;
     if (sitting) {
         // Seen from the front: the thighs come towards the viewer as a wide lap with the two
         // knees, the short shins hang down from them.
@@ -236,6 +236,23 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
         p.setBrush(look.bottom);
         p.drawRect(QRectF(body.left(), hipY - body.height() * 0.12, bodyW, body.height() * 0.14));
     }
+    if (look.summer && !female && !sitting) {
+        // Shorts over the tops of the bare legs.
+        p.setPen(QPen(look.bottom.darker(140), 1));
+        p.setBrush(look.bottom);
+        const qreal legSpan = side ? bodyW * 1.2 : bodyW * 1.08;
+        const qreal top = hipY - body.height() * 0.12, hem = hipY + (r.bottom() - hipY) * 0.36;
+        QPainterPath shorts;
+        shorts.moveTo(cx - legSpan / 2, top);
+        shorts.lineTo(cx + legSpan / 2, top);
+        shorts.lineTo(cx + legSpan * 0.55, hem);
+        shorts.lineTo(cx + legSpan * 0.04, hem);
+        shorts.lineTo(cx, hipY + (r.bottom() - hipY) * 0.1);
+        shorts.lineTo(cx - legSpan * 0.04, hem);
+        shorts.lineTo(cx - legSpan * 0.55, hem);
+        shorts.closeSubpath();
+        p.drawPath(shorts);
+    }
     if (look.apron) {
         p.setPen(QPen(QColor(200, 200, 200), 1));
         p.setBrush(QColor(250, 250, 250));
@@ -287,8 +304,10 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
         const QPointF d = to - from;
         const qreal dist = std::hypot(d.x(), d.y());
         const qreal half = armLen / 2;
+        const QColor sleeve = look.summer ? look.skin : look.top;
         if (!placedHand || dist >= armLen || dist < 1e-6) {
-            limb(p, from, to, limbW * 0.9, look.top);
+            limb(p, from, to, limbW * 0.9, sleeve);
+            if (look.summer) limb(p, from, from + (to - from) * 0.28, limbW * 1.05, look.top);
             return;
         }
         const qreal bend = std::sqrt(half * half - (dist / 2) * (dist / 2));
@@ -296,8 +315,9 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
         // Of the two sides, the one outwards (away from the body) and below.
         if (normal.x() * out + normal.y() * 0.5 < 0) normal = -normal;
         const QPointF elbow = (from + to) / 2 + normal * bend;
-        limb(p, from, elbow, limbW * 0.9, look.top);
-        limb(p, elbow, to, limbW * 0.9, look.top);
+        limb(p, from, elbow, limbW * 0.9, sleeve);
+        limb(p, elbow, to, limbW * 0.9, sleeve);
+        if (look.summer) limb(p, from, from + (elbow - from) * 0.55, limbW * 1.05, look.top);
     };
     arm(fromL, handL, look.leftHandAt.has_value(), -1);
     arm(fromR, handR, look.rightHandAt.has_value(), 1);
@@ -397,6 +417,7 @@ PersonLook personLook(const QString& spec, const QColor& c) {
         if (w == QLatin1String("beard")) look.beard = true;
         if (w == QLatin1String("glasses")) look.glasses = true;
         if (w == QLatin1String("apron")) look.apron = true;
+        if (w == QLatin1String("summer")) look.summer = true;
         if (w == QLatin1String("stride")) look.striding = true;
         if (w.startsWith(QLatin1String("lhand=")) || w.startsWith(QLatin1String("rhand="))) {
             const QStringList xy = w.mid(6).split(QLatin1Char(','));

@@ -26,7 +26,7 @@ SceneArt kitchenArt() {
         {13, glyph("\xF0\x9F\xAB\x96")},
         {14, shape("electric kettle", QColor(200, 205, 215))},
         {15, shape("person:girl:stand:top=#e0609a:hair=#d9a441")},
-        {16, shape("person:boy:stand:top=#2f7fd0:bottom=#404a60:hair=#4a2e18")},
+        {16, shape("person:boy:stand:summer:top=#2f7fd0:bottom=#404a60:hair=#4a2e18")},
         {17, shape("stool", QColor(170, 120, 70))},
         {18, glyph("\xE2\x98\x95\xE2\x98\x95\xE2\x98\x95")},
         {19, glyph("\xF0\x9F\x93\x85")},
