@@ -115,6 +115,10 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
         {"Kitchen", 60, "the nozzle's bristles and grey head", QColor(40, 40, 40), 30, 0.08},
         {"Kitchen", 16, "the boy's bare legs below his shorts", QColor(240, 200, 165), 15, 0.06},
         {"Kitchen", 54, "the boy's bare arm below his T-shirt", QColor(240, 200, 165), 15, 0.2},
+        {"LivingRoom", 54, "the cup of coffee on the table", QColor(250, 250, 252), 10, 0.005},
+        {"LivingRoom", 19, "the yellow telephone directory", QColor(245, 200, 40), 20, 0.015},
+        {"LivingRoom", 19, "the telephone's black curly cord", QColor(30, 30, 30), 25, 0.01},
+        {"LivingRoom", 44, "the brass drawer handles", QColor(220, 180, 70), 25, 0.01},
         {"Going", 14, "the night sky at the window", QColor(25, 35, 90), 20, 0.05},
         {"Going", 14, "the cover over him", QColor(90, 130, 210), 20, 0.1},
     };
