@@ -119,6 +119,10 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
         {"LivingRoom", 19, "the yellow telephone directory", QColor(245, 200, 40), 20, 0.015},
         {"LivingRoom", 19, "the telephone's black curly cord", QColor(30, 30, 30), 25, 0.01},
         {"LivingRoom", 44, "the brass drawer handles", QColor(220, 180, 70), 25, 0.01},
+        {"House", 20, "the gate's black hinges and latch", QColor(30, 30, 30), 20, 0.03},
+        {"House", 49, "the gate's black hinges and latch", QColor(30, 30, 30), 20, 0.03},
+        {"House", 53, "the car parked on the drive", QColor(200, 40, 40), 25, 0.04},
+        {"House", 69, "the garage's side window", QColor(165, 205, 235), 15, 0.04},
         {"Going", 14, "the night sky at the window", QColor(25, 35, 90), 20, 0.05},
         {"Going", 14, "the cover over him", QColor(90, 130, 210), 20, 0.1},
     };
@@ -154,6 +158,26 @@ TEST(BlindCrops, TheBiggerThingStandsClearlyTaller) {
         EXPECT_GE(tallBottom - tallTop, (shortBottom - shortTop) * c.ratio)
             << c.page << " " << c.taller << " over " << c.shorter;
     }
+}
+
+// The garden path is a narrow strip across the lawn: across the middle of its hot spot, the
+// path lies in the middle and the grass on both sides (a patio would fill it).
+TEST(BlindCrops, TheGardenPathIsANarrowStripWithGrassBothSides) {
+    const PaintedScene& s = painted("House");
+    ASSERT_NE(s.definition, nullptr);
+    const QRect r = pixelRect(s, 18);
+    const int path = SceneInk::thingOf(*s.definition, 18);
+    const int y = r.top() + r.height() / 4;
+    int first = -1, last = -1;
+    for (int x = r.left(); x <= r.right(); ++x)
+        if (s.ink.at(x, y) == path) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    ASSERT_GE(first, 0) << "no path across its hot spot";
+    EXPECT_GE(first - r.left(), r.width() / 10) << "no grass on the path's left";
+    EXPECT_GE(r.right() - last, r.width() / 10) << "no grass on the path's right";
+    EXPECT_LT(last - first, r.width() * 3 / 4);
 }
 
 // Going to bed: the one person of the picture lies in the bed (not walking beside it).

@@ -164,7 +164,7 @@ TopicDefinition make() {
     m[4] = record::arrow(6100, 1300, Points::Down);
     m[16] = record::arrow(3200, 6600, Points::Right);
     m[17] = record::arrow(4800, 8350, Points::Down);
-    m[18] = record::arrow(5940, 7700, Points::Right);
+    m[18] = record::arrow(6450, 7700, Points::Right);
     m[20] = record::arrow(11100, 8200, Points::Down);
     m[22] = record::arrow(11700, 3950, Points::Down);
     m[23] = record::arrow(10400, 7300, Points::Right);

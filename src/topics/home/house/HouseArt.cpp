@@ -58,7 +58,7 @@ SceneArt houseArt() {
         {66, shape("house garden wall")},
         {47, shape("house gatepost")},
         {48, shape("house gatepost")},
-        {49, shape("house gate", wood)},
+        {49, shape("house gate hinged right", wood)},
         {50, shape("house gate", wood)},
         {39, shape("house windowsill")},
         {51, shape("house windowsill")},
