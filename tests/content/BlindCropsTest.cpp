@@ -123,6 +123,9 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
         {"House", 49, "the gate's black hinges and latch", QColor(30, 30, 30), 20, 0.03},
         {"House", 53, "the car parked on the drive", QColor(200, 40, 40), 25, 0.04},
         {"House", 69, "the garage's side window", QColor(165, 205, 235), 15, 0.04},
+        {"DiningRoom", 6, "the kitchen's white tiles through the hatch", QColor(235, 240, 240), 8,
+         0.15},
+        {"DiningRoom", 40, "the cloth's blue checks", QColor(190, 212, 235), 25, 0.2},
         {"Going", 14, "the night sky at the window", QColor(25, 35, 90), 20, 0.05},
         {"Going", 14, "the cover over him", QColor(90, 130, 210), 20, 0.1},
     };
