@@ -126,6 +126,9 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
         {"DiningRoom", 6, "the kitchen's white tiles through the hatch", QColor(235, 240, 240), 8,
          0.15},
         {"DiningRoom", 40, "the cloth's blue checks", QColor(190, 212, 235), 25, 0.2},
+        {"Farm", 40, "the barn doors' white cross braces", QColor(245, 245, 240), 12, 0.03},
+        {"Farm", 40, "the hay in the loft", QColor(230, 195, 80), 20, 0.01},
+        {"Farm", 59, "the donkey's grey rump over its tail", QColor(150, 145, 140), 12, 0.15},
         {"Going", 14, "the night sky at the window", QColor(25, 35, 90), 20, 0.05},
         {"Going", 14, "the cover over him", QColor(90, 130, 210), 20, 0.1},
     };
