@@ -129,6 +129,8 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
         {"Farm", 40, "the barn doors' white cross braces", QColor(245, 245, 240), 12, 0.03},
         {"Farm", 40, "the hay in the loft", QColor(230, 195, 80), 20, 0.01},
         {"Farm", 59, "the donkey's grey rump over its tail", QColor(150, 145, 140), 12, 0.15},
+        {"Clothes", 11, "a whole dress: its bodice's sash", QColor(200, 70, 120).lighter(140), 20,
+         0.003},
         {"Going", 14, "the night sky at the window", QColor(25, 35, 90), 20, 0.05},
         {"Going", 14, "the cover over him", QColor(90, 130, 210), 20, 0.1},
     };
