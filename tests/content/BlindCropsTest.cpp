@@ -55,7 +55,8 @@ QRect pixelRect(const PaintedScene& s, int index) {
 }
 
 bool near(const QColor& a, const QColor& b, int tolerance) {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
@@ -63,7 +64,8 @@ bool near(const QColor& a, const QColor& b, int tolerance) {
 double colourShare(const PaintedScene& s, const QRect& r, const QColor& c, int tolerance) {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) n += near(s.image.pixelColor(x, y), c, tolerance);
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += near(s.image.pixelColor(x, y), c, tolerance);
     return double(n) / (r.width() * r.height());
 }
 
@@ -131,6 +133,7 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
         {"Farm", 59, "the donkey's grey rump over its tail", QColor(150, 145, 140), 12, 0.15},
         {"Clothes", 11, "a whole dress: its bodice's sash", QColor(200, 70, 120).lighter(140), 20,
          0.003},
+        {"LivingRoom", 47, "the girl's rosy cheeks", QColor(240, 170, 160), 18, 0.01},
         {"Going", 14, "the night sky at the window", QColor(25, 35, 90), 20, 0.05},
         {"Going", 14, "the cover over him", QColor(90, 130, 210), 20, 0.1},
     };

@@ -85,6 +85,23 @@ void head(QPainter& p, const QRectF& h, const PersonLook& look, bool face, bool 
                           h.width() * 0.22);
             p.drawEllipse(QPointF(h.right() + h.width() * 0.1, h.center().y()), h.width() * 0.16,
                           h.width() * 0.22);
+            // A bright ribbon bow tying each bunch, as little girls wear them.
+            const QColor ribbon = look.top.lighter(115);
+            p.setPen(QPen(ribbon.darker(150), 1));
+            p.setBrush(ribbon);
+            for (qreal side : {-1.0, 1.0}) {
+                const QPointF knot(side < 0 ? h.left() - h.width() * 0.02
+                                            : h.right() + h.width() * 0.02,
+                                   h.top() + h.height() * 0.3);
+                const qreal b = h.width() * 0.13;
+                p.drawPolygon(QPolygonF({knot, knot + QPointF(-b, -b * 0.8),
+                                         knot + QPointF(-b, b * 0.8)}));
+                p.drawPolygon(QPolygonF({knot, knot + QPointF(b, -b * 0.8),
+                                         knot + QPointF(b, b * 0.8)}));
+                p.drawEllipse(knot, b * 0.3, b * 0.3);
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(hair);
         }
     }
     if (look.hat.isValid()) {
@@ -97,8 +114,17 @@ void head(QPainter& p, const QRectF& h, const PersonLook& look, bool face, bool 
     }
     if (!face) return;
     const QColor ink(40, 30, 30);
-    const qreal eye = std::max<qreal>(1.0, h.width() * 0.07);
-    const qreal ey = h.top() + h.height() * 0.52;
+    // A child's face: bigger eyes set lower in a rounder face, rosy cheeks.
+    const bool young = look.who == Who::Boy || look.who == Who::Girl;
+    const qreal eye = std::max<qreal>(1.0, h.width() * (young ? 0.09 : 0.07));
+    const qreal ey = h.top() + h.height() * (young ? 0.58 : 0.52);
+    if (young && !side) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(240, 140, 140, 150));
+        for (qreal fx : {0.24, 0.76})
+            p.drawEllipse(QPointF(h.left() + h.width() * fx, h.top() + h.height() * 0.72),
+                          h.width() * 0.08, h.width() * 0.05);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     if (side) {

@@ -68,9 +68,10 @@ void recordPeople(std::vector<DrawnPerson>* into);
 
 // The look of a "person:" shape: words separated by ":" — who (man, woman, boy, girl, baby,
 // oldman, oldwoman), a pose (stand, back, sit, walk, run, armsup, wave, lie), "left" or
-// "right" for the facing, "beard", "glasses", "apron", "summer" (T-shirt and shorts), and colours as key=#rrggbb or
-// key=<colour name> for top, bottom, hair, skin and hat, "stride", and lhand=x,y or rhand=x,y
-// for a hand's place in fractions of the rectangle. `c`, when valid, is the top colour.
+// "right" for the facing, "beard", "glasses", "apron", "summer" (T-shirt and shorts), and
+// colours as key=#rrggbb or key=<colour name> for top, bottom, hair, skin and hat, "stride",
+// and lhand=x,y or rhand=x,y for a hand's place in fractions of the rectangle. `c`, when valid,
+// is the top colour.
 PersonLook personLook(const QString& spec, const QColor& c);
 
 }  // namespace tam::content

@@ -181,7 +181,8 @@ ShapeTable restaurantShapes() {
              p.drawEllipse(part(r, 0.12, 0.17, 0.14, 0.2));
              p.setBrush(QColor(70, 150, 60));
              p.setPen(QPen(QColor(40, 100, 35), 1));
-             for (int i = 0; i < 3; ++i) p.drawEllipse(part(r, 0.78 + 0.04 * i, 0.62 - 0.05 * i, 0.07, 0.1));
+             for (int i = 0; i < 3; ++i)
+                 p.drawEllipse(part(r, 0.78 + 0.04 * i, 0.62 - 0.05 * i, 0.07, 0.1));
          }},
         {QStringLiteral("red wine"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
