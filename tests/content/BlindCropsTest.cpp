@@ -134,6 +134,12 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
         {"Clothes", 11, "a whole dress: its bodice's sash", QColor(200, 70, 120).lighter(140), 20,
          0.003},
         {"LivingRoom", 47, "the girl's rosy cheeks", QColor(240, 170, 160), 18, 0.01},
+        {"Bedroom", 47, "the wardrobe's two tall doors", QColor(215, 175, 120).lighter(108), 10,
+         0.3},
+        {"Bedroom", 46, "the headboard's curved panel beside its post", QColor(190, 140, 85), 12,
+         0.2},
+        {"Bedroom", 43, "the duvet over the bed's corner", QColor(90, 150, 220), 15, 0.1},
+        {"Bedroom", 44, "the duvet over the bed's corner", QColor(90, 150, 220), 15, 0.1},
         {"Going", 14, "the night sky at the window", QColor(25, 35, 90), 20, 0.05},
         {"Going", 14, "the cover over him", QColor(90, 130, 210), 20, 0.1},
     };
