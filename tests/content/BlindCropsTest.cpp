@@ -140,6 +140,8 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
          0.2},
         {"Bedroom", 43, "the duvet over the bed's corner", QColor(90, 150, 220), 15, 0.1},
         {"Bedroom", 44, "the duvet over the bed's corner", QColor(90, 150, 220), 15, 0.1},
+        {"DiningRoom", 58, "the tray's shining silver floor by its handle",
+         QColor(190, 195, 205).lighter(115), 15, 0.1},
         {"Going", 14, "the night sky at the window", QColor(25, 35, 90), 20, 0.05},
         {"Going", 14, "the cover over him", QColor(90, 130, 210), 20, 0.1},
     };

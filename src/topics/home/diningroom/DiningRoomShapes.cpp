@@ -252,15 +252,35 @@ ShapeTable diningRoomShapes() {
              p.drawRect(QRectF(r.right() - w * 0.1, r.top() + h * 0.66, w * 0.1, h * 0.34));
          }},
         // A silver tray with a handle at each end.
+        // A silver tray seen a little from above: its raised rim round a shining floor, and a
+        // handle at each end with a hole for the fingers.
         {QStringLiteral("tray"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
-             p.setPen(QPen(c.darker(150), 2));
-             p.setBrush(c);
-             p.drawRoundedRect(QRectF(r.left() + w * 0.1, r.top() + h * 0.2, w * 0.8, h * 0.75), 4,
-                               4);
-             for (qreal x : {0.0, 0.9})
-                 p.drawRoundedRect(QRectF(r.left() + w * x, r.top(), w * 0.12, h * 0.8), 3, 3);
+             const QRectF body(r.left() + w * 0.08, r.top() + h * 0.15, w * 0.84, h * 0.8);
+             p.setPen(QPen(c.darker(160), 2));
+             p.setBrush(c.darker(112));
+             p.drawRoundedRect(body, h * 0.2, h * 0.2);
+             QLinearGradient shine(body.topLeft(), body.bottomRight());
+             shine.setColorAt(0, c.lighter(125));
+             shine.setColorAt(0.5, c.lighter(108));
+             shine.setColorAt(1, c.darker(105));
+             p.setPen(QPen(c.darker(130), 1));
+             p.setBrush(shine);
+             p.drawRoundedRect(body.adjusted(h * 0.1, h * 0.12, -h * 0.1, -h * 0.12), h * 0.12,
+                               h * 0.12);
+             for (qreal x : {0.0, 0.86}) {
+                 const QRectF grip(r.left() + w * x, r.top() + h * 0.1, w * 0.14, h * 0.7);
+                 QPainterPath handle;
+                 handle.addRoundedRect(grip, h * 0.2, h * 0.2);
+                 QPainterPath hole;
+                 hole.addRoundedRect(grip.adjusted(grip.width() * 0.3, grip.height() * 0.28,
+                                                   -grip.width() * 0.3, -grip.height() * 0.28),
+                                     h * 0.08, h * 0.08);
+                 p.setPen(QPen(c.darker(160), 2));
+                 p.setBrush(c.lighter(110));
+                 p.drawPath(handle.subtracted(hole));
+             }
          }},
         // A table knife: a long silver blade above its handle.
         {QStringLiteral("table knife"),
