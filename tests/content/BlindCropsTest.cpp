@@ -142,6 +142,7 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
         {"Bedroom", 44, "the duvet over the bed's corner", QColor(90, 150, 220), 15, 0.1},
         {"DiningRoom", 58, "the tray's shining silver floor by its handle",
          QColor(190, 195, 205).lighter(115), 15, 0.1},
+        {"LivingRoom", 9, "the girl's white knee socks", QColor(250, 250, 250), 6, 0.02},
         {"Going", 14, "the night sky at the window", QColor(25, 35, 90), 20, 0.05},
         {"Going", 14, "the cover over him", QColor(90, 130, 210), 20, 0.1},
     };

@@ -222,6 +222,16 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
         limb(p, hipR, QPointF(hipR.x() + stride + (side ? 0 : W * 0.02), feetY.y()), limbW,
              legColour);
     }
+    // A girl's white knee socks.
+    if (look.who == Who::Girl && !side && look.pose != Pose::Back) {
+        const qreal sockTop = sitting ? feetY.y() - (feetY.y() - hipY) * 0.3
+                                      : feetY.y() - (r.bottom() - hipY) * 0.3;
+        for (qreal sx : {-1.0, 1.0}) {
+            const qreal x = cx + sx * (sitting ? bodyW * 0.3 : bodyW * 0.25 + W * 0.02);
+            limb(p, QPointF(x, sockTop), QPointF(x, feetY.y()), limbW * 1.02,
+                 QColor(250, 250, 250));
+        }
+    }
     // Shoes.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(45, 35, 30));

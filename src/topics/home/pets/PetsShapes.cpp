@@ -153,10 +153,12 @@ void horse(QPainter& p, const QRectF& r, const QColor& coat) {
     neck.closeSubpath();
     p.drawPath(neck);
     QPainterPath head;
-    head.moveTo(X(0.77), Y(0.05));
-    head.cubicTo(X(0.82), Y(-0.01), X(0.88), Y(0.02), X(0.98), Y(0.27));
-    head.cubicTo(X(1.0), Y(0.33), X(0.95), Y(0.36), X(0.91), Y(0.32));
-    head.lineTo(X(0.82), Y(0.18));
+    head.moveTo(X(0.76), Y(0.04));
+    head.cubicTo(X(0.8), Y(0.0), X(0.86), Y(0.02), X(0.9), Y(0.08));
+    head.lineTo(X(0.97), Y(0.2));
+    head.cubicTo(X(1.0), Y(0.25), X(0.99), Y(0.33), X(0.95), Y(0.34));
+    head.lineTo(X(0.9), Y(0.33));
+    head.cubicTo(X(0.85), Y(0.31), X(0.81), Y(0.27), X(0.8), Y(0.2));
     head.closeSubpath();
     p.drawPath(head);
     QPainterPath ear;
