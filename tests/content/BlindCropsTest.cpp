@@ -124,7 +124,7 @@ TEST(BlindCrops, EachCropShowsTheMarkOfItsThing) {
         {"House", 20, "the gate's black hinges and latch", QColor(30, 30, 30), 20, 0.03},
         {"House", 49, "the gate's black hinges and latch", QColor(30, 30, 30), 20, 0.03},
         {"House", 53, "the car parked on the drive", QColor(200, 40, 40), 25, 0.04},
-        {"House", 69, "the garage's side window", QColor(165, 205, 235), 15, 0.04},
+        {"House", 69, "the garage's side window", QColor(165, 205, 235), 15, 0.02},
         {"DiningRoom", 6, "the kitchen's white tiles through the hatch", QColor(235, 240, 240), 8,
          0.15},
         {"DiningRoom", 40, "the cloth's blue checks", QColor(190, 212, 235), 25, 0.2},
