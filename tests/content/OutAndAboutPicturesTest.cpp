@@ -251,8 +251,9 @@ TEST(OutAndAboutPictures, DirectionsMoversShowTheirWayAndTheirMotion) {
     for (const DrawnPerson& f : people) {
         const Pose pose = f.look.pose;
         const bool moving = pose == Pose::Walk || pose == Pose::Run || f.look.striding;
-        // Getting up: he sits on the edge of the bed, his feet on the floor.
-        const bool gettingUp = pose == Pose::Sit;
+        // Getting up: he sits on the edge of the bed, his feet on the floor; going to bed: he
+        // lies in it, pulling the cover up.
+        const bool gettingUp = pose == Pose::Sit || pose == Pose::Lie;
         EXPECT_TRUE(moving || gettingUp)
             << "a figure stands still at " << f.rect.left() << ", " << f.rect.top();
         if (!gettingUp && f.look.who != PersonLook::Who::Boy && f.look.who != PersonLook::Who::Girl)

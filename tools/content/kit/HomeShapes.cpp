@@ -267,6 +267,20 @@ ShapeTable homeShapes() {
              for (qreal x : {0.05, 0.88})
                  p.drawRect(QRectF(r.left() + w * x, r.top() + h * 0.6, w * 0.07, h * 0.4));
              p.drawRect(QRectF(r.left() + w * 0.05, r.top() + h * 0.8, w * 0.9, h * 0.06));
+             // A cup of coffee on its saucer near the front edge, steaming.
+             p.setPen(QPen(QColor(150, 150, 160), 1.2));
+             p.setBrush(QColor(250, 250, 252));
+             p.drawEllipse(QRectF(r.left() + w * 0.64, r.top() + h * 0.36, w * 0.2, h * 0.08));
+             p.drawRoundedRect(QRectF(r.left() + w * 0.68, r.top() + h * 0.18, w * 0.12, h * 0.22),
+                               3, 3);
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QRectF(r.left() + w * 0.795, r.top() + h * 0.22, w * 0.035, h * 0.1));
+             p.setBrush(QColor(110, 60, 30));
+             p.drawEllipse(QRectF(r.left() + w * 0.683, r.top() + h * 0.175, w * 0.114, h * 0.045));
+             p.setPen(QPen(QColor(200, 200, 210), std::max<qreal>(1.2, h * 0.015)));
+             for (qreal x : {0.72, 0.76})
+                 p.drawLine(QPointF(r.left() + w * x, r.top() + h * 0.15),
+                            QPointF(r.left() + w * (x + 0.01), r.top() + h * 0.04));
          }},
     };
 }

@@ -86,6 +86,23 @@ void head(QPainter& p, const QRectF& h, const PersonLook& look, bool face, bool 
                           h.width() * 0.22);
             p.drawEllipse(QPointF(h.right() + h.width() * 0.1, h.center().y()), h.width() * 0.16,
                           h.width() * 0.22);
+            // A bright ribbon bow tying each bunch, as little girls wear them.
+            const QColor ribbon = look.top.lighter(115);
+            p.setPen(QPen(ribbon.darker(150), 1));
+            p.setBrush(ribbon);
+            for (qreal side : {-1.0, 1.0}) {
+                const QPointF knot(side < 0 ? h.left() - h.width() * 0.02
+                                            : h.right() + h.width() * 0.02,
+                                   h.top() + h.height() * 0.3);
+                const qreal b = h.width() * 0.13;
+                p.drawPolygon(QPolygonF({knot, knot + QPointF(-b, -b * 0.8),
+                                         knot + QPointF(-b, b * 0.8)}));
+                p.drawPolygon(QPolygonF({knot, knot + QPointF(b, -b * 0.8),
+                                         knot + QPointF(b, b * 0.8)}));
+                p.drawEllipse(knot, b * 0.3, b * 0.3);
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(hair);
         }
     }
     if (look.hat.isValid()) {
@@ -98,8 +115,17 @@ void head(QPainter& p, const QRectF& h, const PersonLook& look, bool face, bool 
     }
     if (!face) return;
     const QColor ink(40, 30, 30);
-    const qreal eye = std::max<qreal>(1.0, h.width() * 0.07);
-    const qreal ey = h.top() + h.height() * 0.52;
+    // A child's face: bigger eyes set lower in a rounder face, rosy cheeks.
+    const bool young = look.who == Who::Boy || look.who == Who::Girl;
+    const qreal eye = std::max<qreal>(1.0, h.width() * (young ? 0.09 : 0.07));
+    const qreal ey = h.top() + h.height() * (young ? 0.58 : 0.52);
+    if (young && !side) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(240, 140, 140, 150));
+        for (qreal fx : {0.24, 0.76})
+            p.drawEllipse(QPointF(h.left() + h.width() * fx, h.top() + h.height() * 0.72),
+                          h.width() * 0.08, h.width() * 0.05);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
     if (side) {
@@ -162,7 +188,7 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
     const qreal dir = look.facingRight ? 1 : -1;
 
     // Legs.
-    const QColor legColour = female && !side ? look.skin : look.bottom;
+    const QColor legColour = (female && !side) || look.summer ? look.skin : look.bottom;
     if (seatedBack) {
         // Seen from behind, the legs are in front of the body, behind the seat.
     } else if (sitting) {
@@ -199,6 +225,16 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
              legColour);
         limb(p, hipR, QPointF(hipR.x() + stride + (side ? 0 : W * 0.02), feetY.y()), limbW,
              legColour);
+    }
+    // A girl's white knee socks.
+    if (look.who == Who::Girl && !side && look.pose != Pose::Back) {
+        const qreal sockTop = sitting ? feetY.y() - (feetY.y() - hipY) * 0.3
+                                      : feetY.y() - (r.bottom() - hipY) * 0.3;
+        for (qreal sx : {-1.0, 1.0}) {
+            const qreal x = cx + sx * (sitting ? bodyW * 0.3 : bodyW * 0.25 + W * 0.02);
+            limb(p, QPointF(x, sockTop), QPointF(x, feetY.y()), limbW * 1.02,
+                 QColor(250, 250, 250));
+        }
     }
     // Shoes.
     p.setPen(Qt::NoPen);
@@ -239,6 +275,23 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
         p.setPen(QPen(look.bottom.darker(140), 1));
         p.setBrush(look.bottom);
         p.drawRect(QRectF(body.left(), hipY - body.height() * 0.12, bodyW, body.height() * 0.14));
+    }
+    if (look.summer && !female && !sitting) {
+        // Shorts over the tops of the bare legs.
+        p.setPen(QPen(look.bottom.darker(140), 1));
+        p.setBrush(look.bottom);
+        const qreal legSpan = side ? bodyW * 1.2 : bodyW * 1.08;
+        const qreal top = hipY - body.height() * 0.12, hem = hipY + (r.bottom() - hipY) * 0.36;
+        QPainterPath shorts;
+        shorts.moveTo(cx - legSpan / 2, top);
+        shorts.lineTo(cx + legSpan / 2, top);
+        shorts.lineTo(cx + legSpan * 0.55, hem);
+        shorts.lineTo(cx + legSpan * 0.04, hem);
+        shorts.lineTo(cx, hipY + (r.bottom() - hipY) * 0.1);
+        shorts.lineTo(cx - legSpan * 0.04, hem);
+        shorts.lineTo(cx - legSpan * 0.55, hem);
+        shorts.closeSubpath();
+        p.drawPath(shorts);
     }
     if (look.apron) {
         p.setPen(QPen(QColor(200, 200, 200), 1));
@@ -291,8 +344,10 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
         const QPointF d = to - from;
         const qreal dist = std::hypot(d.x(), d.y());
         const qreal half = armLen / 2;
+        const QColor sleeve = look.summer ? look.skin : look.top;
         if (!placedHand || dist >= armLen || dist < 1e-6) {
-            limb(p, from, to, limbW * 0.9, look.top);
+            limb(p, from, to, limbW * 0.9, sleeve);
+            if (look.summer) limb(p, from, from + (to - from) * 0.28, limbW * 1.05, look.top);
             return;
         }
         const qreal bend = std::sqrt(half * half - (dist / 2) * (dist / 2));
@@ -300,8 +355,9 @@ PersonPoints upright(QPainter& p, const QRectF& r, const PersonLook& look) {
         // Of the two sides, the one outwards (away from the body) and below.
         if (normal.x() * out + normal.y() * 0.5 < 0) normal = -normal;
         const QPointF elbow = (from + to) / 2 + normal * bend;
-        limb(p, from, elbow, limbW * 0.9, look.top);
-        limb(p, elbow, to, limbW * 0.9, look.top);
+        limb(p, from, elbow, limbW * 0.9, sleeve);
+        limb(p, elbow, to, limbW * 0.9, sleeve);
+        if (look.summer) limb(p, from, from + (elbow - from) * 0.55, limbW * 1.05, look.top);
     };
     arm(fromL, handL, look.leftHandAt.has_value(), -1);
     arm(fromR, handR, look.rightHandAt.has_value(), 1);
@@ -401,6 +457,7 @@ PersonLook personLook(const QString& spec, const QColor& c) {
         if (w == QLatin1String("beard")) look.beard = true;
         if (w == QLatin1String("glasses")) look.glasses = true;
         if (w == QLatin1String("apron")) look.apron = true;
+        if (w == QLatin1String("summer")) look.summer = true;
         if (w == QLatin1String("stride")) look.striding = true;
         if (w.startsWith(QLatin1String("lhand=")) || w.startsWith(QLatin1String("rhand="))) {
             const QStringList xy = w.mid(6).split(QLatin1Char(','));

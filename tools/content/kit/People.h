@@ -37,6 +37,7 @@ struct PersonLook {
     bool beard = false;
     bool glasses = false;
     bool apron = false;  // a white apron over the clothes
+    bool summer = false;  // a T-shirt and shorts: bare arms below the sleeves, bare knees
     QColor hat;          // valid: a hat or cap of this colour
     // When set, where a hand is, in fractions of the figure's rectangle (0,0 its top left; it may
     // lie outside it), to hold a prop or push a handle: the arm reaches there from the shoulder,
@@ -69,9 +70,10 @@ void recordPeople(std::vector<DrawnPerson>* into);
 
 // The look of a "person:" shape: words separated by ":" — who (man, woman, boy, girl, baby,
 // oldman, oldwoman), a pose (stand, back, sit, walk, run, armsup, wave, lie, sitback),
-// "left" or "right" for the facing, "beard", "glasses", "apron", and colours as key=#rrggbb or
-// key=<colour name> for top, bottom, hair, skin and hat, "stride", and lhand=x,y or rhand=x,y
-// for a hand's place in fractions of the rectangle. `c`, when valid, is the top colour.
+// "left" or "right" for the facing, "beard", "glasses", "apron", "summer" (T-shirt and
+// shorts), and colours as key=#rrggbb or key=<colour name> for top, bottom, hair, skin and hat,
+// "stride", and lhand=x,y or rhand=x,y for a hand's place in fractions of the rectangle. `c`,
+// when valid, is the top colour.
 PersonLook personLook(const QString& spec, const QColor& c);
 
 }  // namespace tam::content

@@ -118,7 +118,7 @@ TopicDefinition make() {
         {9, 3480, 2520, 7425, 4485},   // the wall
         {52, 10900, 4000, 1950, 400},  // garage: roof, front, side
         {22, 10950, 4400, 1850, 2600},
-        {69, 12800, 4150, 450, 2850},
+        {69, 12450, 4150, 800, 2850},  // its side, with the edge of its door
         {62, 10950, 3350, 2985, 700},  // hedges
         {32, 13250, 4050, 685, 2950},
         {63, 13050, 7000, 885, 1000},
@@ -181,7 +181,7 @@ TopicDefinition make() {
     m[4] = record::arrow(6100, 1300, Points::Down);
     m[16] = record::arrow(3200, 6600, Points::Right);
     m[17] = record::arrow(4800, 8350, Points::Down);
-    m[18] = record::arrow(5940, 7700, Points::Right);
+    m[18] = record::arrow(6450, 7700, Points::Right);
     m[20] = record::arrow(11100, 8200, Points::Down);
     m[22] = record::arrow(11700, 3950, Points::Down);
     m[23] = record::arrow(10400, 7300, Points::Right);

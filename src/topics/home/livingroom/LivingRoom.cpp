@@ -91,7 +91,7 @@ TopicDefinition make() {
         {57, 12420, 3000, 400, 585},   // books at the shelf's left
         {56, 12780, 4485, 525, 215},   // the television's stand
         {55, 12480, 3700, 1125, 260},  // the television's top
-        {54, 5900, 7400, 2400, 500},   // the coffee table's legs
+        {54, 5850, 6800, 2500, 1100},  // the coffee table's front, its cup and its legs
         {53, 7950, 3800, 400, 2100},   // the sofa's right arm
         {52, 8600, 7900, 800, 450},    // a cushion on the carpet
         {51, 4200, 8000, 800, 450},    // another on the carpet

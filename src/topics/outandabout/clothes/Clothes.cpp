@@ -29,7 +29,7 @@ int placeHeight(int row) {
 constexpr int kPlaceWidth = 1600;
 
 // What stands where, row by row: tops on the first rail, outer and night clothes on the
-// second (the dress at its end, hanging down past the third), trousers, skirts and swimwear
+// second (a dress at its end, another under it on the third), trousers, skirts and swimwear
 // on the third, small things and shoes on the shelves, the tights and the sandals low down.
 constexpr int kRows[kRowCount][kColumns] = {
     {0, 21, 15, 26, 12, 23, 3, 35},         {1, 10, 4, 25, 30, 29, 17, kDress},

@@ -180,18 +180,44 @@ ShapeTable bathroomShapes() {
              p.drawRect(QRectF(r.center().x() - r.width() * 0.1, r.bottom() - r.height() * 0.12,
                                r.width() * 0.2, r.height() * 0.12));
          }},
-        // A toilet brush standing in its pot.
+        // A toilet brush in its pot: the round head of stiff bristles sitting in the pot's open
+        // mouth, its long handle rising to a grip, the pot tapering to a wide foot.
         {QStringLiteral("toilet brush"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
-             p.setPen(
-                 QPen(c.darker(140), std::max<qreal>(3, w * 0.12), Qt::SolidLine, Qt::RoundCap));
-             p.drawLine(QPointF(r.center().x(), r.top() + 2),
-                        QPointF(r.center().x(), r.top() + h * 0.6));
+             const qreal cx = r.center().x();
+             const QColor handle(235, 235, 240);
+             p.setPen(QPen(QColor(150, 150, 160), std::max<qreal>(3, w * 0.1), Qt::SolidLine,
+                           Qt::RoundCap));
+             p.drawLine(QPointF(cx, r.top() + h * 0.08), QPointF(cx, r.top() + h * 0.55));
+             p.setPen(QPen(handle, std::max<qreal>(2, w * 0.07), Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(cx, r.top() + h * 0.08), QPointF(cx, r.top() + h * 0.55));
+             p.setPen(QPen(QColor(150, 150, 160), 1.5));
+             p.setBrush(handle);
+             p.drawEllipse(QPointF(cx, r.top() + h * 0.07), w * 0.11, h * 0.05);
+             // The bristles: short strokes fanning out round the head's core.
+             const QPointF head(cx, r.top() + h * 0.56);
+             const qreal br = w * 0.42;
+             p.setPen(QPen(QColor(60, 60, 65), std::max<qreal>(1.2, w * 0.03)));
+             for (int i = 0; i < 15; ++i) {
+                 const qreal a = 3.14159 * (1.0 + 1.0 * i / 14.0);
+                 p.drawLine(head, head + QPointF(std::cos(a) * br, std::sin(a) * br * 0.8));
+             }
+             // The pot: a tapering cup with a rim and a dark open mouth.
+             QPainterPath pot;
+             pot.moveTo(r.left() + w * 0.12, r.top() + h * 0.6);
+             pot.lineTo(r.right() - w * 0.12, r.top() + h * 0.6);
+             pot.lineTo(r.right() - w * 0.04, r.bottom() - 1);
+             pot.lineTo(r.left() + w * 0.04, r.bottom() - 1);
+             pot.closeSubpath();
              p.setPen(QPen(c.darker(160), 1.5));
              p.setBrush(c);
-             p.drawRoundedRect(QRectF(r.left() + w * 0.05, r.top() + h * 0.5, w * 0.9, h * 0.5), 5,
-                               5);
+             p.drawPath(pot);
+             p.setBrush(c.lighter(125));
+             p.drawRoundedRect(QRectF(r.left() + w * 0.06, r.top() + h * 0.57, w * 0.88, h * 0.06),
+                               3, 3);
+             p.setBrush(c.darker(115));
+             p.drawRect(QRectF(r.left() + w * 0.05, r.bottom() - h * 0.06, w * 0.9, h * 0.06));
          }},
         // A shower: a rail on the wall, the hose, and the shower head spraying.
         {QStringLiteral("shower"),

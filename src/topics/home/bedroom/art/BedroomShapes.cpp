@@ -66,8 +66,8 @@ ShapeTable bedroomShapes() {
              p.drawRect(QRectF(r.left() + w * 0.05, r.top() + h * 0.04, w * 0.43, h * 0.84));
              p.drawRect(QRectF(r.left() + w * 0.52, r.top() + h * 0.04, w * 0.43, h * 0.84));
              p.drawRect(QRectF(r.left() + w * 0.05, r.top() + h * 0.9, w * 0.9, h * 0.08));
-             knob(p, QPointF(r.left() + w * 0.44, r.top() + h * 0.45), 3);
-             knob(p, QPointF(r.left() + w * 0.56, r.top() + h * 0.45), 3);
+             knob(p, QPointF(r.left() + w * 0.44, r.top() + h * 0.6), 3);
+             knob(p, QPointF(r.left() + w * 0.56, r.top() + h * 0.6), 3);
              knob(p, QPointF(r.center().x(), r.top() + h * 0.94), 3);
          }},
         // A wardrobe with its left door open: the dark inside with its clothes rail, the

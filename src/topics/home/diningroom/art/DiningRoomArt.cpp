@@ -31,7 +31,7 @@ SceneArt diningRoomArt() {
         {18, shape("plate")},
         {19, shape("spoon", silver)},
         {20, glyph("\xE2\x98\x95")},
-        {21, shape("saucer", china)},
+        {21, shape("saucer with teaspoon", china)},
         {22, shape("jug", china)},
         {23, shape("glass of milk", QColor(255, 255, 255))},
         {24, shape("butter dish", china)},

@@ -10,6 +10,29 @@ namespace tam::content {
 
 namespace {
 
+// A small saucer with the ring its cup stands in; `spoon`: a teaspoon lying on it.
+void saucer(QPainter& p, const QRectF& r, const QColor& c, bool spoon) {
+    p.setPen(QPen(QColor(150, 150, 170), 1.5));
+    p.setBrush(c);
+    p.drawEllipse(r.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(QColor(120, 170, 220), 2));
+    p.drawArc(r.adjusted(4, 2, -4, -2), 200 * 16, 140 * 16);
+    const QRectF well(r.center().x() - r.width() * 0.18, r.top() + r.height() * 0.25,
+                      r.width() * 0.36, r.height() * 0.45);
+    p.setPen(QPen(QColor(150, 150, 170), 1.5));
+    p.setBrush(c.darker(106));
+    p.drawEllipse(well);
+    if (!spoon) return;
+    p.setPen(QPen(QColor(170, 170, 180), std::max<qreal>(1.5, r.height() * 0.1), Qt::SolidLine,
+                  Qt::RoundCap));
+    p.drawLine(QPointF(r.left() + r.width() * 0.62, r.top() + r.height() * 0.45),
+               QPointF(r.left() + r.width() * 0.9, r.top() + r.height() * 0.6));
+    p.setBrush(QColor(200, 200, 210));
+    p.setPen(QPen(QColor(140, 140, 150), 1));
+    p.drawEllipse(QRectF(r.left() + r.width() * 0.55, r.top() + r.height() * 0.3,
+                         r.width() * 0.1, r.height() * 0.3));
+}
+
 // A piece of cutlery standing upright: a handle below and its head above.
 void handle(QPainter& p, const QRectF& r, const QColor& c) {
     p.setPen(QPen(c.darker(150), 1));
@@ -52,13 +75,48 @@ ShapeTable diningRoomShapes() {
         {QStringLiteral("tablecloth"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
+             // Checked cloth: pale blue squares woven over the white.
+             const auto checks = [&p](const QRectF& area, qreal size) {
+                 p.save();
+                 p.setClipRect(area);
+                 p.setPen(Qt::NoPen);
+                 p.setBrush(QColor(120, 170, 220, 110));
+                 for (qreal x = area.left(); x < area.right(); x += size * 2)
+                     p.drawRect(QRectF(x, area.top(), size, area.height()));
+                 for (qreal y = area.top(); y < area.bottom(); y += size * 2)
+                     p.drawRect(QRectF(area.left(), y, area.width(), size));
+                 p.restore();
+             };
              p.setPen(QPen(c.darker(130), 2));
              p.setBrush(c);
-             p.drawRect(QRectF(r.left(), r.top(), w * 0.95, h * 0.98));
-             p.drawRect(QRectF(r.left() + w * 0.95, r.top() + h * 0.09, w * 0.05, h * 0.85));
-             p.setPen(QPen(QColor(120, 170, 220), 3));
-             p.setBrush(Qt::NoBrush);
-             p.drawRect(QRectF(r.left() + 8, r.top() + 8, w * 0.95 - 16, h * 0.98 - 16));
+             const QRectF top(r.left(), r.top(), w * 0.95, h * 0.98);
+             p.drawRect(top);
+             // The checked band round the top's edge.
+             const qreal band = std::min(w, h) * 0.06;
+             QPainterPath border;
+             border.addRect(top);
+             border.addRect(top.adjusted(band, band, -band, -band));
+             p.save();
+             p.setClipPath(border);
+             checks(top, band / 2);
+             p.restore();
+             // The end hanging down over the table's edge: checked all over, in folds, with a
+             // scalloped hem.
+             const QRectF end(r.left() + w * 0.95, r.top() + h * 0.09, w * 0.05, h * 0.83);
+             p.setPen(QPen(c.darker(130), 2));
+             p.setBrush(c);
+             p.drawRect(end);
+             checks(end, band / 2);
+             p.setPen(QPen(c.darker(135), std::max<qreal>(1.5, end.width() * 0.06)));
+             for (qreal f : {0.3, 0.65})
+                 p.drawLine(QPointF(end.left() + end.width() * f, end.top() + 4),
+                            QPointF(end.left() + end.width() * f, end.bottom() - 2));
+             p.setPen(QPen(c.darker(130), 1.5));
+             p.setBrush(c);
+             const qreal sc = end.width() / 3;
+             for (int i = 0; i < 3; ++i)
+                 p.drawChord(QRectF(end.left() + sc * i, end.bottom() - sc / 2, sc, sc), 180 * 16,
+                             180 * 16);
          }},
         // An open doorway: its frame around the dim hall behind it.
         {QStringLiteral("doorway"),
@@ -98,17 +156,55 @@ ShapeTable diningRoomShapes() {
         // A serving hatch: a framed opening in the wall with two small doors open.
         {QStringLiteral("serving hatch"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
+             // An opening through the wall to the kitchen, its two little doors folded open:
+             // the kitchen's tiles and a shelf of pans behind, a steaming dish on the sill.
              const qreal w = r.width(), h = r.height();
              p.setPen(QPen(c.darker(150), 2));
              p.setBrush(c);
              p.drawRect(QRectF(r.left() + w * 0.12, r.top(), w * 0.76, h * 0.9));
-             p.fillRect(QRectF(r.left() + w * 0.18, r.top() + h * 0.08, w * 0.64, h * 0.74),
-                        QColor(90, 80, 70));
+             const QRectF opening(r.left() + w * 0.18, r.top() + h * 0.08, w * 0.64, h * 0.74);
+             p.fillRect(opening, QColor(235, 240, 240));
+             p.setPen(QPen(QColor(170, 190, 195), 1));
+             for (qreal y = opening.top(); y < opening.bottom(); y += opening.height() / 6)
+                 p.drawLine(QPointF(opening.left(), y), QPointF(opening.right(), y));
+             for (qreal x = opening.left(); x < opening.right(); x += opening.height() / 6)
+                 p.drawLine(QPointF(x, opening.top()), QPointF(x, opening.bottom()));
+             p.setPen(QPen(QColor(110, 80, 50), 1.5));
+             p.setBrush(QColor(150, 110, 70));
+             p.drawRect(QRectF(opening.left(), opening.top() + opening.height() * 0.3,
+                               opening.width(), opening.height() * 0.05));
+             p.setPen(QPen(QColor(40, 40, 40), 1.5));
+             p.setBrush(QColor(70, 70, 75));
+             for (int i = 0; i < 3; ++i) {
+                 const qreal x = opening.left() + opening.width() * (0.12 + 0.3 * i);
+                 p.drawRect(QRectF(x, opening.top() + opening.height() * 0.12,
+                                   opening.width() * 0.16, opening.height() * 0.18));
+                 p.drawLine(QPointF(x + opening.width() * 0.16,
+                                    opening.top() + opening.height() * 0.16),
+                            QPointF(x + opening.width() * 0.24,
+                                    opening.top() + opening.height() * 0.14));
+             }
+             // The doors folded back to each side, with their knobs.
+             p.setPen(QPen(c.darker(150), 2));
              p.setBrush(c.lighter(110));
              p.drawRect(QRectF(r.left(), r.top() + h * 0.05, w * 0.12, h * 0.8));
              p.drawRect(QRectF(r.right() - w * 0.12, r.top() + h * 0.05, w * 0.12, h * 0.8));
+             knob(p, QPointF(r.left() + w * 0.03, r.top() + h * 0.45), 2.5);
+             knob(p, QPointF(r.right() - w * 0.03, r.top() + h * 0.45), 2.5);
              p.setBrush(c.darker(115));
-             p.drawRect(QRectF(r.left() + w * 0.08, r.top() + h * 0.88, w * 0.84, h * 0.12));
+             p.drawRect(QRectF(r.left() + w * 0.08, r.top() + h * 0.82, w * 0.84, h * 0.12));
+             // A covered dish of hot food waiting on the sill, steaming.
+             p.setPen(QPen(QColor(150, 150, 165), 1.5));
+             p.setBrush(QColor(250, 250, 252));
+             p.drawEllipse(QRectF(r.left() + w * 0.36, r.top() + h * 0.74, w * 0.28, h * 0.1));
+             p.setBrush(QColor(215, 215, 225));
+             p.drawChord(QRectF(r.left() + w * 0.39, r.top() + h * 0.56, w * 0.22, h * 0.3), 0,
+                         180 * 16);
+             knob(p, QPointF(r.center().x(), r.top() + h * 0.56), 2.5);
+             p.setPen(QPen(QColor(200, 200, 210), 2));
+             for (qreal f : {0.45, 0.5, 0.55})
+                 p.drawLine(QPointF(r.left() + w * f, r.top() + h * 0.52),
+                            QPointF(r.left() + w * (f + 0.02), r.top() + h * 0.36));
          }},
         // A dining chair seen from the front: a ladder back, the seat and four legs.
         {QStringLiteral("dining chair"),
@@ -156,15 +252,35 @@ ShapeTable diningRoomShapes() {
              p.drawRect(QRectF(r.right() - w * 0.1, r.top() + h * 0.66, w * 0.1, h * 0.34));
          }},
         // A silver tray with a handle at each end.
+        // A silver tray seen a little from above: its raised rim round a shining floor, and a
+        // handle at each end with a hole for the fingers.
         {QStringLiteral("tray"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
-             p.setPen(QPen(c.darker(150), 2));
-             p.setBrush(c);
-             p.drawRoundedRect(QRectF(r.left() + w * 0.1, r.top() + h * 0.2, w * 0.8, h * 0.75), 4,
-                               4);
-             for (qreal x : {0.0, 0.9})
-                 p.drawRoundedRect(QRectF(r.left() + w * x, r.top(), w * 0.12, h * 0.8), 3, 3);
+             const QRectF body(r.left() + w * 0.08, r.top() + h * 0.15, w * 0.84, h * 0.8);
+             p.setPen(QPen(c.darker(160), 2));
+             p.setBrush(c.darker(112));
+             p.drawRoundedRect(body, h * 0.2, h * 0.2);
+             QLinearGradient shine(body.topLeft(), body.bottomRight());
+             shine.setColorAt(0, c.lighter(125));
+             shine.setColorAt(0.5, c.lighter(108));
+             shine.setColorAt(1, c.darker(105));
+             p.setPen(QPen(c.darker(130), 1));
+             p.setBrush(shine);
+             p.drawRoundedRect(body.adjusted(h * 0.1, h * 0.12, -h * 0.1, -h * 0.12), h * 0.12,
+                               h * 0.12);
+             for (qreal x : {0.0, 0.86}) {
+                 const QRectF grip(r.left() + w * x, r.top() + h * 0.1, w * 0.14, h * 0.7);
+                 QPainterPath handle;
+                 handle.addRoundedRect(grip, h * 0.2, h * 0.2);
+                 QPainterPath hole;
+                 hole.addRoundedRect(grip.adjusted(grip.width() * 0.3, grip.height() * 0.28,
+                                                   -grip.width() * 0.3, -grip.height() * 0.28),
+                                     h * 0.08, h * 0.08);
+                 p.setPen(QPen(c.darker(160), 2));
+                 p.setBrush(c.lighter(110));
+                 p.drawPath(handle.subtracted(hole));
+             }
          }},
         // A table knife: a long silver blade above its handle.
         {QStringLiteral("table knife"),
@@ -200,13 +316,10 @@ ShapeTable diningRoomShapes() {
          }},
         // A saucer: a flat white dish seen from the side.
         {QStringLiteral("saucer"),
-         [](QPainter& p, const QRectF& r, const QColor& c) {
-             p.setPen(QPen(QColor(150, 150, 170), 1.5));
-             p.setBrush(c);
-             p.drawEllipse(r.adjusted(1, 1, -1, -1));
-             p.setPen(QPen(QColor(120, 170, 220), 2));
-             p.drawArc(r.adjusted(4, 2, -4, -2), 200 * 16, 140 * 16);
-         }},
+         [](QPainter& p, const QRectF& r, const QColor& c) { saucer(p, r, c, false); }},
+        // The saucer of the table, its teaspoon lying on it beside the cup's ring.
+        {QStringLiteral("saucer with teaspoon"),
+         [](QPainter& p, const QRectF& r, const QColor& c) { saucer(p, r, c, true); }},
         // A butter dish: a flat white dish under the butter.
         {QStringLiteral("butter dish"),
          [](QPainter& p, const QRectF& r, const QColor& c) {

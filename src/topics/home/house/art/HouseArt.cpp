@@ -58,7 +58,7 @@ SceneArt houseArt() {
         {66, shape("house garden wall")},
         {47, shape("house gatepost")},
         {48, shape("house gatepost")},
-        {49, shape("house gate", wood)},
+        {49, shape("house gate hinged right", wood)},
         {50, shape("house gate", wood)},
         {39, shape("house windowsill")},
         {51, shape("house windowsill")},
@@ -75,11 +75,13 @@ SceneArt houseArt() {
         {64, shape("house hedge", leaves.darker(110))},
         {70, shape("house mower handle")},
     };
-    // Drawn whole over the item's areas: the curving path, the widening drive, the patio.
+    // Drawn whole over the item's areas: the curving path, the widening drive, the patio; the
+    // garage's side stands beside its front, under the hot spot that takes in both.
     a.frames = {
         {18, QRect(6240, 7200, 2295, 1995)},
         {23, QRect(10650, 7000, 2500, 1450)},
         {24, QRect(0, 7100, 3600, 2050)},
+        {69, QRect(12800, 4150, 450, 2850)},  // the garage's side, beside its front
     };
     // The front wall and the grass behind everything are the ground the things stand on; the
     // front lawn shows the grass.

@@ -289,6 +289,16 @@ void garageSide(QPainter& p, const QRectF& r, const QColor& c) {
     p.setPen(QPen(c.darker(150), 1));
     p.setBrush(c.darker(118));
     p.drawPath(path);
+    // A small side window, a side door with its handle, and the gutter's downpipe at the
+    // corner.
+    p.setPen(QPen(kWhite.darker(130), 1.5));
+    p.setBrush(kGlass);
+    p.drawRect(part(r, 0.2, 0.2, 0.6, 0.14));
+    p.setBrush(QColor(120, 90, 60));
+    p.drawRect(part(r, 0.2, 0.55, 0.55, 0.4));
+    knob(p, at(r, 0.65, 0.76), std::max(1.5, r.width() * 0.04));
+    p.setPen(QPen(QColor(90, 90, 95), std::max(2.0, r.width() * 0.08)));
+    p.drawLine(at(r, 0.92, 0.12), at(r, 0.92, 0.96));
 }
 
 // Tarmac of the drive, widening towards the gate.
@@ -331,18 +341,55 @@ void gatepost(QPainter& p, const QRectF& r, const QColor&) {
     p.drawEllipse(part(r, 0.2, 0.0, 0.6, 0.1));
 }
 
-// A wooden gate: two rails, upright boards and a brace.
-void gate(QPainter& p, const QRectF& r, const QColor& c) {
+// A wooden gate hung between its posts: a frame of two stiles and rails with an arched top,
+// spaced palings to see through, a brace rising from the hinge side, black strap hinges on
+// the post it swings from and a latch where it closes. `hingeLeft`: hung on its left post.
+void hungGate(QPainter& p, const QRectF& r, const QColor& c, bool hingeLeft) {
+    const auto X = [&](qreal f) { return hingeLeft ? f : 1.0 - f; };
+    const qreal w = r.width();
     p.setPen(QPen(c.darker(150), 1));
     p.setBrush(c);
-    const int boards = std::max(3, int(r.width() / 9));
-    for (int i = 0; i < boards; ++i)
-        p.drawRect(part(r, (i + 0.1) / boards, 0.05, 0.8 / boards, 0.95));
+    const int palings = std::max(4, int(w / 11));
+    for (int i = 0; i < palings; ++i) {
+        const qreal f = (i + 0.5) / palings;
+        const qreal top = 0.22 - 0.16 * std::sin(3.14159 * f);
+        p.drawRect(part(r, f - 0.3 / palings, top, 0.6 / palings, 0.93 - top));
+    }
+    // The arched top rail, the middle and bottom rails, the stiles at both ends.
+    QPainterPath arch;
+    arch.moveTo(at(r, 0.0, 0.2));
+    arch.quadTo(at(r, 0.5, -0.12), at(r, 1.0, 0.2));
+    p.setPen(QPen(c.darker(130), std::max(2.5, r.height() * 0.07)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arch);
+    p.setPen(QPen(c.darker(150), 1));
     p.setBrush(c.darker(115));
-    p.drawRect(part(r, 0, 0.15, 1, 0.12));
-    p.drawRect(part(r, 0, 0.7, 1, 0.12));
-    p.setPen(QPen(c.darker(130), std::max(2.0, r.height() * 0.08)));
-    p.drawLine(at(r, 0.05, 0.76), at(r, 0.95, 0.21));
+    p.drawRect(part(r, 0, 0.5, 1, 0.09));
+    p.drawRect(part(r, 0, 0.82, 1, 0.09));
+    p.drawRect(part(r, 0, 0.18, 0.06, 0.78));
+    p.drawRect(part(r, 0.94, 0.18, 0.06, 0.78));
+    p.setPen(QPen(c.darker(130), std::max(2.0, r.height() * 0.06)));
+    p.drawLine(at(r, X(0.06), 0.84), at(r, X(0.94), 0.56));
+    // Strap hinges on the post side, the latch and its handle on the other.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 30, 30));
+    for (qreal y : {0.52, 0.84}) {
+        const qreal x0 = hingeLeft ? 0.0 : 0.7;
+        p.drawRect(part(r, x0, y, 0.3, 0.05));
+        p.drawEllipse(at(r, X(0.02), y + 0.025), r.height() * 0.05, r.height() * 0.05);
+    }
+    p.drawRect(part(r, hingeLeft ? 0.86 : 0.04, 0.4, 0.1, 0.06));
+    p.drawEllipse(at(r, X(0.88), 0.62), r.height() * 0.045, r.height() * 0.045);
+    p.setPen(QPen(QColor(30, 30, 30), std::max(1.5, r.height() * 0.03)));
+    p.drawLine(at(r, X(0.88), 0.62), at(r, X(0.88), 0.72));
+}
+
+void gate(QPainter& p, const QRectF& r, const QColor& c) {
+    hungGate(p, r, c, true);
+}
+
+void gateRightHinged(QPainter& p, const QRectF& r, const QColor& c) {
+    hungGate(p, r, c, false);
 }
 
 // A red lawnmower seen from the side, on its wheels.
@@ -729,21 +776,22 @@ void sea(QPainter& p, const QRectF& r, const QColor& c) {
             p.drawArc(QRectF(x, y, 10, 5), 0, 180 * 16);
 }
 
-// The curving garden path: narrow by the doorstep, sweeping out to the right as it comes
-// nearer.
+// The garden path from the doorstep down to the gate: a narrow paved strip with its edging
+// stones, curving away to the right across the lawn, grass on both sides.
 void path(QPainter& p, const QRectF& r, const QColor& c) {
     QPainterPath shape;
-    shape.moveTo(at(r, 0.02, 0.0));
-    shape.lineTo(at(r, 0.68, 0.0));
-    shape.cubicTo(at(r, 0.72, 0.25), at(r, 0.9, 0.3), at(r, 0.97, 0.55));
-    shape.lineTo(at(r, 1.0, 1.0));
-    shape.lineTo(at(r, 0.0, 1.0));
+    shape.moveTo(at(r, 0.16, 0.0));
+    shape.lineTo(at(r, 0.52, 0.0));
+    shape.cubicTo(at(r, 0.54, 0.35), at(r, 0.8, 0.45), at(r, 0.93, 0.62));
+    shape.lineTo(at(r, 0.93, 1.0));
+    shape.lineTo(at(r, 0.78, 1.0));
+    shape.cubicTo(at(r, 0.6, 0.75), at(r, 0.22, 0.6), at(r, 0.16, 0.0));
     shape.closeSubpath();
     p.save();
     p.setClipPath(shape);
     pavingSlabs(p, r, c);
     p.restore();
-    p.setPen(QPen(c.darker(150), 1.5));
+    p.setPen(QPen(c.darker(170), std::max(2.0, r.width() * 0.012)));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
 }
@@ -760,6 +808,39 @@ void driveway(QPainter& p, const QRectF& r, const QColor& c) {
     p.setClipPath(shape);
     drive(p, r, c);
     p.restore();
+    // Parked on the drive, facing the gate: a car seen from the front.
+    const QRectF car = part(r, 0.3, 0.3, 0.4, 0.58);
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    p.setBrush(QColor(30, 30, 30));
+    p.drawRoundedRect(part(car, 0.04, 0.8, 0.18, 0.2), 2, 2);
+    p.drawRoundedRect(part(car, 0.78, 0.8, 0.18, 0.2), 2, 2);
+    const QColor paint(200, 40, 40);
+    p.setBrush(paint.darker(110));
+    QPainterPath cab;
+    cab.moveTo(at(car, 0.2, 0.45));
+    cab.lineTo(at(car, 0.28, 0.05));
+    cab.lineTo(at(car, 0.72, 0.05));
+    cab.lineTo(at(car, 0.8, 0.45));
+    cab.closeSubpath();
+    p.drawPath(cab);
+    QPainterPath screen;
+    screen.moveTo(at(car, 0.27, 0.42));
+    screen.lineTo(at(car, 0.32, 0.12));
+    screen.lineTo(at(car, 0.68, 0.12));
+    screen.lineTo(at(car, 0.73, 0.42));
+    screen.closeSubpath();
+    p.setBrush(kGlass);
+    p.drawPath(screen);
+    p.setBrush(paint);
+    p.drawRoundedRect(part(car, 0.0, 0.42, 1.0, 0.42), 4, 4);
+    p.setBrush(QColor(250, 240, 180));
+    p.drawEllipse(part(car, 0.06, 0.5, 0.16, 0.13));
+    p.drawEllipse(part(car, 0.78, 0.5, 0.16, 0.13));
+    p.setBrush(QColor(250, 220, 60));
+    p.drawRect(part(car, 0.36, 0.66, 0.28, 0.1));
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(at(car, 0.3, 0.52 + 0.04 * i), at(car, 0.7, 0.52 + 0.04 * i));
 }
 
 // A green watering can, its spout to the right, water falling from the rose.
@@ -851,6 +932,7 @@ ShapeTable houseShapes() {
         {"house garden wall", &gardenWall},
         {"house gatepost", &gatepost},
         {"house gate", &gate},
+        {"house gate hinged right", &gateRightHinged},
         {"house lawnmower", &lawnmower},
         {"house mower handle", &mowerHandle},
         {"house garden chair", &gardenChair},

@@ -26,7 +26,7 @@ SceneArt kitchenArt() {
         {13, glyph("\xF0\x9F\xAB\x96")},
         {14, shape("electric kettle", QColor(200, 205, 215))},
         {15, shape("person:girl:stand:top=#e0609a:hair=#d9a441")},
-        {16, shape("person:boy:stand:top=#2f7fd0:bottom=#404a60:hair=#4a2e18")},
+        {16, shape("person:boy:stand:summer:top=#2f7fd0:bottom=#404a60:hair=#4a2e18")},
         {17, shape("stool", QColor(170, 120, 70))},
         {18, glyph("\xE2\x98\x95\xE2\x98\x95\xE2\x98\x95")},
         {19, glyph("\xF0\x9F\x93\x85")},
@@ -63,7 +63,7 @@ SceneArt kitchenArt() {
     // backs, the broom with its head and handle, the vacuum cleaner with hose and cable.
     a.frames = {
         {9, QRect(5860, 1920, 1265, 3645)},   {15, QRect(2100, 4300, 1100, 2800)},
-        {16, QRect(8550, 4200, 1100, 2900)},  {10, QRect(850, 5000, 1250, 3300)},
+        {16, QRect(8650, 4800, 900, 2300)},  {10, QRect(850, 5000, 1250, 3300)},
         {45, QRect(9700, 5000, 1250, 3300)},  {28, QRect(12960, 1965, 960, 4350)},
         {29, QRect(11100, 7450, 2000, 1650)},
     };

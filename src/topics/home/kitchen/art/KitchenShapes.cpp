@@ -233,19 +233,54 @@ ShapeTable kitchenShapes() {
              p.drawEllipse(part(r, 0.01, 0.79, 0.16, 0.19));
              p.drawEllipse(part(r, 0.03, 0.82, 0.14, 0.16));
              p.drawLine(at(r, 0.16, 0.86), at(r, 0.22, 0.8));
-             // The hose from the body up and over to the tube, the tube down to the nozzle.
+             // The ribbed hose from the body up and over to the handle's grip, the metal tube
+             // from the grip down to the floor nozzle.
              QPainterPath hose;
-             hose.moveTo(at(r, 0.48, 0.48));
-             hose.cubicTo(at(r, 0.5, -0.05), at(r, 0.72, -0.02), at(r, 0.78, 0.16));
-             p.setPen(QPen(grey.darker(130), h * 0.085, Qt::SolidLine, Qt::RoundCap));
+             hose.moveTo(at(r, 0.46, 0.48));
+             hose.cubicTo(at(r, 0.44, 0.02), at(r, 0.58, -0.02), at(r, 0.64, 0.13));
+             const qreal thick = h * 0.1;
+             p.setPen(QPen(grey.darker(140), thick + 3, Qt::SolidLine, Qt::FlatCap));
              p.drawPath(hose);
-             p.setPen(QPen(QColor(120, 120, 130), h * 0.06, Qt::DotLine, Qt::RoundCap));
+             p.setPen(QPen(QColor(140, 140, 150), thick, Qt::SolidLine, Qt::FlatCap));
              p.drawPath(hose);
-             bar(p, at(r, 0.78, 0.16), at(r, 0.86, 0.88), std::max<qreal>(3, w * 0.035),
+             p.setPen(QPen(grey.darker(130), std::max<qreal>(1.2, h * 0.012)));
+             for (int i = 1; i < 26; ++i) {
+                 const qreal t = i / 26.0;
+                 const QPointF pt = hose.pointAtPercent(t);
+                 const qreal a = hose.angleAtPercent(t) * 3.14159265 / 180;
+                 const QPointF n(std::sin(a) * thick * 0.5, std::cos(a) * thick * 0.5);
+                 p.drawLine(pt - n, pt + n);
+             }
+             bar(p, at(r, 0.66, 0.16), at(r, 0.84, 0.87), std::max<qreal>(3, w * 0.035),
                  QColor(190, 190, 200));
+             // The handle: a bent grip with its thumb switch where the hose meets the tube.
              p.setPen(QPen(QColor(30, 30, 30), 1.5));
+             p.setBrush(c);
+             QPainterPath grip;
+             grip.moveTo(at(r, 0.6, 0.06));
+             grip.lineTo(at(r, 0.7, 0.08));
+             grip.lineTo(at(r, 0.7, 0.24));
+             grip.lineTo(at(r, 0.64, 0.24));
+             grip.lineTo(at(r, 0.63, 0.15));
+             grip.closeSubpath();
+             p.drawPath(grip);
+             p.setBrush(QColor(250, 210, 40));
+             p.drawEllipse(part(r, 0.655, 0.1, 0.03, 0.04));
+             // The floor nozzle: a wide flat head on a swivel, bristles along its foot and a
+             // small wheel at the back.
              p.setBrush(grey);
-             p.drawRoundedRect(part(r, 0.68, 0.86, 0.32, 0.14), 3, 3);
+             p.drawRoundedRect(part(r, 0.8, 0.83, 0.08, 0.08), 2, 2);
+             p.setBrush(c.darker(110));
+             p.drawRoundedRect(part(r, 0.66, 0.88, 0.34, 0.09), 4, 4);
+             p.setBrush(QColor(200, 200, 205));
+             p.drawRect(part(r, 0.66, 0.93, 0.34, 0.015));
+             p.setPen(QPen(QColor(40, 40, 40), 1));
+             for (int i = 0; i < 22; ++i) {
+                 const qreal x = 0.67 + 0.32 * i / 21.0;
+                 p.drawLine(at(r, x, 0.97), at(r, x + 0.005, 1.0));
+             }
+             p.setBrush(QColor(30, 30, 30));
+             p.drawEllipse(part(r, 0.68, 0.9, 0.05, 0.07));
              // The body on its wheels.
              p.setPen(QPen(c.darker(160), 2));
              QLinearGradient g(r.topLeft(), r.topRight());

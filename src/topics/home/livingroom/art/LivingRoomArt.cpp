@@ -32,7 +32,7 @@ SceneArt livingRoomArt() {
         {16, glyph("\xE2\x9C\x89\xEF\xB8\x8F\xE2\x9C\x89\xEF\xB8\x8F")},
         {17, shape("dog lead", QColor(220, 40, 40))},
         {18, glyph("\xF0\x9F\x9A\x97\xF0\x9F\xA7\xB8\xF0\x9F\x9A\x99")},
-        {19, shape("side table", wood)},
+        {19, shape("telephone table", wood)},
         {20, glyph("\xE2\x98\x8E\xEF\xB8\x8F")},
         {21, shape("television", QColor(40, 40, 45))},
         {22, glyph("\xF0\x9F\x93\x9A\xF0\x9F\x93\x9A\xF0\x9F\x93\x9A")},

@@ -23,11 +23,83 @@ ShapeTable livingRoomShapes() {
              p.setBrush(c);
              for (int i = 0; i < 2; ++i)
                  p.drawRect(QRectF(r.left() + w * (0.05 + 0.46 * i), r.top() + h * 0.62, w * 0.44,
-                                   h * 0.25));
-             knob(p, QPointF(r.left() + w * 0.45, r.top() + h * 0.75), 2.5);
-             knob(p, QPointF(r.left() + w * 0.55, r.top() + h * 0.75), 2.5);
+                                   h * 0.22));
+             knob(p, QPointF(r.left() + w * 0.45, r.top() + h * 0.73), 2.5);
+             knob(p, QPointF(r.left() + w * 0.55, r.top() + h * 0.73), 2.5);
+             // A row of two drawers with their brass handles, on a plinth with short feet.
+             for (int i = 0; i < 2; ++i) {
+                 const QRectF drawer(r.left() + w * (0.05 + 0.46 * i), r.top() + h * 0.855,
+                                     w * 0.44, h * 0.075);
+                 p.setPen(QPen(c.darker(160), 2));
+                 p.setBrush(c.lighter(108));
+                 p.drawRect(drawer);
+                 p.setPen(QPen(QColor(150, 110, 30), 1));
+                 p.setBrush(QColor(220, 180, 70));
+                 p.drawRoundedRect(QRectF(drawer.center().x() - w * 0.08,
+                                          drawer.center().y() - h * 0.01, w * 0.16, h * 0.02),
+                                   2, 2);
+             }
+             p.setPen(QPen(c.darker(160), 2));
              p.setBrush(c.darker(125));
-             p.drawRect(QRectF(r.left(), r.top() + h * 0.89, w, h * 0.11));
+             p.drawRect(QRectF(r.left(), r.top() + h * 0.935, w, h * 0.025));
+             for (qreal x : {0.0, 0.88})
+                 p.drawRect(QRectF(r.left() + w * x, r.top() + h * 0.96, w * 0.12, h * 0.04));
+         }},
+        // A telephone table: a tall slim table with a drawer under its top, the telephone's
+        // curly cord hanging down its front, and a thick telephone directory and a notepad on
+        // the shelf between its legs.
+        {QStringLiteral("telephone table"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             const qreal w = r.width(), h = r.height();
+             p.setPen(QPen(c.darker(150), 1.5));
+             p.setBrush(c.lighter(110));
+             p.drawRect(QRectF(r.left(), r.top(), w, h * 0.07));
+             p.setBrush(c);
+             p.drawRect(QRectF(r.left() + w * 0.06, r.top() + h * 0.07, w * 0.88, h * 0.14));
+             knob(p, QPointF(r.center().x(), r.top() + h * 0.14), std::max<qreal>(2, w * 0.03));
+             // Slender legs, tapering to the floor.
+             for (qreal x : {0.08, 0.84}) {
+                 QPainterPath leg;
+                 leg.moveTo(r.left() + w * x, r.top() + h * 0.21);
+                 leg.lineTo(r.left() + w * (x + 0.08), r.top() + h * 0.21);
+                 leg.lineTo(r.left() + w * (x + 0.06), r.bottom());
+                 leg.lineTo(r.left() + w * (x + 0.02), r.bottom());
+                 leg.closeSubpath();
+                 p.drawPath(leg);
+             }
+             p.setBrush(c.lighter(105));
+             p.drawRect(QRectF(r.left() + w * 0.1, r.top() + h * 0.7, w * 0.8, h * 0.05));
+             // The directory (yellow, thick) and a notepad with its pencil on the shelf.
+             p.setPen(QPen(QColor(150, 120, 20), 1.5));
+             p.setBrush(QColor(245, 200, 40));
+             p.drawRect(QRectF(r.left() + w * 0.18, r.top() + h * 0.58, w * 0.42, h * 0.12));
+             p.setPen(QPen(QColor(200, 190, 170), 1));
+             for (int i = 1; i < 4; ++i) {
+                 const qreal y = r.top() + h * (0.58 + 0.03 * i);
+                 p.drawLine(QPointF(r.left() + w * 0.2, y), QPointF(r.left() + w * 0.58, y));
+             }
+             p.setPen(QPen(QColor(150, 150, 150), 1));
+             p.setBrush(QColor(250, 250, 250));
+             p.drawRect(QRectF(r.left() + w * 0.63, r.top() + h * 0.66, w * 0.2, h * 0.04));
+             p.setPen(QPen(QColor(230, 180, 40), std::max<qreal>(1.5, w * 0.02)));
+             p.drawLine(QPointF(r.left() + w * 0.64, r.top() + h * 0.655),
+                        QPointF(r.left() + w * 0.82, r.top() + h * 0.64));
+             // The curly cord from the telephone above, coiling down the front.
+             QPainterPath cord;
+             const qreal cx = r.left() + w * 0.72;
+             cord.moveTo(cx, r.top() + h * 0.01);
+             const int turns = 9;
+             const qreal step = h * 0.45 / turns;
+             for (int i = 0; i < turns; ++i) {
+                 const qreal y = r.top() + h * 0.03 + step * i;
+                 cord.cubicTo(QPointF(cx + w * 0.07, y), QPointF(cx + w * 0.07, y + step),
+                              QPointF(cx, y + step * 0.7));
+                 cord.cubicTo(QPointF(cx - w * 0.07, y + step * 0.4),
+                              QPointF(cx - w * 0.05, y + step * 1.2), QPointF(cx, y + step));
+             }
+             p.setPen(QPen(QColor(30, 30, 30), std::max<qreal>(1.5, w * 0.015)));
+             p.setBrush(Qt::NoBrush);
+             p.drawPath(cord);
          }},
         // A stereo: a black unit with a speaker at each end and a dial between.
         {QStringLiteral("stereo"),

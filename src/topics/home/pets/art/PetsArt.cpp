@@ -20,7 +20,7 @@ SceneArt petsArt() {
         {2, shape("pets rabbit")},
         {3, shape("pets mouse")},
         {4, shape("pets budgie in cage")},
-        {5, shape("pets horse")},
+        {5, shape("pets horse", QColor(150, 85, 40))},
         {6, shape("pets snake tank")},
         {7, shape("pets hedgehog")},
         {8, shape("pets dog")},

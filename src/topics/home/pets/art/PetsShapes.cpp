@@ -99,9 +99,112 @@ void gerbil(QPainter& p, const QRectF& r, const QColor&) {
     p.drawEllipse(QPointF(X(0.91), Y(0.29)), w * 0.028, w * 0.028);
 }
 
-// A Shetland pony standing side-on, facing right: a round barrel body on short thick legs, a
-// short neck, a long pale shaggy mane and forelock and a full tail (the horse beside it gallops,
-// long-legged and sleek).
+// A grown riding horse standing side-on, facing right: long slender legs, a deep chest, a long
+// neck held high, a long head with a bridle, a black mane and tail, and a saddle with its
+// stirrup on its back.
+void horse(QPainter& p, const QRectF& r, const QColor& coat) {
+    const qreal w = r.width(), h = r.height();
+    const QColor hair(35, 25, 20), hoof(40, 35, 30), leather(90, 45, 25);
+    auto X = [&](qreal f) { return r.left() + w * f; };
+    auto Y = [&](qreal f) { return r.top() + h * f; };
+    const QPen edge(coat.darker(160), 2);
+    QPainterPath tail;
+    tail.moveTo(X(0.2), Y(0.33));
+    tail.cubicTo(X(0.1), Y(0.4), X(0.08), Y(0.62), X(0.11), Y(0.82));
+    tail.cubicTo(X(0.15), Y(0.7), X(0.17), Y(0.52), X(0.24), Y(0.42));
+    tail.closeSubpath();
+    p.setPen(QPen(hair, 1.5));
+    p.setBrush(hair);
+    p.drawPath(tail);
+    // Long thin legs with knees and hocks, the far pair a shade darker.
+    auto leg = [&](qreal fx, qreal bend, const QColor& c) {
+        p.setPen(edge);
+        p.setBrush(c);
+        QPainterPath l;
+        l.moveTo(X(fx), Y(0.5));
+        l.lineTo(X(fx + 0.06), Y(0.5));
+        l.lineTo(X(fx + 0.05 + bend), Y(0.74));
+        l.lineTo(X(fx + 0.045), Y(0.93));
+        l.lineTo(X(fx + 0.01), Y(0.93));
+        l.lineTo(X(fx + 0.005 + bend), Y(0.74));
+        l.closeSubpath();
+        p.drawPath(l);
+        p.setBrush(hoof);
+        p.drawRect(QRectF(X(fx + 0.003), Y(0.93), w * 0.05, h * 0.06));
+    };
+    leg(0.3, 0.015, coat.darker(125));
+    leg(0.66, -0.01, coat.darker(125));
+    leg(0.24, 0.02, coat);
+    leg(0.6, 0.0, coat);
+    p.setPen(edge);
+    p.setBrush(coat);
+    QPainterPath body;
+    body.moveTo(X(0.24), Y(0.36));
+    body.cubicTo(X(0.3), Y(0.26), X(0.6), Y(0.3), X(0.72), Y(0.3));
+    body.cubicTo(X(0.8), Y(0.34), X(0.8), Y(0.56), X(0.7), Y(0.58));
+    body.cubicTo(X(0.55), Y(0.62), X(0.36), Y(0.58), X(0.26), Y(0.56));
+    body.cubicTo(X(0.19), Y(0.52), X(0.19), Y(0.42), X(0.24), Y(0.36));
+    p.drawPath(body);
+    QPainterPath neck;
+    neck.moveTo(X(0.66), Y(0.34));
+    neck.lineTo(X(0.77), Y(0.06));
+    neck.lineTo(X(0.86), Y(0.1));
+    neck.lineTo(X(0.79), Y(0.46));
+    neck.closeSubpath();
+    p.drawPath(neck);
+    QPainterPath head;
+    head.moveTo(X(0.76), Y(0.04));
+    head.cubicTo(X(0.8), Y(0.0), X(0.86), Y(0.02), X(0.9), Y(0.08));
+    head.lineTo(X(0.97), Y(0.2));
+    head.cubicTo(X(1.0), Y(0.25), X(0.99), Y(0.33), X(0.95), Y(0.34));
+    head.lineTo(X(0.9), Y(0.33));
+    head.cubicTo(X(0.85), Y(0.31), X(0.81), Y(0.27), X(0.8), Y(0.2));
+    head.closeSubpath();
+    p.drawPath(head);
+    QPainterPath ear;
+    ear.moveTo(X(0.78), Y(0.04));
+    ear.lineTo(X(0.79), Y(-0.04));
+    ear.lineTo(X(0.82), Y(0.03));
+    p.drawPath(ear);
+    QPainterPath mane;
+    mane.moveTo(X(0.77), Y(0.03));
+    mane.lineTo(X(0.655), Y(0.34));
+    mane.lineTo(X(0.69), Y(0.33));
+    mane.lineTo(X(0.79), Y(0.07));
+    mane.closeSubpath();
+    p.setPen(QPen(hair, 1));
+    p.setBrush(hair);
+    p.drawPath(mane);
+    // The bridle and the reins.
+    p.setPen(QPen(leather, std::max(1.5, w * 0.008)));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(X(0.81), Y(0.06)), QPointF(X(0.86), Y(0.22)));
+    p.drawLine(QPointF(X(0.86), Y(0.22)), QPointF(X(0.95), Y(0.25)));
+    p.drawLine(QPointF(X(0.86), Y(0.22)), QPointF(X(0.7), Y(0.3)));
+    eye(p, QPointF(X(0.85), Y(0.11)), std::max(1.5, h * 0.02));
+    p.setPen(Qt::NoPen);
+    p.setBrush(coat.darker(170));
+    p.drawEllipse(QPointF(X(0.965), Y(0.28)), w * 0.008, w * 0.008);
+    // The saddle on the back, its girth round the belly and the stirrup hanging.
+    p.setPen(QPen(leather.darker(140), 1.5));
+    p.setBrush(leather);
+    QPainterPath saddle;
+    saddle.moveTo(X(0.4), Y(0.27));
+    saddle.cubicTo(X(0.45), Y(0.31), X(0.53), Y(0.31), X(0.58), Y(0.26));
+    saddle.lineTo(X(0.57), Y(0.4));
+    saddle.lineTo(X(0.42), Y(0.4));
+    saddle.closeSubpath();
+    p.drawPath(saddle);
+    p.drawRect(QRectF(X(0.49), Y(0.4), w * 0.025, h * 0.18));
+    p.setPen(QPen(QColor(170, 170, 175), std::max(1.5, w * 0.006)));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(X(0.46), Y(0.38)), QPointF(X(0.46), Y(0.5)));
+    p.drawRect(QRectF(X(0.44), Y(0.5), w * 0.04, h * 0.025));
+}
+
+// A Shetland pony standing side-on, facing right: small and stocky, a round barrel body on
+// short thick legs with shaggy hair at the hooves, a short thick neck, a long pale shaggy mane
+// falling down the neck, a forelock over the eyes and a full tail to the ground.
 void pony(QPainter& p, const QRectF& r, const QColor& coat) {
     const qreal w = r.width(), h = r.height();
     const QColor hair(245, 235, 215), hoof(50, 40, 35);
@@ -110,54 +213,77 @@ void pony(QPainter& p, const QRectF& r, const QColor& coat) {
     const QPen edge(coat.darker(150), 2);
     QPainterPath tail;
     tail.moveTo(X(0.14), Y(0.38));
-    tail.cubicTo(X(0.0), Y(0.45), X(0.0), Y(0.75), X(0.05), Y(0.88));
-    tail.cubicTo(X(0.12), Y(0.75), X(0.13), Y(0.58), X(0.2), Y(0.48));
+    tail.cubicTo(X(0.0), Y(0.45), X(-0.01), Y(0.8), X(0.04), Y(0.97));
+    tail.cubicTo(X(0.12), Y(0.8), X(0.13), Y(0.6), X(0.2), Y(0.48));
     tail.closeSubpath();
     p.setPen(QPen(hair.darker(130), 1.5));
     p.setBrush(hair);
     p.drawPath(tail);
     p.setPen(edge);
     p.setBrush(coat.darker(110));
-    const qreal legs[] = {0.19, 0.31, 0.6, 0.72};
-    for (qreal fx : legs) p.drawRect(QRectF(X(fx), Y(0.62), w * 0.09, h * 0.3));
+    const qreal legs[] = {0.2, 0.32, 0.58, 0.7};
+    for (qreal fx : legs) p.drawRect(QRectF(X(fx), Y(0.66), w * 0.11, h * 0.24));
+    // Shaggy feathers of hair over the hooves.
     p.setBrush(hoof);
-    for (qreal fx : legs) p.drawRect(QRectF(X(fx - 0.005), Y(0.9), w * 0.1, h * 0.08));
+    for (qreal fx : legs) p.drawRect(QRectF(X(fx - 0.005), Y(0.92), w * 0.12, h * 0.07));
+    p.setPen(QPen(hair.darker(115), 1));
+    p.setBrush(hair.darker(105));
+    for (qreal fx : legs) {
+        QPainterPath tuft;
+        tuft.moveTo(X(fx - 0.01), Y(0.84));
+        tuft.lineTo(X(fx + 0.12), Y(0.84));
+        for (int i = 4; i >= 0; --i) {
+            tuft.lineTo(X(fx - 0.01 + 0.13 * (i + 0.5) / 5), Y(0.95));
+            tuft.lineTo(X(fx - 0.01 + 0.13 * i / 5), Y(0.9));
+        }
+        tuft.closeSubpath();
+        p.drawPath(tuft);
+    }
+    p.setPen(edge);
     p.setBrush(coat);
-    p.drawEllipse(QRectF(X(0.11), Y(0.28), w * 0.72, h * 0.44));
+    p.drawEllipse(QRectF(X(0.1), Y(0.26), w * 0.74, h * 0.5));
     QPainterPath neck;
-    neck.moveTo(X(0.62), Y(0.42));
-    neck.lineTo(X(0.74), Y(0.12));
-    neck.lineTo(X(0.86), Y(0.14));
-    neck.lineTo(X(0.84), Y(0.45));
+    neck.moveTo(X(0.6), Y(0.42));
+    neck.lineTo(X(0.72), Y(0.16));
+    neck.lineTo(X(0.88), Y(0.18));
+    neck.lineTo(X(0.86), Y(0.48));
     neck.closeSubpath();
     p.drawPath(neck);
     QPainterPath head;
-    head.moveTo(X(0.74), Y(0.1));
-    head.cubicTo(X(0.82), Y(0.02), X(0.9), Y(0.08), X(0.99), Y(0.3));
-    head.cubicTo(X(1.0), Y(0.38), X(0.93), Y(0.4), X(0.88), Y(0.34));
-    head.lineTo(X(0.78), Y(0.26));
+    head.moveTo(X(0.73), Y(0.14));
+    head.cubicTo(X(0.82), Y(0.06), X(0.9), Y(0.12), X(0.98), Y(0.32));
+    head.cubicTo(X(1.0), Y(0.4), X(0.92), Y(0.43), X(0.87), Y(0.37));
+    head.lineTo(X(0.77), Y(0.3));
     head.closeSubpath();
     p.drawPath(head);
     QPainterPath ear;
-    ear.moveTo(X(0.77), Y(0.08));
-    ear.lineTo(X(0.78), Y(0.0));
-    ear.lineTo(X(0.82), Y(0.06));
+    ear.moveTo(X(0.77), Y(0.12));
+    ear.lineTo(X(0.78), Y(0.04));
+    ear.lineTo(X(0.82), Y(0.1));
     p.drawPath(ear);
+    // The mane: long wavy locks falling over the whole neck, and the forelock over the face.
     QPainterPath mane;
-    mane.moveTo(X(0.73), Y(0.06));
-    mane.cubicTo(X(0.63), Y(0.14), X(0.59), Y(0.3), X(0.61), Y(0.47));
-    mane.cubicTo(X(0.68), Y(0.36), X(0.72), Y(0.24), X(0.78), Y(0.14));
+    mane.moveTo(X(0.73), Y(0.08));
+    for (int i = 0; i < 6; ++i) {
+        const qreal t = i / 5.0;
+        mane.lineTo(X(0.56 + 0.03 * (i % 2)), Y(0.12 + 0.08 * i));
+        mane.lineTo(X(0.66 + 0.02 * t), Y(0.16 + 0.08 * i));
+    }
+    mane.lineTo(X(0.72), Y(0.4));
+    mane.cubicTo(X(0.74), Y(0.3), X(0.78), Y(0.2), X(0.8), Y(0.12));
     mane.closeSubpath();
-    mane.moveTo(X(0.79), Y(0.07));
-    mane.cubicTo(X(0.85), Y(0.08), X(0.87), Y(0.14), X(0.85), Y(0.21));
-    mane.cubicTo(X(0.82), Y(0.16), X(0.8), Y(0.12), X(0.79), Y(0.07));
+    mane.moveTo(X(0.78), Y(0.09));
+    mane.cubicTo(X(0.86), Y(0.08), X(0.9), Y(0.16), X(0.88), Y(0.26));
+    mane.lineTo(X(0.85), Y(0.2));
+    mane.lineTo(X(0.83), Y(0.25));
+    mane.cubicTo(X(0.81), Y(0.18), X(0.79), Y(0.14), X(0.78), Y(0.09));
     p.setPen(QPen(hair.darker(130), 1.5));
     p.setBrush(hair);
     p.drawPath(mane);
-    eye(p, QPointF(X(0.86), Y(0.17)), std::max(1.5, h * 0.025));
+    eye(p, QPointF(X(0.86), Y(0.24)), std::max(1.5, h * 0.025));
     p.setPen(Qt::NoPen);
     p.setBrush(coat.darker(160));
-    p.drawEllipse(QPointF(X(0.965), Y(0.3)), w * 0.012, w * 0.012);
+    p.drawEllipse(QPointF(X(0.965), Y(0.34)), w * 0.012, w * 0.012);
 }
 
 // A small green budgie with a yellow face and a long blue tail, facing right.
@@ -410,7 +536,6 @@ const std::pair<const char*, const char*> kGlyphPets[] = {
     {"pets cat", "\xF0\x9F\x90\x88\xE2\x80\x8D\xE2\xAC\x9B"},
     {"pets dog", "\xF0\x9F\x90\xA9"},
     {"pets puppy", "\xF0\x9F\x90\x95"},
-    {"pets horse", "\xF0\x9F\x90\x8E"},
     {"pets rabbit", "\xF0\x9F\x90\x87"},
     {"pets mouse", "\xF0\x9F\x90\x81"},
     {"pets hamster", "\xF0\x9F\x90\xB9"},
@@ -427,6 +552,7 @@ ShapeTable petsShapes() {
         {QStringLiteral("pets guinea pig"), &guineaPig},
         {QStringLiteral("pets gerbil"), &gerbil},
         {QStringLiteral("pets pony"), &pony},
+        {QStringLiteral("pets horse"), &horse},
         {QStringLiteral("pets budgie in cage"), &budgieInCage},
         {QStringLiteral("pets goldfish bowl"), &goldfishBowl},
         {QStringLiteral("pets snake tank"), &snakeTank},

@@ -60,11 +60,14 @@ SceneArt clothesArt() {
         {39, glyph("\xF0\x9F\x95\xB6\xEF\xB8\x8F")},
         {40, glyph("\xF0\x9F\xA9\xB3")},
     };
-    // Each thing is drawn over its whole place (the dress across its two hot spots).
+    // Each thing is drawn over its whole place. The dress's two hot spots, one above the other
+    // on the rails, each show a whole dress (bodice, sleeves and skirt), in two colours.
     for (const auto& [item, art] : a.items) {
         const HotSpot h = clothesPlace(item);
         a.frames[item] = QRect(h.left, h.top, h.width, h.height);
     }
+    a.frames.erase(38);
+    a.items[11] = shape("long dress", QColor(200, 70, 120));  // hot spot 11: no item of its own
     return a;
 }
 

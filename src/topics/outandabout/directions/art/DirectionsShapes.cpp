@@ -439,10 +439,47 @@ const std::pair<const char*, Painter> kScenes[] = {
      }},
     {"going to bed",
      [](QPainter& p, const QRectF& r, const QColor& c) {
-         bed(p, part(r, 0.45, 0.3, 0.55, 0.7));
-         PersonLook l = look(Who::Man, Pose::Walk, QColor(150, 200, 240));
-         l.bottom = QColor(150, 200, 240);
-         paintPerson(p, part(r, 0.05, 0.0, 0.35, 1.0), l);
+         // Night at the window, moon and stars; he lies in bed in his pyjamas, his head on the
+         // pillow, pulling the cover up to his chin.
+         const QRectF window = part(r, 0.56, 0.02, 0.36, 0.36);
+         p.setPen(QPen(QColor(240, 240, 240), 3));
+         p.setBrush(QColor(25, 35, 90));
+         p.drawRect(window);
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(250, 240, 160));
+         p.drawEllipse(QRectF(window.left() + window.width() * 0.55,
+                              window.top() + window.height() * 0.15, window.width() * 0.25,
+                              window.width() * 0.25));
+         p.setBrush(QColor(25, 35, 90));
+         p.drawEllipse(QRectF(window.left() + window.width() * 0.63,
+                              window.top() + window.height() * 0.1, window.width() * 0.22,
+                              window.width() * 0.22));
+         p.setBrush(QColor(255, 255, 220));
+         for (const QPointF f : {QPointF(0.15, 0.25), QPointF(0.35, 0.6), QPointF(0.3, 0.2),
+                                 QPointF(0.75, 0.75)})
+             p.drawEllipse(QPointF(window.left() + window.width() * f.x(),
+                                   window.top() + window.height() * f.y()),
+                           2, 2);
+         p.setPen(QPen(QColor(240, 240, 240), 2));
+         p.drawLine(QPointF(window.center().x(), window.top()),
+                    QPointF(window.center().x(), window.bottom()));
+         const QRectF frame = part(r, 0.0, 0.3, 1.0, 0.7);
+         bed(p, frame);
+         PersonLook man = look(Who::Man, Pose::Lie, QColor(150, 200, 240));
+         man.bottom = QColor(150, 200, 240);
+         paintPerson(p, part(r, 0.07, 0.5, 0.86, 0.2), man);
+         // The cover over him up to the chin, its white turned-down edge in his hand.
+         const QRectF cover = part(r, 0.19, 0.545, 0.79, 0.21);
+         p.setPen(QPen(QColor(60, 90, 170), 1.5));
+         p.setBrush(QColor(90, 130, 210));
+         p.drawRoundedRect(cover, 6, 6);
+         p.setBrush(QColor(245, 245, 250));
+         p.drawRoundedRect(QRectF(cover.left(), cover.top(), cover.width() * 0.09, cover.height()),
+                           4, 4);
+         p.setPen(QPen(QColor(200, 150, 120), 1));
+         p.setBrush(QColor(240, 200, 165));
+         p.drawEllipse(QPointF(cover.left() + cover.width() * 0.05, cover.top() + 2),
+                       r.height() * 0.035, r.height() * 0.035);
      }},
     {"going to town",
      [](QPainter& p, const QRectF& r, const QColor& c) {

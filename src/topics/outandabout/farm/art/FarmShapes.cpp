@@ -53,6 +53,36 @@ ShapeTable farmShapes() {
              p.drawRect(QRectF(r.left(), r.top() + h * 0.1, w * 0.95, h * 0.9));
              p.setBrush(QColor(90, 70, 60));
              p.drawPath(roof);
+             // The barn's side: its big doors with white cross braces, and the hay loft's
+             // opening above them with the hay showing.
+             const QRectF door(r.left() + w * 0.1, r.top() + h * 0.52, w * 0.75, h * 0.48);
+             p.setPen(QPen(QColor(60, 40, 30), 1.5));
+             p.setBrush(c.darker(120));
+             p.drawRect(door);
+             p.setPen(QPen(QColor(245, 245, 240), 2));
+             p.setBrush(Qt::NoBrush);
+             p.drawRect(door);
+             p.drawLine(QPointF(door.center().x(), door.top()),
+                        QPointF(door.center().x(), door.bottom()));
+             for (const QRectF& leaf : {QRectF(door.topLeft(), QSizeF(door.width() / 2,
+                                                                        door.height())),
+                                        QRectF(QPointF(door.center().x(), door.top()),
+                                               QSizeF(door.width() / 2, door.height()))}) {
+                 p.drawLine(leaf.topLeft(), leaf.bottomRight());
+                 p.drawLine(leaf.topRight(), leaf.bottomLeft());
+             }
+             const QRectF loft(r.left() + w * 0.3, r.top() + h * 0.28, w * 0.35, h * 0.18);
+             p.setPen(QPen(QColor(245, 245, 240), 2));
+             p.setBrush(QColor(40, 30, 25));
+             p.drawRect(loft);
+             p.setPen(QPen(QColor(180, 140, 40), 1));
+             p.setBrush(QColor(230, 195, 80));
+             p.drawRect(QRectF(loft.left() + 2, loft.top() + loft.height() * 0.45,
+                               loft.width() - 4, loft.height() * 0.55 - 1));
+             for (int i = 1; i < 5; ++i)
+                 p.drawLine(QPointF(loft.left() + loft.width() * i / 5, loft.bottom() - 1),
+                            QPointF(loft.left() + loft.width() * i / 5 - 2,
+                                    loft.top() + loft.height() * 0.4));
          }},
         {QStringLiteral("windmill"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
@@ -158,15 +188,27 @@ ShapeTable farmShapes() {
              };
              const QColor dark = c.darker(170);
              p.setPen(QPen(c.darker(140), std::max(3.0, w * 0.05), Qt::SolidLine, Qt::RoundCap));
-             for (qreal x : {0.26, 0.36, 0.62, 0.72}) p.drawLine(at(x, 0.6), at(x, 0.97));
-             p.setPen(QPen(c.darker(140), std::max(3.0, w * 0.04), Qt::SolidLine, Qt::RoundCap));
-             p.drawLine(at(0.8, 0.38), at(0.9, 0.58));
+             for (qreal x : {0.26, 0.36, 0.7, 0.8}) p.drawLine(at(x, 0.6), at(x, 0.95));
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(40, 35, 30));
+             for (qreal x : {0.26, 0.36, 0.7, 0.8})
+                 p.drawRect(QRectF(at(x - 0.03, 0.93), QSizeF(w * 0.06, h * 0.06)));
+             // The thin tail hanging from the rump, ending in a dark brush of hair.
+             p.setPen(QPen(c.darker(140), std::max(2.0, w * 0.02), Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(at(0.9, 0.4), at(0.93, 0.6));
              p.setPen(QPen(dark, 1));
              p.setBrush(dark);
-             p.drawEllipse(QRectF(r.left() + w * 0.84, r.top() + h * 0.5, w * 0.14, h * 0.22));
+             QPainterPath tuft;
+             tuft.moveTo(at(0.91, 0.58));
+             tuft.lineTo(at(0.95, 0.58));
+             tuft.lineTo(at(0.97, 0.74));
+             tuft.lineTo(at(0.93, 0.78));
+             tuft.lineTo(at(0.89, 0.74));
+             tuft.closeSubpath();
+             p.drawPath(tuft);
              p.setPen(QPen(c.darker(150), 1.5));
              p.setBrush(c);
-             p.drawEllipse(QRectF(r.left() + w * 0.2, r.top() + h * 0.3, w * 0.64, h * 0.36));
+             p.drawEllipse(QRectF(r.left() + w * 0.2, r.top() + h * 0.3, w * 0.72, h * 0.36));
              QPainterPath neck;
              neck.moveTo(at(0.3, 0.36));
              neck.lineTo(at(0.14, 0.14));

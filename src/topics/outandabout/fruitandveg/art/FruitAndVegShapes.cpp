@@ -286,15 +286,45 @@ ShapeTable fruitAndVegShapes() {
                             QPointF(stalk.center().x(), stalk.bottom() - 4));
              }
          }},
-        // The dark green leafy tops of a bunch of celery.
+        // The top of a bunch of celery: the pale ribbed stalks rising out of the bunch below,
+        // each splitting into thin stems that end in small flat toothed leaves.
         {QStringLiteral("celery leaves"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              const qreal w = r.width(), h = r.height();
-             for (int i = 0; i < 7; ++i)
-                 leaf(
-                     p, QPointF(r.left() + w * (0.45 + 0.06 * i), r.bottom()),
-                     QPointF(r.left() + w * (0.04 + 0.15 * i), r.top() + h * (i % 2 ? 0.05 : 0.25)),
-                     h * 0.12, c);
+             const QColor stalkColour(185, 220, 140);
+             for (int i = 0; i < 4; ++i) {
+                 const qreal x = r.left() + w * (0.46 + 0.13 * i);
+                 const QPointF top(x + w * (0.03 * (i - 1.5)), r.top() + h * 0.45);
+                 const qreal sw = w * 0.11;
+                 // Thin stems fanning out from the stalk's top, each with three leaflets.
+                 for (int k = -1; k <= 1; ++k) {
+                     const QPointF end = top + QPointF(w * 0.09 * k + w * 0.02 * (i - 1.5),
+                                                       -h * (0.22 + 0.06 * (k == 0)));
+                     p.setPen(QPen(stalkColour.darker(125), std::max<qreal>(1.5, w * 0.012)));
+                     p.drawLine(top, end);
+                     for (int j = -1; j <= 1; ++j)
+                         leaf(p, end,
+                              end + QPointF(w * 0.07 * j, -h * (0.16 - 0.04 * std::abs(j))),
+                              w * 0.035, c);
+                 }
+                 QPainterPath stalk;
+                 stalk.moveTo(x - sw / 2, r.bottom());
+                 stalk.lineTo(top.x() - sw * 0.3, top.y());
+                 stalk.lineTo(top.x() + sw * 0.3, top.y());
+                 stalk.lineTo(x + sw / 2, r.bottom());
+                 stalk.closeSubpath();
+                 QLinearGradient g(QPointF(x - sw / 2, 0), QPointF(x + sw / 2, 0));
+                 g.setColorAt(0, stalkColour.darker(115));
+                 g.setColorAt(0.5, stalkColour.lighter(125));
+                 g.setColorAt(1, stalkColour.darker(110));
+                 p.setPen(QPen(stalkColour.darker(150), 1));
+                 p.setBrush(g);
+                 p.drawPath(stalk);
+                 p.setPen(QPen(stalkColour.darker(130), 1));
+                 for (qreal f : {-0.2, 0.15})
+                     p.drawLine(QPointF(x + sw * f, r.bottom() - 2),
+                                QPointF(top.x() + sw * f * 0.5, top.y() + 3));
+             }
          }},
         // Long white stems turning into dark green leaves, two of them crossed.
         {QStringLiteral("leeks"),

@@ -44,7 +44,7 @@ SceneArt restaurantArt() {
         {16, glyph("\xF0\x9F\x8D\x97")},
         {17, glyph("\xF0\x9F\x8D\x9F")},
         {18, glyph("\xF0\x9F\x8D\x9A")},
-        {19, glyph("\xF0\x9F\x8D\x96")},
+        {19, shape("pork chop on a plate", QColor(200, 140, 95))},
         {20, glyph("\xF0\x9F\xA5\xA7")},
         {21, glyph("\xF0\x9F\xA5\x9B")},
         {22, shape("cola", QColor(220, 20, 30))},

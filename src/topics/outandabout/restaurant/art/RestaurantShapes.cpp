@@ -131,6 +131,50 @@ void bubbles(QPainter& p, const QRectF& r, int n, const QColor& c) {
 // that it is told from its neighbours (tea from coffee, lemonade from wine).
 ShapeTable restaurantShapes() {
     return {
+        // A grilled pork chop on a white plate: the meat's comma shape with its pale rim of fat
+        // round the outer curve, the rib bone along its straight side ending in a knuckle, a
+        // sprig of green beside it.
+        {QStringLiteral("pork chop on a plate"),
+         [](QPainter& p, const QRectF& r, const QColor& c) {
+             p.setPen(QPen(QColor(170, 170, 180), 1.5));
+             p.setBrush(QColor(250, 250, 252));
+             p.drawEllipse(part(r, 0.01, 0.08, 0.98, 0.9));
+             p.setBrush(QColor(232, 232, 238));
+             p.drawEllipse(part(r, 0.12, 0.2, 0.76, 0.66));
+             QPainterPath chop;
+             chop.moveTo(at(r, 0.26, 0.3));
+             chop.lineTo(at(r, 0.7, 0.26));
+             chop.cubicTo(at(r, 0.86, 0.3), at(r, 0.88, 0.62), at(r, 0.74, 0.76));
+             chop.cubicTo(at(r, 0.6, 0.88), at(r, 0.34, 0.86), at(r, 0.26, 0.66));
+             chop.cubicTo(at(r, 0.22, 0.55), at(r, 0.22, 0.4), at(r, 0.26, 0.3));
+             fill(p, chop, QColor(245, 232, 205), 1.5);  // the fat
+             QPainterPath meat;
+             meat.moveTo(at(r, 0.3, 0.35));
+             meat.lineTo(at(r, 0.66, 0.32));
+             meat.cubicTo(at(r, 0.78, 0.36), at(r, 0.79, 0.6), at(r, 0.69, 0.7));
+             meat.cubicTo(at(r, 0.57, 0.8), at(r, 0.37, 0.78), at(r, 0.31, 0.62));
+             meat.cubicTo(at(r, 0.28, 0.54), at(r, 0.28, 0.42), at(r, 0.3, 0.35));
+             fill(p, meat, c, 1);
+             // Grill marks across the meat.
+             p.setPen(QPen(c.darker(190), std::max<qreal>(1.5, r.height() * 0.035)));
+             for (int i = 0; i < 3; ++i)
+                 p.drawLine(at(r, 0.38 + 0.1 * i, 0.38), at(r, 0.3 + 0.1 * i, 0.72));
+             // The bone along the top edge, its round knuckle out past the meat.
+             p.setPen(QPen(QColor(190, 175, 150), 1.5));
+             p.setBrush(QColor(248, 243, 228));
+             QPainterPath bone;
+             bone.moveTo(at(r, 0.24, 0.25));
+             bone.lineTo(at(r, 0.72, 0.21));
+             bone.lineTo(at(r, 0.72, 0.3));
+             bone.lineTo(at(r, 0.25, 0.35));
+             bone.closeSubpath();
+             p.drawPath(bone);
+             p.drawEllipse(part(r, 0.12, 0.17, 0.14, 0.2));
+             p.setBrush(QColor(70, 150, 60));
+             p.setPen(QPen(QColor(40, 100, 35), 1));
+             for (int i = 0; i < 3; ++i)
+                 p.drawEllipse(part(r, 0.78 + 0.04 * i, 0.62 - 0.05 * i, 0.07, 0.1));
+         }},
         {QStringLiteral("red wine"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              // A dark bottle with a label and a glass of red wine beside it.
