@@ -120,8 +120,7 @@ TEST_F(PiperSpeechTest, WithoutTheVoicesOrTheEnvironmentThereIsNoEngineAndAReaso
     offline.close();
     QString why;
     EXPECT_FALSE(PiperSpeech::fetch(setup, &why));
-    EXPECT_TRUE(why.endsWith(QLatin1String("OfflineModeIsEnabled: no connection")))
-        << why.toStdString();
+    EXPECT_EQ(why, QStringLiteral("OfflineModeIsEnabled: no connection"));
 
     setup.python = dir.filePath(QStringLiteral("no-such-python"));
     EXPECT_FALSE(PiperSpeech::fetch(setup, &why));

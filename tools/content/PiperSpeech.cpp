@@ -34,7 +34,12 @@ std::unique_ptr<PiperSpeech> PiperSpeech::fetch(const Setup& setup, QString* why
         {setup.script, QStringLiteral("fetch"), setup.revision, setup.british, setup.american},
         &printed, kFetchTimeoutMs);
     if (!error.isEmpty()) {
-        *why = lastLine(error);
+        // The fetcher's own last word says why; not which program said it.
+        const QString failed = setup.python + QStringLiteral(" failed (");
+        QString reason = lastLine(error);
+        if (reason.startsWith(failed) && reason.indexOf(QStringLiteral("): ")) > 0)
+            reason = reason.mid(reason.indexOf(QStringLiteral("): ")) + 3);
+        *why = reason;
         return nullptr;
     }
     QString software;

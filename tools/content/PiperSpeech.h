@@ -22,9 +22,10 @@ class PiperSpeech final : public SpeechEngine {
     static constexpr const char* kAmericanVoice = "en_US-ljspeech-medium";
     // The repository's commit the voices are fetched at.
     static constexpr const char* kRevision = "787e2bde51f316fdd6727dbe37b765f37c766413";
-    // The pace the voices speak at by their own nature; a recording asked for at another
-    // rate is sped up or slowed down from it.
-    static constexpr int kWordsPerMinute = 165;
+    // The rate a recording asked for at its own rate is measured against: one asked for at
+    // 210 words a minute (a lead word that must be over before the next sound) is said in
+    // 125/210 of the voice's own time. Set so that the American "Find," lasts under 0.4 s.
+    static constexpr int kWordsPerMinute = 125;
 
     struct Voice {
         QString name;    // "en_GB-cori-high"
