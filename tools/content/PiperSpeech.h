@@ -24,8 +24,8 @@ class PiperSpeech final : public SpeechEngine {
     static constexpr const char* kRevision = "787e2bde51f316fdd6727dbe37b765f37c766413";
     // The rate a recording asked for at its own rate is measured against: one asked for at
     // 210 words a minute (a lead word that must be over before the next sound) is said in
-    // 125/210 of the voice's own time. Set so that the American "Find," lasts under 0.4 s.
-    static constexpr int kWordsPerMinute = 125;
+    // 115/210 of the voice's own time. Set so that the American "Find," lasts well under 0.4 s.
+    static constexpr int kWordsPerMinute = 115;
 
     struct Voice {
         QString name;    // "en_GB-cori-high"
