@@ -132,6 +132,10 @@ def main():
 
     import torch
     from transformers import WhisperForConditionalGeneration, WhisperProcessor
+    from transformers.utils import logging as transformers_logging
+
+    transformers_logging.set_verbosity_error()
+    transformers_logging.disable_progress_bar()
 
     torch.set_num_threads(max(1, min(8, os.cpu_count() or 1)))
     processor = WhisperProcessor.from_pretrained(args.model)
@@ -157,8 +161,13 @@ def main():
             batch = [load(f) for f in files[i:i + 16]]
             features = processor(batch, sampling_rate=16000, return_tensors="pt").input_features
             with torch.no_grad():
-                ids = model.generate(features, language="en", task="transcribe")
+                # No recording says more than a sentence or two: a recogniser stuck repeating
+                # itself is stopped there.
+                ids = model.generate(features, language="en", task="transcribe", max_new_tokens=64)
             heard += [t.strip() for t in processor.batch_decode(ids, skip_special_tokens=True)]
+            print(f"\r{root}: {len(heard)} of {len(files)} transcribed", end="", file=sys.stderr,
+                  flush=True)
+        print(file=sys.stderr)
         return heard
 
     started = time.time()
