@@ -177,8 +177,9 @@ def main():
     print(f"{len(rows)} recordings transcribed twice by {args.model} in "
           f"{time.time() - started:.0f} s\n")
 
-    voices = {folder: sorted({neural[p][0] for f, p, _ in rows if f == folder}) for folder in
-              ("Sounds", "Sounds_US")}
+    # "piper-tts 1.8.0 en_GB-cori-high 787e2bde51f3/56": the voice is the third word.
+    voices = {folder: sorted({neural[p][0].split(" ")[2] for f, p, _ in rows if f == folder})
+              for folder in ("Sounds", "Sounds_US")}
     print(f"{'accent':<10} {'recordings':>10} {'neural':>8} {'espeak-ng':>10}   neural voice")
     worst = []
     for folder, accent in (("Sounds", "British"), ("Sounds_US", "American")):
@@ -188,7 +189,7 @@ def main():
             good = sum(words(results[engine][i]) == words(rows[i][2]) for i in index)
             share[engine] = good / len(index) if index else 0
         print(f"{accent:<10} {len(index):>10} {share['neural']:>8.1%} {share['espeak-ng']:>10.1%}"
-              f"   {', '.join(v.split(' ')[2] if len(v.split(' ')) > 2 else v for v in voices[folder])}")
+              f"   {', '.join(voices[folder])}")
         for i in index:
             want = words(rows[i][2])
             for engine in results:
