@@ -111,5 +111,5 @@ TEST(Content, AmericanFormsSayTheAmericanTextInBothFolders) {
     EXPECT_EQ(recording(QStringLiteral("gen109a.wav"), Accent::American)->text,
               QStringLiteral("Awesome!"));
     EXPECT_EQ(recording(QStringLiteral("gen205a.wav"), Accent::American)->text,
-              QStringLiteral("He's"));
+              QStringLiteral("He's,"));
 }

@@ -38,7 +38,13 @@ class FakeSpeech final : public SpeechEngine {
         f.write(bytes);
         return {};
     }
+    QString voiceFor(Accent accent) const override {
+        return accent == Accent::British ? QStringLiteral("en-gb") : QStringLiteral("en-us");
+    }
+    QString software() const override { return engine; }
+    QString spokenForm(const QString& text) const override { return text; }
     static size_t samplesFor(const QString& text) { return 100 + size_t(text.size()); }
+    QString engine = QStringLiteral("fake");
     QStringList takeCalls() {
         QMutexLocker lock(&mutex_);
         QStringList c = calls_;
@@ -190,7 +196,7 @@ TEST_F(GeneratorTest, AChangedInputRemakesOnlyItsFiles) {
     EXPECT_EQ(Manifest::load(file(QLatin1String(Generator::kManifestName)))
                   .find(QStringLiteral("Sounds_US\\gen004.wav"))
                   ->voice,
-              QStringLiteral("en-us@230"));
+              QStringLiteral("fake en-us@230"));
 }
 
 TEST_F(GeneratorTest, MissingFilesAndANewVersionAreMadeAgain) {
@@ -305,7 +311,9 @@ TEST_F(GeneratorTest, ARecordingTimedFromItsSizeEndsInSilenceThatOutlastsItsSpee
         c.addSpeech(QStringLiteral("Kitchen\\Kitchen30.wav"), text, text, 0, divisor);
         return Generator(c, speech, out.path()).run();
     };
-    const struct { int divisor; } cases[] = {{56}, {42}, {36}};
+    const struct {
+        int divisor;
+    } cases[] = {{56}, {42}, {36}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.divisor);
         const GeneratorResult r = make(c.divisor);
@@ -326,4 +334,127 @@ TEST_F(GeneratorTest, ARecordingTimedFromItsSizeEndsInSilenceThatOutlastsItsSpee
         EXPECT_LT(waitMs, speechMs + kSizeWaitMarginMs + 2);
     }
     EXPECT_EQ(make(36).made, 0);
+}
+
+TEST_F(GeneratorTest, EachTextIsSpokenOncePerVoiceForEveryFileThatSaysIt) {
+    Catalogue c;
+    const QString text = QStringLiteral("Find the kettle.");
+    c.addSpeech(QStringLiteral("Kitchen\\Kitchen30.wav"), text, text, 0, 56);
+    c.addSpeech(QStringLiteral("Kitchen\\Kitchen30a.wav"), text, text, 0, 56);
+    c.addSpeech(QStringLiteral("Kitchen\\Kitchen40.wav"), text);
+    c.addSpeech(QStringLiteral("Kitchen\\Kitchen41.wav"), text, text, 210);  // another rate
+    ASSERT_TRUE(c.problems().isEmpty());
+    const GeneratorResult r = Generator(c, speech, out.path()).run();
+    EXPECT_TRUE(r.failures.isEmpty()) << r.failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(r.made, 8);
+    EXPECT_EQ(r.spoken, 4);
+    EXPECT_EQ(speech.takeCalls(),
+              (QStringList{QStringLiteral("en-gb:") + text, QStringLiteral("en-gb@210:") + text,
+                           QStringLiteral("en-us:") + text, QStringLiteral("en-us@210:") + text}));
+    const auto samplesOf = [&](const char* name) {
+        QFile f(file(QString::fromLatin1(name)));
+        return f.open(QIODevice::ReadOnly) ? WavFile::samples(f.readAll()) : std::vector<int16_t>{};
+    };
+    const std::vector<int16_t> plain = samplesOf("Sounds/Kitchen/Kitchen40.wav");
+    ASSERT_EQ(plain.size(), FakeSpeech::samplesFor(text));
+    // The padded files hold the same speech, with their silence after it.
+    for (const char* padded : {"Sounds/Kitchen/Kitchen30.wav", "Sounds/Kitchen/Kitchen30a.wav"}) {
+        const std::vector<int16_t> samples = samplesOf(padded);
+        ASSERT_GT(samples.size(), plain.size()) << padded;
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end(), samples.begin())) << padded;
+    }
+
+    // A name added later whose text is already spoken is spoken for itself only.
+    c.addSpeech(QStringLiteral("Kitchen\\Kitchen42.wav"), text);
+    const GeneratorResult again = Generator(c, speech, out.path()).run();
+    EXPECT_EQ(again.made, 2);
+    EXPECT_EQ(again.unchanged, 8);
+}
+
+TEST_F(GeneratorTest, EachRecordingNamesItsEngineAndVoiceInTheContentFormat) {
+    speech.engine = QStringLiteral("espeak-ng");
+    Catalogue c;
+    c.addSpeech(QStringLiteral("Kitchen\\Kitchen30.wav"), QStringLiteral("What is it?"),
+                QStringLiteral("What is it?"), 0, 56);
+    c.addSpeech(QStringLiteral("Kitchen\\Kitchen105.wav"), QStringLiteral("the cooker"),
+                QStringLiteral("the stove"));
+    c.addTones(QStringLiteral("Click.wav"),
+               ToneSequence{{ToneTrack{Timbre::Click, {{2000, 30, 0.8}}}}});
+    for (Accent a : {Accent::British, Accent::American})
+        c.addMix(QStringLiteral("Song.wav"), a,
+                 ToneSequence{{ToneTrack{Timbre::Sine, {{0, 100, 0}}}}},
+                 {{0, QStringLiteral("Kitchen\\Kitchen105.wav"), 0, 1.0}});
+    ASSERT_TRUE(c.problems().isEmpty());
+    ASSERT_TRUE(Generator(c, speech, out.path()).run().failures.isEmpty());
+
+    const struct {
+        const char* file;
+        WavFile::Tags tags;
+    } cases[] = {
+        {"Sounds/Kitchen/Kitchen30.wav", {QStringLiteral("espeak-ng"), QStringLiteral("en-gb")}},
+        {"Sounds_US/Kitchen/Kitchen105.wav",
+         {QStringLiteral("espeak-ng"), QStringLiteral("en-us")}},
+        {"Sounds_US/Song.wav", {QStringLiteral("espeak-ng"), QStringLiteral("en-us")}},
+        {"Sounds/Click.wav", {QStringLiteral("tamberlin_content"), {}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.file);
+        QFile f(file(QString::fromLatin1(k.file)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const WavFile::Info info = WavFile::inspect(bytes);
+        EXPECT_TRUE(info.isContentFormat()) << info.error.toStdString();
+        EXPECT_EQ(info.sampleRate, 22050);
+        EXPECT_EQ(info.channels, 1);
+        EXPECT_EQ(info.bitsPerSample, 16);
+        EXPECT_EQ(info.tags, k.tags);
+        // The chunk is counted in the size the sentences page times its waits from.
+        EXPECT_EQ(bytes.size(), WavFile::headerBytes(k.tags) + info.dataBytes);
+        EXPECT_TRUE(bytes.contains("LIST")) << "a LIST/INFO chunk";
+    }
+}
+
+// What the espeak-ng fallback made is made again by the neural voices once they can be had,
+// and the other way round: the manifest keeps the engine and voice of each recording.
+TEST_F(GeneratorTest, AnotherEngineOrVoiceRemakesEveryRecordingAndNothingElse) {
+    speech.engine = QStringLiteral("espeak-ng");
+    run();
+    speech.takeCalls();
+    speech.engine = QStringLiteral("piper-tts 1.8.0");
+    GeneratorResult r = run();
+    EXPECT_EQ(r.spoken, 6);
+    EXPECT_EQ(r.made, 6);  // the tones and pictures stay
+    EXPECT_EQ(r.unchanged, 5);
+    EXPECT_EQ(WavFile::inspect(file(QStringLiteral("Sounds/gen002.wav"))).tags.software,
+              QStringLiteral("piper-tts 1.8.0"));
+    r = run();
+    EXPECT_EQ(r.made, 0);
+}
+
+// The page waits llround(size / divisor) ms after starting a recording: with the recording's
+// own header (its INFO chunk too), that wait ends at least the margin after its last sound,
+// and not much later.
+TEST(SizeWait, PaddingEndsTheWaitTheMarginAfterTheLastSound) {
+    const WavFile::Tags tags[] = {
+        {}, {QStringLiteral("piper-tts 1.8.0"), QStringLiteral("en_GB-cori-high")}};
+    for (const WavFile::Tags& t : tags)
+        for (int divisor : {56, 42, 36})
+            for (size_t sound : {size_t(1), size_t(441), size_t(22050), size_t(54321)})
+                for (size_t quiet : {size_t(0), size_t(220), size_t(9000)}) {
+                    SCOPED_TRACE(testing::Message() << divisor << " " << sound << " " << quiet
+                                                    << " " << t.software.toStdString());
+                    std::vector<int16_t> samples(sound + quiet, 0);
+                    std::fill(samples.begin(), samples.begin() + long(sound), int16_t(-3));
+                    const std::vector<int16_t> padded = padForSizeWait(samples, divisor, t);
+                    ASSERT_GE(padded.size(), samples.size());
+                    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), padded.begin()));
+                    const qint64 bytes = WavFile::encode(padded, t).size();
+                    // However the page rounds it.
+                    const double waitMs = std::floor(double(bytes) / divisor);
+                    const double soundMs = sound * 1000.0 / WavFile::kSampleRate;
+                    if (padded.size() > samples.size()) {
+                        EXPECT_LT(waitMs, soundMs + kSizeWaitMarginMs + 2);
+                    }
+                    EXPECT_GE(waitMs, soundMs + kSizeWaitMarginMs);
+                }
 }

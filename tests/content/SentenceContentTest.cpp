@@ -9,6 +9,7 @@
 #include <set>
 
 #include "content/Contributors.h"
+#include "content/Generator.h"
 #include "content/SentenceArt.h"
 #include "content/TopicArt.h"
 #include "content/WavFile.h"
@@ -129,11 +130,11 @@ TEST(SentenceContent, EverySentencePictureIsDrawnAtThePicturesSize) {
 
 // The sentences page waits file size / 56 ms after a question (the pictures then take
 // clicks), / 42 after a statement (the buttons come back) and / 36 after a spoken answer.
-// Each of these waits must end after the speech in the file.
+// Each of these waits, rounded as the page rounds it, ends the promised margin after the last
+// sound in the file: the header, with its INFO chunk, counted in the size.
 TEST(SentenceContent, EveryWaitTimedFromARecordingsSizeEndsAfterItsSpeech) {
     const QString root = QStringLiteral(TAMBERLIN_CONTENT_DIR) + QLatin1Char('/');
     if (!QDir(root + QStringLiteral("Sounds")).exists()) GTEST_SKIP() << "no generated content";
-    constexpr double kMarginMs = 50;  // the sound device starts a little after the wait does
     std::map<QString, int> divisors;  // the strictest wait each recording is timed for
     for (const TopicEntry* e : allTopics()) {
         const TopicDefinition& d = e->definition();
@@ -161,12 +162,12 @@ TEST(SentenceContent, EveryWaitTimedFromARecordingsSizeEndsAfterItsSpeech) {
             const QByteArray bytes = f.readAll();
             const std::vector<int16_t> samples = WavFile::samples(bytes);
             ASSERT_FALSE(samples.empty()) << folder << name.toStdString();
-            // The speech ends with the last sample above sox's trimming threshold.
+            // The last sound: any sample that is not silence, however quiet.
             size_t end = samples.size();
-            while (end > 0 && std::abs(int(samples[end - 1])) <= 98) --end;
+            while (end > 0 && samples[end - 1] == 0) --end;
             const double speechEndMs = end * 1000.0 / WavFile::kSampleRate;
-            const double waitMs = std::round(double(bytes.size()) / divisor);
-            EXPECT_GE(waitMs, speechEndMs + kMarginMs)
+            const double waitMs = double(std::llround(double(bytes.size()) / divisor));
+            EXPECT_GE(waitMs, speechEndMs + kSizeWaitMarginMs)
                 << folder << name.toStdString() << " waits " << waitMs << " ms (size / " << divisor
                 << ") for " << speechEndMs << " ms of speech";
             ++checked;

@@ -7,6 +7,7 @@
 
 #include "content/ToneSequence.h"
 #include "content/WavFile.h"
+#include "platform/Services.h"
 #include "support/QtPrinters.h"
 
 using namespace tam::content;
@@ -56,6 +57,44 @@ TEST(WavFile, WritesAndReadsTheContentFormat) {
     EXPECT_TRUE(info.isContentFormat()) << info.error.toStdString();
     EXPECT_EQ(info.dataBytes, 10);
     EXPECT_EQ(WavFile::samples(file), samples);
+}
+
+// A recording names who made it in a LIST/INFO chunk before its samples, as recorded sound
+// files name their speaker; fields of odd and even length are padded as RIFF asks.
+TEST(WavFile, ARecordingNamesItsEngineAndVoiceAndThePlayerStillPlaysIt) {
+    QTemporaryDir dir;
+    const std::vector<int16_t> samples{0, 100, -100, 2000, -2000, 7};
+    const WavFile::Tags cases[] = {
+        {QStringLiteral("piper-tts 1.8.0"), QStringLiteral("en_GB-cori-high")},
+        {QStringLiteral("espeak-ng"), QStringLiteral("en-us")},
+        {QStringLiteral("tamberlin_content"), {}},
+        {{}, QStringLiteral("Zoë")},
+    };
+    for (const WavFile::Tags& t : cases) {
+        SCOPED_TRACE(t.software.toStdString() + " / " + t.artist.toStdString());
+        const QByteArray file = WavFile::encode(samples, t);
+        EXPECT_EQ(file.size(), WavFile::headerBytes(t) + 12);
+        EXPECT_GT(WavFile::headerBytes(t), 44);
+        EXPECT_EQ(WavFile::headerBytes(t) % 2, 0);
+        EXPECT_EQ(file.mid(36, 4), QByteArray("LIST"));
+        EXPECT_EQ(file.mid(44, 4), QByteArray("INFO"));
+        const WavFile::Info info = WavFile::inspect(file);
+        EXPECT_TRUE(info.isContentFormat()) << info.error.toStdString();
+        EXPECT_EQ(info.tags, t);
+        EXPECT_EQ(WavFile::samples(file), samples);
+
+        const QString path = dir.filePath(QStringLiteral("Tagged.wav"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+        EXPECT_TRUE(tam::isPlayableRecording(path));
+        tam::SdlSoundPlayer player;
+        EXPECT_TRUE(player.play(path));
+        player.stop();
+    }
+    EXPECT_EQ(WavFile::headerBytes({}), 44);
+    EXPECT_EQ(WavFile::inspect(WavFile::encode(samples)).tags, WavFile::Tags{});
 }
 
 TEST(WavFile, TellsWhatIsWrongWithAFile) {

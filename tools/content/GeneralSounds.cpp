@@ -16,8 +16,8 @@ struct GeneralText {
     int wordsPerMinute;     // 0: the usual rate
 };
 
-// "They're" as it is said; espeak reads the written form as "they-er".
-constexpr const char* kTheyre = "[[D'e@]]";
+// The lead words end in a comma: the word they lead to follows (as its own recording).
+constexpr const char* kTheyre = "They're,";
 
 // Several of these are cut by the next sound after a fixed wait, so they are kept short:
 // gen001 by the clicked thing's word 600 ms later, gen002 by the written word 600 ms later,
@@ -27,10 +27,10 @@ const GeneralText kGeneralTexts[] = {
     {"gen001.wav", "No.", "No.", true, 0},                 // a wrong click; a wrong picture
     {"gen002.wav", "Good!", "Good!", true, 0},             // a right written word; a right picture
     {"gen003.wav", "Try again.", "Try again.", false, 0},  // a wrong click on two-step pages
-    {"gen004.wav", "Find", "Find", false, 210},            // the first step of a two-step prompt
+    {"gen004.wav", "Find,", "Find,", false, 210},          // the first step of a two-step prompt
     {"gen005.wav", "That's right!", "That's right!", false, 0},  // right, Numbers and Road
-    {"gen006.wav", "That's", "That's", false, 0},  // the lead sound of the Numbers page
-    {"gen007.wav", "Look.", "Look.", false, 0},    // the answer shown, Numbers and Road
+    {"gen006.wav", "That's,", "That's,", false, 0},  // the lead sound of the Numbers page
+    {"gen007.wav", "Look.", "Look.", false, 0},      // the answer shown, Numbers and Road
     // Praise for a first-attempt quiz answer, rising with the score (score \ 3 = 1..10).
     {"gen101.wav", "Good.", "Good.", true, 0},
     {"gen102.wav", "Yes, good.", "Yes, good.", true, 0},
@@ -43,12 +43,12 @@ const GeneralText kGeneralTexts[] = {
     {"gen109.wav", "Fantastic!", "Awesome!", true, 0},
     {"gen110.wav", "Perfect! Well done!", "Perfect! Great job!", true, 0},
     // The lead sounds the writing box plays as it shows its label.
-    {"gen201.wav", "That's", "That's", true, 0},
+    {"gen201.wav", "That's,", "That's,", true, 0},
     {"gen202.wav", kTheyre, kTheyre, true, 0},
-    {"gen203.wav", "That's", "That's", true, 0},
+    {"gen203.wav", "That's,", "That's,", true, 0},
     {"gen204.wav", kTheyre, kTheyre, true, 0},
-    {"gen205.wav", "He's", "He's", true, 0},
-    {"gen206.wav", "She's", "She's", true, 0},
+    {"gen205.wav", "He's,", "He's,", true, 0},
+    {"gen206.wav", "She's,", "She's,", true, 0},
     // Praise for a quiz answer found on the second or third attempt.
     {"gen207.wav", "That's it.", "You got it.", true, 0},
     // A wrong written answer.

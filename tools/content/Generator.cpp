@@ -11,8 +11,9 @@
 #include <QThreadPool>
 #include <cmath>
 #include <exception>
-#include <filesystem>
 #include <functional>
+#include <map>
+#include <tuple>
 
 #include "content/Manifest.h"
 #include "content/PictureFile.h"
@@ -23,31 +24,32 @@ namespace tam::content {
 
 namespace {
 
+// Tones are made here, not spoken.
+const WavFile::Tags kToneTags{QStringLiteral("tamberlin_content"), {}};
+
 QString join(const QString& folder, const QString& name) {
     return folder + QLatin1Char('\\') + name;
 }
 
 // A made file: the spoken kind runs a speech engine; the other kinds make their bytes in
 // memory (cheaply), and are written only when those bytes differ from what was made before.
-struct SpeechJob {
+// A speech job is one text in one voice at one rate, spoken once for every file that says it.
+struct SpeechTarget {
     QString path;
-    const Recording* recording;
+    int sizeWaitDivisor;
     ManifestEntry entry;
+};
+struct SpeechJob {
+    QString spoken;
+    Accent accent;
+    int wordsPerMinute;
+    std::vector<SpeechTarget> targets;
 };
 struct BytesJob {
     QStringList paths;
     QString voice;
     std::function<QByteArray(QString* error)> make;
 };
-
-QString replaceFile(const QString& from, const QString& to) {
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(),
-                            QFile::encodeName(to).toStdString(), ec);
-    return ec ? QStringLiteral("it could not be moved into place (%1)")
-                    .arg(QString::fromStdString(ec.message()))
-              : QString();
-}
 
 QString checkRecording(const QString& file) {
     const WavFile::Info info = WavFile::inspect(file);
@@ -58,29 +60,28 @@ QString checkRecording(const QString& file) {
     return {};
 }
 
-// Appends silence to a recording until its size / `divisor` ms (the wait that the program
-// times from it) ends kSizeWaitMarginMs after the speech: the whole recording as spoken.
-QString padForSizeWait(const QString& file, int divisor) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadWrite)) return QStringLiteral("it could not be padded");
-    std::vector<int16_t> samples = WavFile::samples(f.readAll());
-    if (samples.empty()) return QStringLiteral("the recording is empty");
-    const double speechMs = samples.size() * 1000.0 / WavFile::kSampleRate;
-    constexpr qint64 kHeaderBytes = 44;  // as WavFile::encode writes it
-    const qint64 bytes = qint64(std::ceil((speechMs + kSizeWaitMarginMs) * divisor));
-    const qint64 wanted = (bytes - kHeaderBytes + 1) / 2;
-    if (wanted <= qint64(samples.size())) return {};
-    samples.resize(size_t(wanted), 0);
-    // The file only grows, so writing it again from its start replaces it whole.
-    const QByteArray padded = WavFile::encode(samples);
-    if (!f.seek(0) || f.write(padded) != padded.size())
-        return QStringLiteral("it could not be padded (%1)").arg(f.errorString());
-    return {};
+}  // namespace
+
+std::vector<int16_t> padForSizeWait(std::vector<int16_t> samples, int divisor,
+                                    const WavFile::Tags& tags) {
+    if (divisor <= 0) return samples;
+    // The last sound: past it, only the silence that sox or this pad laid there.
+    size_t end = samples.size();
+    while (end > 0 && samples[end - 1] == 0) --end;
+    const double soundMs = end * 1000.0 / WavFile::kSampleRate;
+    // size / divisor reaches a whole `waitMs`, so that the wait holds however it is rounded.
+    const double waitMs = std::ceil(soundMs + kSizeWaitMarginMs);
+    const qint64 bytes = qint64(waitMs) * divisor;
+    const qint64 wanted = (bytes - WavFile::headerBytes(tags) + 1) / 2;
+    if (wanted > qint64(samples.size())) samples.resize(size_t(wanted), 0);
+    return samples;
 }
+
+namespace {
 
 // A mix, made from the files of the recordings it is made of.
 QByteArray mixBytes(const MixedSound& m, const std::function<QString(const QString&)>& native,
-                    QString* error) {
+                    const WavFile::Tags& tags, QString* error) {
     std::vector<std::vector<int16_t>> recordings;
     for (const MixPart& part : m.parts) {
         QFile f(native(join(soundFolder(m.accent), part.recording)));
@@ -92,7 +93,7 @@ QByteArray mixBytes(const MixedSound& m, const std::function<QString(const QStri
         }
         recordings.push_back(std::move(samples));
     }
-    return WavFile::encode(mixSounds(m.backing.render(), m.parts, recordings));
+    return WavFile::encode(mixSounds(m.backing.render(), m.parts, recordings), tags);
 }
 
 }  // namespace
@@ -118,22 +119,30 @@ GeneratorResult Generator::run() {
     std::vector<SpeechJob> speechJobs;
     std::vector<BytesJob> bytesJobs;
     QSet<QString> wanted;
-    for (const Recording& r : catalogue_.recordings()) {
-        const QString path = join(soundFolder(r.accent), r.name);
-        const ManifestEntry entry{r.text, manifestVoiceOf(r), options_.version};
-        wanted.insert(path);
-        const ManifestEntry* before = manifest.find(path);
-        if (before && *before == entry && QFileInfo::exists(native(path)))
-            ++result.unchanged;
-        else
-            speechJobs.push_back({path, &r, entry});
+    {
+        std::map<std::tuple<int, int, QString>, size_t> jobOf;  // accent, rate, spoken text
+        for (const Recording& r : catalogue_.recordings()) {
+            const QString path = join(soundFolder(r.accent), r.name);
+            const QString spoken = speech_.spokenForm(r.text);
+            const ManifestEntry entry{spoken, manifestVoiceOf(r, speech_), options_.version};
+            wanted.insert(path);
+            const ManifestEntry* before = manifest.find(path);
+            if (before && *before == entry && QFileInfo::exists(native(path))) {
+                ++result.unchanged;
+                continue;
+            }
+            const auto key = std::make_tuple(int(r.accent), r.wordsPerMinute, spoken);
+            auto [it, added] = jobOf.emplace(key, speechJobs.size());
+            if (added) speechJobs.push_back({spoken, r.accent, r.wordsPerMinute, {}});
+            speechJobs[it->second].targets.push_back({path, r.sizeWaitDivisor, entry});
+        }
     }
     for (const SynthSound& s : catalogue_.synthSounds()) {
         const QStringList paths{join(soundFolder(Accent::British), s.name),
                                 join(soundFolder(Accent::American), s.name)};
         for (const QString& p : paths) wanted.insert(p);
         bytesJobs.push_back({paths, QStringLiteral("tones"), [tones = s.tones](QString*) {
-                                 return WavFile::encode(tones.render());
+                                 return WavFile::encode(tones.render(), kToneTags);
                              }});
     }
     for (const Picture& pic : catalogue_.pictures()) {
@@ -148,8 +157,9 @@ GeneratorResult Generator::run() {
     for (const MixedSound& m : catalogue_.mixedSounds()) {
         const QString path = join(soundFolder(m.accent), m.name);
         wanted.insert(path);
-        mixJobs.push_back({{path}, QStringLiteral("mix"), [native, &m](QString* error) {
-                               return mixBytes(m, native, error);
+        const WavFile::Tags tags{speech_.software(), speech_.voiceFor(m.accent)};
+        mixJobs.push_back({{path}, QStringLiteral("mix"), [native, &m, tags](QString* error) {
+                               return mixBytes(m, native, tags, error);
                            }});
     }
 
@@ -173,9 +183,18 @@ GeneratorResult Generator::run() {
         return result;
     }
 
+    int total = 0, done = 0;
+    for (const SpeechJob& job : speechJobs) total += int(job.targets.size());
+    for (const auto* jobs : {&bytesJobs, &mixJobs})
+        for (const BytesJob& job : *jobs) total += int(job.paths.size());
     QMutex mutex;
+    const auto step = [&] {  // under the mutex
+        ++done;
+        if (options_.progress) options_.progress(done, total);
+    };
     const auto finish = [&](const QString& path, const ManifestEntry& entry, const QString& error) {
         QMutexLocker lock(&mutex);
+        step();
         if (error.isEmpty()) {
             manifest.set(path, entry);
             ++result.made;
@@ -193,15 +212,36 @@ GeneratorResult Generator::run() {
             const SpeechJob& job = speechJobs[i];
             const QString between = work.filePath(QString::number(i) + QStringLiteral(".in.wav"));
             const QString made = work.filePath(QString::number(i) + QStringLiteral(".wav"));
-            QString error = speech_.speak(job.recording->text, voiceOf(job.recording->accent),
-                                          job.recording->wordsPerMinute, made, between);
+            QString error = speech_.speak(job.spoken, speech_.voiceFor(job.accent),
+                                          job.wordsPerMinute, made, between);
             if (error.isEmpty()) error = checkRecording(made);
-            if (error.isEmpty() && job.recording->sizeWaitDivisor > 0)
-                error = padForSizeWait(made, job.recording->sizeWaitDivisor);
-            if (error.isEmpty()) error = replaceFile(made, native(job.path));
+            std::vector<int16_t> samples;
+            if (error.isEmpty()) {
+                QFile f(made);
+                if (f.open(QIODevice::ReadOnly)) samples = WavFile::samples(f.readAll());
+                if (samples.empty()) error = QStringLiteral("the recording cannot be read");
+            }
             QFile::remove(between);
             QFile::remove(made);
-            finish(job.path, job.entry, error);
+            if (error.isEmpty()) {
+                QMutexLocker lock(&mutex);
+                ++result.spoken;
+            }
+            // Each file that says the text gets the one recording, padded for its own wait.
+            const WavFile::Tags tags{speech_.software(), speech_.voiceFor(job.accent)};
+            for (const SpeechTarget& t : job.targets) {
+                QString fileError = error;
+                if (fileError.isEmpty()) {
+                    const QByteArray bytes =
+                        WavFile::encode(padForSizeWait(samples, t.sizeWaitDivisor, tags), tags);
+                    QSaveFile file(native(t.path));
+                    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+                        !file.commit())
+                        fileError =
+                            QStringLiteral("it could not be written (%1)").arg(file.errorString());
+                }
+                finish(t.path, t.entry, fileError);
+            }
         });
     }
     const auto makeBytes = [&](const BytesJob& job) {
@@ -229,6 +269,7 @@ GeneratorResult Generator::run() {
             }
             if (current && QFileInfo::exists(native(path))) {
                 QMutexLocker lock(&mutex);
+                step();
                 ++result.unchanged;
                 continue;
             }

@@ -126,6 +126,11 @@ std::unique_ptr<Opened> openWav(const QByteArray& file) {
     o->info.channels = sf.channels;
     o->info.sampleRate = sf.samplerate;
     o->info.bitsPerSample = e.bits;
+    const auto tag = [&](int which) {
+        const char* text = sf_get_string(o->sound.get(), which);
+        return text ? QString::fromUtf8(text) : QString();
+    };
+    o->info.tags = {tag(SF_STR_SOFTWARE), tag(SF_STR_ARTIST)};
 
     // The library reads a file cut short as far as it goes; the data chunk's own length tells.
     SF_CHUNK_INFO wanted{};
@@ -147,20 +152,64 @@ std::unique_ptr<Opened> openWav(const QByteArray& file) {
 
 }  // namespace
 
-QByteArray WavFile::encode(const std::vector<int16_t>& samples) {
-    Buffer out;
-    SF_INFO sf{};
-    sf.samplerate = kSampleRate;
-    sf.channels = kChannels;
-    sf.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    {
-        Sound sound(sf_open_virtual(&inMemory, SFM_WRITE, &sf, &out));
-        if (!sound) return {};
-        if (sf_write_short(sound.get(), samples.data(), sf_count_t(samples.size())) !=
-            sf_count_t(samples.size()))
-            return {};
-    }  // closing writes the final lengths into the header
-    return out.bytes;
+namespace {
+
+void put32(QByteArray& out, quint32 v) {
+    for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xff);
+}
+void put16(QByteArray& out, quint16 v) {
+    out += char(v & 0xff);
+    out += char(v >> 8);
+}
+
+// The LIST/INFO chunk of `tags`, empty when there is nothing to name. Each field is a
+// NUL-terminated string, padded to an even length as RIFF chunks are.
+QByteArray infoChunk(const WavFile::Tags& tags) {
+    QByteArray fields;
+    const auto field = [&](const char* id, const QString& value) {
+        if (value.isEmpty()) return;
+        const QByteArray text = value.toUtf8() + '\0';
+        fields += id;
+        put32(fields, quint32(text.size()));
+        fields += text;
+        if (text.size() % 2) fields += '\0';
+    };
+    field("ISFT", tags.software);
+    field("IART", tags.artist);
+    if (fields.isEmpty()) return {};
+    QByteArray chunk = "LIST";
+    put32(chunk, quint32(4 + fields.size()));
+    chunk += "INFO";
+    chunk += fields;
+    return chunk;
+}
+
+}  // namespace
+
+qint64 WavFile::headerBytes(const Tags& tags) {
+    return 44 + infoChunk(tags).size();
+}
+
+QByteArray WavFile::encode(const std::vector<int16_t>& samples, const Tags& tags) {
+    const QByteArray info = infoChunk(tags);
+    const quint32 dataBytes = quint32(samples.size() * sizeof(int16_t));
+    QByteArray out;
+    out.reserve(qsizetype(44 + info.size() + dataBytes));
+    out += "RIFF";
+    put32(out, quint32(36 + info.size()) + dataBytes);
+    out += "WAVEfmt ";
+    put32(out, 16);
+    put16(out, 1);  // PCM
+    put16(out, kChannels);
+    put32(out, kSampleRate);
+    put32(out, kSampleRate * kChannels * kBitsPerSample / 8);
+    put16(out, kChannels * kBitsPerSample / 8);
+    put16(out, kBitsPerSample);
+    out += info;
+    out += "data";
+    put32(out, dataBytes);
+    for (int16_t v : samples) put16(out, quint16(v));
+    return out;
 }
 
 WavFile::Info WavFile::inspect(const QByteArray& file) {

@@ -15,8 +15,19 @@ class WavFile {
     static constexpr int kBitsPerSample = 16;
     static constexpr int kChannels = 1;
 
-    // A whole file with a 44-byte header.
-    static QByteArray encode(const std::vector<int16_t>& samples);
+    // Who made a recording, as a RIFF LIST/INFO chunk names it: the program that made it (ISFT)
+    // and the voice that speaks (IART). An empty field is left out.
+    struct Tags {
+        QString software;
+        QString artist;
+        bool operator==(const Tags&) const = default;
+    };
+
+    // A whole file: a 44-byte header, or with `tags` a LIST/INFO chunk between the format
+    // and the samples (headerBytes() says how long).
+    static QByteArray encode(const std::vector<int16_t>& samples, const Tags& tags = {});
+    // The bytes before the samples in a file that encode() writes with these tags.
+    static qint64 headerBytes(const Tags& tags = {});
 
     // What a file's header says; `error` is empty when the file is a readable PCM WAV.
     struct Info {
@@ -26,6 +37,7 @@ class WavFile {
         int sampleRate = 0;
         int bitsPerSample = 0;
         qint64 dataBytes = 0;
+        Tags tags;
         bool isContentFormat() const {
             return error.isEmpty() && format == 1 && channels == kChannels &&
                    sampleRate == kSampleRate && bitsPerSample == kBitsPerSample;
