@@ -88,6 +88,29 @@ class PageFixture : public ::testing::Test {
     void clickOnScene(QPoint at, Qt::MouseButton b = Qt::LeftButton) {
         QTest::mouseClick(page_->Picture1->widget(), b, Qt::NoModifier, at);
     }
+    // What a learner meets at a point of a map's scene (pixels): the label names `name` and a
+    // click says one recording whose name starts with `soundPrefix`; with no name, no label and
+    // no sound.
+    void expectPlaceAt(QPoint at, const char* name, const QString& soundPrefix) {
+        moveToScene(at);
+        advance(300);
+        if (name) {
+            EXPECT_TRUE(page().Label->visible());
+            EXPECT_EQ(page().Label->caption(), QStringLiteral(" %1 ").arg(QString::fromUtf8(name)));
+        } else {
+            EXPECT_FALSE(page().Label->visible());
+        }
+        clickOnScene(at);
+        advance(200);
+        const QStringList heard = sounds();
+        if (name) {
+            ASSERT_EQ(heard.size(), 1);
+            EXPECT_TRUE(heard.front().startsWith(soundPrefix)) << heard.front().toStdString();
+        } else {
+            EXPECT_TRUE(heard.isEmpty());
+        }
+    }
+
     // A point of the scene (pixels) that the page's hit map gives a hot spot: of its cells, the
     // one nearest to their middle.
     QPoint scenePointOf(int hotSpot) const {

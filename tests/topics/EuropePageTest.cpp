@@ -102,23 +102,7 @@ class EuropePlaces : public EuropePage, public ::testing::WithParamInterface<Pla
 // lands the page does not name; a click says what the label shows.
 TEST_P(EuropePlaces, ThePointerNamesThePlaceItIsOn) {
     const PlaceCase& c = GetParam();
-    moveToScene(c.at);
-    advance(300);
-    if (c.name) {
-        EXPECT_TRUE(page().Label->visible());
-        EXPECT_EQ(page().Label->caption(), QStringLiteral(" %1 ").arg(QString::fromUtf8(c.name)));
-    } else {
-        EXPECT_FALSE(page().Label->visible());
-    }
-    clickOnScene(c.at);
-    advance(200);
-    const QStringList heard = sounds();
-    if (c.name) {
-        ASSERT_EQ(heard.size(), 1);
-        EXPECT_TRUE(heard.front().startsWith(QStringLiteral("Europe\\Europe1"))) << heard.front().toStdString();
-    } else {
-        EXPECT_TRUE(heard.isEmpty());
-    }
+    expectPlaceAt(c.at, c.name, QStringLiteral("Europe\\Europe1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

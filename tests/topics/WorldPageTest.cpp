@@ -105,17 +105,7 @@ class WorldPlaces : public WorldPage, public ::testing::WithParamInterface<Place
 // name, whose click says nothing either.
 TEST_P(WorldPlaces, ThePointerNamesThePlaceItIsOn) {
     const PlaceCase& c = GetParam();
-    moveToScene(c.at);
-    advance(300);
-    if (c.name) {
-        EXPECT_TRUE(page().Label->visible());
-        EXPECT_EQ(page().Label->caption(), QStringLiteral(" %1 ").arg(QString::fromUtf8(c.name)));
-    } else {
-        EXPECT_FALSE(page().Label->visible());
-    }
-    clickOnScene(c.at);
-    advance(200);
-    EXPECT_EQ(sounds().size(), c.name ? 1 : 0);
+    expectPlaceAt(c.at, c.name, QStringLiteral("World\\World"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Map, WorldPlaces,
