@@ -89,9 +89,9 @@ TEST(HomePictures, EachPropLiesInTheHandThatUsesIt) {
         {"House", 0, "house watering can pouring", false, false},
         {"House", 1, "house hose", false, false},
         {"House", 2, "house mower handle", true, false},
-        {"House", 3, "\xF0\x9F\x8C\xB7", false, false},  // the tulip she has picked
-        {"House", 3, "\xF0\x9F\x92\x90", true, false},   // the flowers picked before
-        {"House", 5, "\xF0\x9F\x94\xA8", false, false},  // the hammer on the roof
+        {"House", 3, "🌷", false, false},  // the tulip she has picked
+        {"House", 3, "💐", true, false},   // the flowers picked before
+        {"House", 5, "🔨", false, false},  // the hammer on the roof
         {"House", 7, "house door half open", false, false},
     };
     for (const auto& c : cases) {
@@ -187,7 +187,7 @@ TEST(HomePictures, TheToysAndClothesAreInTheirBoxAndWardrobeAndTheBallUnderTheCh
 
     const SentenceArt& ball = sentencePicture("LivingRoom", 4);
     const SentenceThing* chair = thingDrawnAs(ball, "armchair on legs");
-    const SentenceThing* football = thingDrawnAs(ball, "\xE2\x9A\xBD");
+    const SentenceThing* football = thingDrawnAs(ball, "⚽");
     ASSERT_NE(chair, nullptr);
     ASSERT_NE(football, nullptr);
     EXPECT_GE(football->place.top(), chair->place.top() + chair->place.height() * 66 / 100)

@@ -120,8 +120,8 @@ TEST(OutAndAboutPictures, PropsAreHeldInTheHandsThatUseThem) {
     };
     const Case cases[] = {
         {"Town", 1, "shopping bag", 4},     {"Town", 6, "fuel nozzle", 1},
-        {"Station", 4, "ticket", 1},        {"Station", 2, "\xF0\x9F\x93\xB0", 1},
-        {"DepStore", 1, "\xE2\x98\x95", 2},
+        {"Station", 4, "ticket", 1},        {"Station", 2, "📰", 1},
+        {"DepStore", 1, "☕", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " " + std::to_string(c.sentence) + " " + c.prop);
@@ -529,10 +529,10 @@ TEST(OutAndAboutPictures, FootwearIsDrawnInPairs) {
     const struct {
         int item;
         const char* single;
-    } cases[] = {{33, "\xF0\x9F\x91\x9E"},
-                 {32, "\xF0\x9F\x91\xA2"},
-                 {24, "\xF0\x9F\x91\x9F"},
-                 {37, "\xF0\x9F\x91\xA1"}};
+    } cases[] = {{33, "👞"},
+                 {32, "👢"},
+                 {24, "👟"},
+                 {37, "👡"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         const ItemArt& art = scene->items.at(c.item);

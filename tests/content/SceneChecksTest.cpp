@@ -70,7 +70,7 @@ struct TinyPage {
         arrow.height = 360;
         d.ItemMarkers = {outline, arrow, ItemMarker{}};
         art.fields = {{0, 0, 13935, 9999, QColor(240, 230, 200)}};
-        art.items = {{0, shape("fridge", QColor(240, 240, 240))}, {1, glyph("\xF0\x9F\xAB\x96")}};
+        art.items = {{0, shape("fridge", QColor(240, 240, 240))}, {1, glyph("🫖")}};
         art.grounds = {2};
     }
     QStringList problems() const { return sceneProblems(d, art, {}); }

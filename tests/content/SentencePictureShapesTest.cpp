@@ -68,7 +68,7 @@ TEST(SentencePictures, ParisIsShownByItsOwnTower) {
     ASSERT_NE(paris, nullptr);
     bool tower = false;
     for (const SentenceThing& t : paris->things) {
-        EXPECT_FALSE(t.art.glyph.contains(QString::fromUtf8("\xF0\x9F\x97\xBC")))
+        EXPECT_FALSE(t.art.glyph.contains(QString::fromUtf8("🗼")))
             << "the Tokyo Tower";
         tower = tower || t.art.shape == QStringLiteral("paris tower");
     }
@@ -93,7 +93,7 @@ TEST(SentencePictures, TheBathroomsSentencesShowTheManOrTheGirlTheySpeakOf) {
         bool shown = false;
         for (const SentenceThing& t : picture->things) {
             shown = shown || t.art.shape.startsWith(QLatin1String(c.who));
-            EXPECT_FALSE(t.art.glyph.contains(QString::fromUtf8("\xF0\x9F\x9B\x80")))
+            EXPECT_FALSE(t.art.glyph.contains(QString::fromUtf8("🛀")))
                 << "the bathing person of no kind";
         }
         EXPECT_TRUE(shown);

@@ -63,7 +63,7 @@ TEST(SentencePictures, TheKnockingHandIsRaisedOnTheDoor) {
 // Looking through a telescope: her face is at the telescope.
 TEST(SentencePictures, TheTelescopeIsAtHerFace) {
     const SentenceArt& a = pictureOf("Going", 5);
-    const auto scopes = thingsOf(a, QString::fromUtf8("\xF0\x9F\x94\xAD"));
+    const auto scopes = thingsOf(a, QString::fromUtf8("🔭"));
     const auto people = thingsOf(a, QStringLiteral("person"));
     ASSERT_EQ(scopes.size(), 1u);
     ASSERT_EQ(people.size(), 1u);
@@ -159,7 +159,7 @@ TEST(SentencePictures, TheBigShoesAreTwoShoesApart) {
 // Having something to drink: each of them holds a cup.
 TEST(SentencePictures, TheDrinkersHoldTheirCups) {
     const SentenceArt& a = pictureOf("DepStore", 1);
-    const auto cups = thingsOf(a, QString::fromUtf8("\xE2\x98\x95"));
+    const auto cups = thingsOf(a, QString::fromUtf8("☕"));
     const auto people = thingsOf(a, QStringLiteral("person"));
     ASSERT_EQ(people.size(), 2u);
     for (const SentenceThing* t : people) {
@@ -227,7 +227,7 @@ bool isSeat(const SentenceThing& t) {
     static const QStringList seats = {QStringLiteral("front chair"), QStringLiteral("piano stool"),
                                       QStringLiteral("stool"), QStringLiteral("armchair"),
                                       QStringLiteral("sofa")};
-    return seats.contains(t.art.shape) || t.art.glyph == QString::fromUtf8("\xF0\x9F\xAA\x91");
+    return seats.contains(t.art.shape) || t.art.glyph == QString::fromUtf8("🪑");
 }
 
 }  // namespace
@@ -242,35 +242,35 @@ TEST(SentencePictures, PropsAreHeldInTheHandsThatUseThem) {
     } cases[] = {
         {"Music", 0, "played trumpet", 2},
         {"Music", 1, "violin under chin", 2},
-        {"Music", 2, "\xF0\x9F\xA5\x81", 2},  // the drum and its sticks
+        {"Music", 2, "🥁", 2},  // the drum and its sticks
         {"Music", 3, "played guitar", 2},
         {"Music", 4, "upright piano", 2},
         {"Music", 5, "violin under chin", 2},
-        {"Music", 5, "\xF0\x9F\x8E\xB7", 2},  // the saxophone
+        {"Music", 5, "🎷", 2},  // the saxophone
         {"Music", 6, "played trumpet", 2},
         {"Music", 6, "played guitar", 2},
-        {"Leisure", 0, "\xF0\x9F\x8E\xA4", 1},  // the singer's microphone
+        {"Leisure", 0, "🎤", 1},  // the singer's microphone
         {"Leisure", 0, "played guitar", 2},
         {"Leisure", 3, "knitting in hands", 2},
         {"Leisure", 4, "sewing machine", 2},
-        {"Leisure", 5, "\xF0\x9F\x93\xB7", 2},  // the camera
-        {"Leisure", 6, "\xF0\x9F\xA7\xB3", 1},  // the suitcase
+        {"Leisure", 5, "📷", 2},  // the camera
+        {"Leisure", 6, "🧳", 1},  // the suitcase
         {"Leisure", 7, "doorbell push", 1},
         {"Leisure", 8, "rod with fish", 2},
         {"Sport", 6, "cricket bat", 2},
-        {"Sport", 2, "\xF0\x9F\x8E\xBE", 1},  // a tennis racquet at each end
-        {"Sport", 3, "\xF0\x9F\xA5\x8A", 1},  // the boxing gloves
-        {"Sport", 5, "\xF0\x9F\x8F\x91", 2},  // the hockey stick
-        {"Sport", 7, "\xF0\x9F\x8E\xBE", 1},
-        {"Sport", 8, "\xF0\x9F\x8F\xB8", 1},
-        {"School", 0, "\xE2\x9C\x8F\xEF\xB8\x8F", 1},      // the pencil
-        {"School", 1, "\xF0\x9F\x96\x8A\xEF\xB8\x8F", 1},  // the pen
+        {"Sport", 2, "🎾", 1},  // a tennis racquet at each end
+        {"Sport", 3, "🥊", 1},  // the boxing gloves
+        {"Sport", 5, "🏑", 2},  // the hockey stick
+        {"Sport", 7, "🎾", 1},
+        {"Sport", 8, "🏸", 1},
+        {"School", 0, "✏\uFE0F", 1},      // the pencil
+        {"School", 1, "🖊\uFE0F", 1},  // the pen
         {"School", 2, "pencil sharpener", 1},
-        {"School", 2, "\xE2\x9C\x8F\xEF\xB8\x8F", 1},
-        {"School", 3, "\xF0\x9F\x93\x96", 2},          // the book
-        {"School", 4, "\xE2\x9C\x82\xEF\xB8\x8F", 1},  // the scissors
+        {"School", 2, "✏\uFE0F", 1},
+        {"School", 3, "📖", 2},          // the book
+        {"School", 4, "✂\uFE0F", 1},  // the scissors
         {"School", 5, "rubber", 1},
-        {"School", 6, "\xF0\x9F\x96\x8D\xEF\xB8\x8F", 1},  // the crayon
+        {"School", 6, "🖍\uFE0F", 1},  // the crayon
         {"School", 7, "baton", 1},                         // the teacher's pointer
     };
     for (const auto& c : cases) {
@@ -289,8 +289,8 @@ TEST(SentencePictures, WindInstrumentsAndTheViolinMeetThePlayersHead) {
         const char* prop;
     } cases[] = {
         {"Music", 0, "played trumpet"},     {"Music", 1, "violin under chin"},
-        {"Music", 5, "\xF0\x9F\x8E\xB7"},   {"Leisure", 0, "\xF0\x9F\x8E\xA4"},
-        {"Leisure", 5, "\xF0\x9F\x93\xB7"},  // the camera at his eye
+        {"Music", 5, "🎷"},   {"Leisure", 0, "🎤"},
+        {"Leisure", 5, "📷"},  // the camera at his eye
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " " + std::to_string(c.sentence) + " " + c.prop);
@@ -384,13 +384,13 @@ TEST(SentencePictures, PicturesThatCouldBeMixedUpEachShowTheirOwnThing) {
         const char* secondOwn;
     } cases[] = {
         {"Time", 3, true, "chicago skyline", 6, false, "setting sun"},
-        {"Subjects", 2, false, "\xF0\x9F\x8F\xB0\xF0\x9F\x93\x9C\xE2\x8F\xB3", 5, false,
+        {"Subjects", 2, false, "🏰📜⏳", 5, false,
          "theatre stage"},
-        {"Sport", 1, false, "golf course", 4, false, "\xF0\x9F\x8F\x8C\xEF\xB8\x8F"},
+        {"Sport", 1, false, "golf course", 4, false, "🏌\uFE0F"},
         {"Sport", 0, false, "sports pitch", 6, false, "cricket field"},
         {"Sport", 5, false, "sports pitch", 6, false, "wicket"},
         {"Seasons", 5, false, "daffodils", 6, false,
-         "\xE2\x98\x80\xEF\xB8\x8F\xF0\x9F\x8F\x96\xEF\xB8\x8F"},
+         "☀\uFE0F🏖\uFE0F"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.folder) + " " + std::to_string(c.first) + ", " +
@@ -405,7 +405,7 @@ TEST(SentencePictures, PicturesThatCouldBeMixedUpEachShowTheirOwnThing) {
     // Crowns belong to neither history nor drama.
     for (int n : {2, 5})
         for (const SentenceThing& t : pictureOf("Subjects", n).things)
-            for (const char* crown : {"\xF0\x9F\x91\x91", "\xF0\x9F\xA4\xB4", "\xF0\x9F\x91\xB8"})
+            for (const char* crown : {"👑", "🤴", "👸"})
                 EXPECT_FALSE(t.art.glyph.contains(QString::fromUtf8(crown))) << "Subjects " << n;
 }
 

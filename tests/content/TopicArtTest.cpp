@@ -65,7 +65,7 @@ QRect fitted(const QRectF& r, qreal stretch) {
     QImage img(200, 200, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    fittedGlyph(p, r, QString::fromUtf8("\xF0\x9F\x90\x8E"), stretch);  // a horse
+    fittedGlyph(p, r, QString::fromUtf8("🐎"), stretch);  // a horse
     p.end();
     return inkOf(img);
 }

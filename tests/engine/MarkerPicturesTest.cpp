@@ -29,7 +29,7 @@ ItemMarker cutOut(int left, int top, int width, int height) {
     m.top = top;
     m.width = width;
     m.height = height;
-    m.picture = QStringLiteral("\xF0\x9F\xA7\xB9");
+    m.picture = QStringLiteral("🧹");
     return m;
 }
 

@@ -237,7 +237,7 @@ TEST(ContentFiles, ARecordingCutShortOrWithoutSamplesCountsAsMissing) {
         {"a header declaring one byte of 16-bit sound", wav(Wave{.frames = 0, .declaredBytes = 1}),
          false},
         {"no sound chunk", wav(2000).left(36), false},
-        {"no format chunk", QByteArray("RIFF\x0c\0\0\0WAVEdata\0\0\0\0", 20), false},
+        {"no format chunk", QByteArray("RIFF\x0C\0\0\0WAVEdata\0\0\0\0", 20), false},
         {"not a WAV file", QByteArray("just some text, not a recording"), false},
         {"an empty file", QByteArray(), false},
     };

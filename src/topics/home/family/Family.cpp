@@ -53,10 +53,10 @@ struct PersonDesign {
     const char* glyph;  // the person's picture, as in the tree
 };
 const PersonDesign kPersonDesigns[family::kPersons] = {
-    {"Peter", 0, 2700, 5835, 1650, 1860, 7680, 1800, "\xF0\x9F\x91\xA6"},
+    {"Peter", 0, 2700, 5835, 1650, 1860, 7680, 1800, "👦"},
     {"Wilma", 8, 11130, 2940, 2040, 2190, 5130, 1320,
-     "\xF0\x9F\x91\xA9\xF0\x9F\x8F\xBC\xE2\x80\x8D\xF0\x9F\xA6\xB0"},
-    {"Robert", 9, 6150, 285, 1740, 1980, 2250, 840, "\xF0\x9F\x91\xB4"},
+     "👩🏼\u200D🦰"},
+    {"Robert", 9, 6150, 285, 1740, 1980, 2250, 840, "👴"},
 };
 
 const char* const kSentences[][2] = {

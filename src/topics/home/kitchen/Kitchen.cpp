@@ -142,7 +142,7 @@ TopicDefinition make() {
     d.ItemMarkers[17] = arrow(250, 6850);
     d.ItemMarkers[20] = record::cutout(11070, 5985, 2865, 1440, "ironing board");
     d.ItemMarkers[21] = arrow(7552, 2700);  // between the taps
-    d.ItemMarkers[28] = record::cutout(12960, 1965, 960, 4350, "\xF0\x9F\xA7\xB9");  // broom
+    d.ItemMarkers[28] = record::cutout(12960, 1965, 960, 4350, "🧹");  // broom
     for (int item : {7, 8, 12, 13, 14, 19, 24, 25, 26, 27, 31, 33, 34, 35})
         d.ItemMarkers[static_cast<size_t>(item)] =
             record::around(spot(item), record::bgr(0x000000FF));

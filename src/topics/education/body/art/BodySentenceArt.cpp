@@ -10,7 +10,7 @@ std::vector<FieldArt> room() {
 
 // The door the two whole figures stand beside, on the wall where it meets the floor.
 SentenceThing door() {
-    return {QRect(150, 560, 1980, 1980), glyph("\xF0\x9F\x9A\xAA")};
+    return {QRect(150, 560, 1980, 1980), glyph("🚪")};
 }
 
 // One person's head and shoulders, large in the middle.

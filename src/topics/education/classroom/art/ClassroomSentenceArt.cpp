@@ -48,21 +48,21 @@ TopicSentenceArt classroomSentenceArt() {
     a.pictures = {
         // She's writing with a pencil.
         atTheDesk(kGirl, restingHand, writingHand, {paperOnDesk()},
-                  {writing("\xE2\x9C\x8F\xEF\xB8\x8F")}),
+                  {writing("✏\uFE0F")}),
         // He's writing with a pen.
         atTheDesk(kBoy, restingHand, writingHand, {paperOnDesk()},
-                  {writing("\xF0\x9F\x96\x8A\xEF\xB8\x8F")}),
+                  {writing("🖊\uFE0F")}),
         // He's sharpening a pencil: the sharpener in one hand, the pencil's point in it.
         atTheDesk(kBoy, QPoint(1625, 1460), QPoint(1955, 1130), {},
                   {{QRect(1450, 1300, 350, 320), shape("pencil sharpener", QColor(60, 120, 220))},
-                   {QRect(1595, 890, 600, 600), glyph("\xE2\x9C\x8F\xEF\xB8\x8F")}}),
+                   {QRect(1595, 890, 600, 600), glyph("✏\uFE0F")}}),
         // She's reading a book, holding it open in both hands.
         atTheDesk(kGirl, QPoint(1330, 1790), QPoint(2170, 1790), {},
-                  {{QRect(1250, 1300, 1000, 700), glyph("\xF0\x9F\x93\x96")}}),
+                  {{QRect(1250, 1300, 1000, 700), glyph("📖")}}),
         // She's cutting paper: the scissors in one hand, the sheet in the other.
         atTheDesk(kGirl, QPoint(1200, 1700), QPoint(2100, 1450), {},
                   {{QRect(1500, 1150, 700, 500), shape("box", QColor(252, 252, 248))},
-                   {QRect(1050, 1250, 600, 600), glyph("\xE2\x9C\x82\xEF\xB8\x8F")}}),
+                   {QRect(1050, 1250, 600, 600), glyph("✂\uFE0F")}}),
         // He's rubbing out: the rubber under his hand on the paper.
         atTheDesk(kBoy, restingHand, QPoint(2225, kDeskTop + 40),
                   {paperOnDesk(),
@@ -70,11 +70,11 @@ TopicSentenceArt classroomSentenceArt() {
         // He's colouring in: a crayon in his hand, a picture half coloured on the paper.
         atTheDesk(kBoy, restingHand, writingHand,
                   {paperOnDesk(),
-                   {QRect(1650, kDeskTop + 80, 380, 280), glyph("\xE2\x9D\xA4\xEF\xB8\x8F")}},
-                  {writing("\xF0\x9F\x96\x8D\xEF\xB8\x8F")}),
+                   {QRect(1650, kDeskTop + 80, 380, 280), glyph("❤\uFE0F")}},
+                  {writing("🖍\uFE0F")}),
         // The teacher is pointing at the map with her pointer.
         {{{0, 0, 4110, 2970, kWall}},
-         {{QRect(2200, 300, 1700, 1400), glyph("\xF0\x9F\x97\xBA\xEF\xB8\x8F")},
+         {{QRect(2200, 300, 1700, 1400), glyph("🗺\uFE0F")},
           {QRect(300, 450, 1029, 2450),
            personHolding(QStringLiteral("woman:stand:glasses:top=#6a4c9c"),
                          QRect(300, 450, 1029, 2450), QPoint(), QPoint(1500, 1200))},

@@ -140,7 +140,7 @@ ShapeTable classroomShapes() {
              f.setPixelSize(std::max(6, int(d * 0.92)));
              p.setFont(f);
              p.drawText(ball.adjusted(-d * 0.1, -d * 0.1, d * 0.1, d * 0.1), Qt::AlignCenter,
-                        QString::fromUtf8("\xF0\x9F\x8C\x8D"));
+                        QString::fromUtf8("🌍"));
              p.setPen(QPen(c, std::max<qreal>(2, w * 0.05), Qt::SolidLine, Qt::RoundCap));
              p.setBrush(Qt::NoBrush);
              p.drawArc(ball.adjusted(-w * 0.06, -w * 0.06, w * 0.06, w * 0.06), -60 * 16,

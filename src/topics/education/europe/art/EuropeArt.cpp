@@ -38,7 +38,7 @@ MapSpec spec() {
         {10, names({"Sweden"}), {10, 44, 45, 50}},
         {11, names({"Denmark"}), {11}},
         // The Aland Islands belong to Finland.
-        {12, names({"Finland", "\xC3\x85land"}), {12}},
+        {12, names({"Finland", "Åland"}), {12}},
         {13, names({"Russia"}), {13, 47}},
         {14, names({"Greece"}), {14, 51, 52}},
         {15, names({"Switzerland"}), {15}},

@@ -145,13 +145,13 @@ SentenceArt bandPicture() {
     t.push_back(at(1600, 2130, 920, 480, shape("piano stool")));
     t.push_back({drummer, personHolding(QStringLiteral("man:sit:top=#505050"), drummer,
                                         QPoint(1780, 1890), QPoint(2340, 1890))});
-    t.push_back({drum, glyph("\xF0\x9F\xA5\x81")});
+    t.push_back({drum, glyph("🥁")});
     const Player singer = standing(3000, 450, 2300);
     const QRect mic(singer.mouth().x() - 60, singer.mouth().y() - 60, 380, 380);
     t.push_back(
         {singer.place, personHolding(QStringLiteral("woman:stand:top=#c83c78"), singer.place,
                                      QPoint(), QPoint(mic.left() + 280, mic.top() + 285))});
-    t.push_back({mic, glyph("\xF0\x9F\x8E\xA4")});
+    t.push_back({mic, glyph("🎤")});
     return a;
 }
 
@@ -170,7 +170,7 @@ TopicSentenceArt musicSentenceArt() {
                       {at(1500, 2199, 1050, 500, shape("piano stool")),
                        {boy, personHolding(QStringLiteral("boy:sit:top=#3ca064"), boy,
                                            QPoint(1700, 1870), QPoint(2350, 1870))},
-                       {drum, glyph("\xF0\x9F\xA5\x81")}}};
+                       {drum, glyph("🥁")}}};
     // You play the guitar by plucking the strings: across his body.
     SentenceArt guitar{kStage, {}};
     guitarist(guitar.things, standing(700, 300, 2550), "man:stand:top=#c87828");
@@ -191,7 +191,7 @@ TopicSentenceArt musicSentenceArt() {
             {sax.place, personHolding(QStringLiteral("woman:stand:top=#c83c50"), sax.place,
                                       QPoint(horn.left() + 280, horn.top() + 700),
                                       QPoint(horn.left() + 440, horn.top() + 450))});
-        duet.things.push_back({horn, glyph("\xF0\x9F\x8E\xB7")});
+        duet.things.push_back({horn, glyph("🎷")});
     }
     // Three people playing together are a trio.
     SentenceArt trio{kStage, {}};

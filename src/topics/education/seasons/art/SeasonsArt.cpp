@@ -30,11 +30,11 @@ SceneArt seasonsArt() {
         {0, 2950, 13935, 7049, QColor(245, 240, 225)},  // behind the rows of captions
     };
     a.items = {
-        {0, picture("\xF0\x9F\x8C\xB7\xF0\x9F\x90\xA3", QColor(190, 235, 170))},  // spring
-        {1, picture("\xE2\x98\x80\xEF\xB8\x8F\xF0\x9F\x8F\x96\xEF\xB8\x8F",
+        {0, picture("🌷🐣", QColor(190, 235, 170))},  // spring
+        {1, picture("☀\uFE0F🏖\uFE0F",
                     QColor(255, 230, 120))},                                          // summer
-        {2, picture("\xF0\x9F\x8D\x82\xF0\x9F\x8D\x81", QColor(240, 180, 110))},      // autumn
-        {3, picture("\xE2\x9B\x84\xE2\x9D\x84\xEF\xB8\x8F", QColor(225, 240, 255))},  // winter
+        {2, picture("🍂🍁", QColor(240, 180, 110))},      // autumn
+        {3, picture("⛄❄\uFE0F", QColor(225, 240, 255))},  // winter
     };
     for (int i = 4; i < 16; ++i) a.items[i] = card(i, QColor(210, 225, 250));
     for (int i = 16; i < 23; ++i) a.items[i] = card(i, QColor(210, 240, 210));

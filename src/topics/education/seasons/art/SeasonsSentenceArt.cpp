@@ -45,23 +45,23 @@ SentenceArt autumn() {
 TopicSentenceArt seasonsSentenceArt() {
     TopicSentenceArt a;
     a.pictures = {
-        day("25\nXII", "\xF0\x9F\x8E\x84\xF0\x9F\x8E\x81"),        // Christmas Day
-        day("1\nIV", "\xF0\x9F\x83\x8F\xF0\x9F\xA4\xA1"),          // April Fool's Day
-        day("5\nXI", "\xF0\x9F\x94\xA5\xF0\x9F\x8E\x86", kNight),  // Guy Fawkes Night
-        day("14\nII", "\xF0\x9F\x92\x98\xF0\x9F\x8C\xB9"),         // Valentine's Day
-        day("31\nX", "\xF0\x9F\x8E\x83\xF0\x9F\x91\xBB", kNight),  // Halloween
+        day("25\nXII", "🎄🎁"),        // Christmas Day
+        day("1\nIV", "🃏🤡"),          // April Fool's Day
+        day("5\nXI", "🔥🎆", kNight),  // Guy Fawkes Night
+        day("14\nII", "💘🌹"),         // Valentine's Day
+        day("31\nX", "🎃👻", kNight),  // Halloween
         // Daffodils grow in spring: on their stems among their leaves, yellow trumpets out.
         {{{0, 0, 4110, 1600, kSky}, {0, 1600, 4110, 1370, kGrass}},
          {{QRect(300, 700, 3500, 1950), shape("daffodils")}}},
-        outdoors(QColor(240, 220, 150), "\xE2\x98\x80\xEF\xB8\x8F\xF0\x9F\x8F\x96\xEF\xB8\x8F"),
+        outdoors(QColor(240, 220, 150), "☀\uFE0F🏖\uFE0F"),
         autumn(),
-        outdoors(kSnow, "\xE2\x9B\x84\xE2\x9D\x84\xEF\xB8\x8F\xF0\x9F\xA5\xB6"),  // the cold
+        outdoors(kSnow, "⛄❄\uFE0F🥶"),  // the cold
     };
     a.variants = {
         // Without Christian words: New Year's Day.
-        {0, day("1\nI", "\xF0\x9F\x8E\x86\xF0\x9F\xA5\x82", kNight)},
+        {0, day("1\nI", "🎆🥂", kNight)},
         // American: Independence Day, and the fall.
-        {2, day("4\nVII", "\xF0\x9F\x87\xBA\xF0\x9F\x87\xB8\xF0\x9F\x8E\x86")},
+        {2, day("4\nVII", "🇺🇸🎆")},
         {7, autumn()},
     };
     return a;

@@ -23,36 +23,36 @@ SceneArt sportsArt() {
     SceneArt a;
     a.fields.push_back({0, 0, 13935, 9999, QColor(160, 160, 165)});
     a.items = {
-        {0, scene("\xE2\x9A\xBE", kGrass)},                   // baseball
-        {1, scene("\xF0\x9F\xA7\x97", kSky)},                 // climbing
+        {0, scene("⚾", kGrass)},                   // baseball
+        {1, scene("🧗", kSky)},                 // climbing
         {2, drawn("judo throw", kHall)},                      // judo: a throw
-        {3, scene("\xF0\x9F\x9B\xB9", kTarmac)},              // skateboarding
-        {4, scene("\xF0\x9F\x8F\xB8", kGrass)},               // badminton
-        {5, scene("\xF0\x9F\x8F\x89", kGrass)},               // rugby
-        {6, scene("\xF0\x9F\xA4\xBF", kWater)},               // diving
-        {7, scene("\xE2\x9A\xBD\xF0\x9F\xA5\x85", kGrass)},   // football and its goal
-        {8, scene("\xF0\x9F\x9B\xB6", kWater)},               // canoeing
-        {9, scene("\xF0\x9F\xA4\xBA", kHall)},                // fencing
-        {10, scene("\xF0\x9F\x9B\xBC", kTarmac)},             // roller-skating
-        {11, scene("\xF0\x9F\xA4\xB8", kHall)},               // gymnastics
-        {12, scene("\xF0\x9F\x8F\x8F", kGrass)},              // cricket
-        {13, scene("\xF0\x9F\x8E\xBE", kClay)},               // tennis
-        {14, scene("\xF0\x9F\x9A\xB4", kTarmac)},             // cycling
-        {15, scene("\xE2\x9B\xB7\xEF\xB8\x8F", kSnow)},       // skiing
-        {16, scene("\xF0\x9F\x8F\x93", kHall)},               // table tennis
-        {17, scene("\xF0\x9F\x8F\x91", kGrass)},              // hockey
-        {18, scene("\xE2\x9B\xB5", kWater)},                  // sailing
+        {3, scene("🛹", kTarmac)},              // skateboarding
+        {4, scene("🏸", kGrass)},               // badminton
+        {5, scene("🏉", kGrass)},               // rugby
+        {6, scene("🤿", kWater)},               // diving
+        {7, scene("⚽🥅", kGrass)},   // football and its goal
+        {8, scene("🛶", kWater)},               // canoeing
+        {9, scene("🤺", kHall)},                // fencing
+        {10, scene("🛼", kTarmac)},             // roller-skating
+        {11, scene("🤸", kHall)},               // gymnastics
+        {12, scene("🏏", kGrass)},              // cricket
+        {13, scene("🎾", kClay)},               // tennis
+        {14, scene("🚴", kTarmac)},             // cycling
+        {15, scene("⛷\uFE0F", kSnow)},       // skiing
+        {16, scene("🏓", kHall)},               // table tennis
+        {17, scene("🏑", kGrass)},              // hockey
+        {18, scene("⛵", kWater)},                  // sailing
         {19, drawn("karate kick", kHall)},                    // karate: a kick
-        {20, scene("\xF0\x9F\x8F\x87", kGrass)},              // horse-riding
-        {21, scene("\xF0\x9F\x8F\x8A", kWater)},              // swimming
-        {22, scene("\xF0\x9F\x8F\x92", kIce)},                // ice hockey
-        {23, scene("\xF0\x9F\x8F\x80", kWood)},               // basketball
-        {24, scene("\xF0\x9F\x8F\xB9", kGrass)},              // archery
-        {25, scene("\xE2\x9B\xB8\xEF\xB8\x8F", kIce)},        // ice-skating
+        {20, scene("🏇", kGrass)},              // horse-riding
+        {21, scene("🏊", kWater)},              // swimming
+        {22, scene("🏒", kIce)},                // ice hockey
+        {23, scene("🏀", kWood)},               // basketball
+        {24, scene("🏹", kGrass)},              // archery
+        {25, scene("⛸\uFE0F", kIce)},        // ice-skating
         {26, drawn("windsurfer", kSky)},                      // windsurfing: a sail
-        {27, scene("\xF0\x9F\x8F\x83", kTrack)},              // athletics: running on the track
-        {28, scene("\xF0\x9F\x8F\x8C\xEF\xB8\x8F", kGrass)},  // golf
-        {29, scene("\xF0\x9F\xA5\x8A", kHall)},               // boxing
+        {27, scene("🏃", kTrack)},              // athletics: running on the track
+        {28, scene("🏌\uFE0F", kGrass)},  // golf
+        {29, scene("🥊", kHall)},               // boxing
     };
     return a;
 }

@@ -46,9 +46,9 @@ SentenceArt tennisCourt() {
     return on(
         "sports court",
         {{near, personHolding(QStringLiteral("man:stand:top=#f0f0f0"), near, QPoint(), nearHand)},
-         {QRect(nearHand.x() - 50, nearHand.y() - 560, 600, 600), glyph("\xF0\x9F\x8E\xBE")},
+         {QRect(nearHand.x() - 50, nearHand.y() - 560, 600, 600), glyph("🎾")},
          {far, personHolding(QStringLiteral("woman:stand:top=#e05050"), far, farHand, QPoint())},
-         {QRect(farHand.x() - 460, farHand.y() - 460, 500, 500), glyph("\xF0\x9F\x8E\xBE")}});
+         {QRect(farHand.x() - 460, farHand.y() - 460, 500, 500), glyph("🎾")}});
 }
 
 // Two boxers in the ring, gloves on their raised fists.
@@ -63,10 +63,10 @@ SentenceArt boxing() {
                                              right, rightFists[0], rightFists[1])});
     for (const QPoint& fist : leftFists)
         a.things.push_back(
-            {QRect(fist.x() - 200, fist.y() - 200, 400, 400), glyph("\xF0\x9F\xA5\x8A")});
+            {QRect(fist.x() - 200, fist.y() - 200, 400, 400), glyph("🥊")});
     for (const QPoint& fist : rightFists)
         a.things.push_back(
-            {QRect(fist.x() - 200, fist.y() - 200, 400, 400), glyph("\xF0\x9F\xA5\x8A")});
+            {QRect(fist.x() - 200, fist.y() - 200, 400, 400), glyph("🥊")});
     return a;
 }
 
@@ -78,7 +78,7 @@ SentenceArt hockey() {
               {{player, personHolding(QStringLiteral("woman:stand:top=#2050a0"), player,
                                       QPoint(stick.left() + 1190, stick.top() + 210),
                                       QPoint(stick.left() + 1000, stick.top() + 450))},
-               {stick, glyph("\xF0\x9F\x8F\x91")}});
+               {stick, glyph("🏑")}});
 }
 
 }  // namespace
@@ -89,29 +89,29 @@ TopicSentenceArt sportsSentenceArt() {
     TopicSentenceArt a;
     a.pictures = {
         // Football's played on a football pitch.
-        on("sports pitch", {{QRect(1500, 900, 1100, 1100), glyph("\xE2\x9A\xBD")},
-                            {QRect(3300, 1000, 700, 900), glyph("\xF0\x9F\xA5\x85")}}),
+        on("sports pitch", {{QRect(1500, 900, 1100, 1100), glyph("⚽")},
+                            {QRect(3300, 1000, 700, 900), glyph("🥅")}}),
         // Golf is played on a golf course: its green with the flag in the hole, a bunker and
         // trees (the golfer and his club are the other golf picture's).
-        on("golf course", {{QRect(200, 300, 900, 1100), glyph("\xF0\x9F\x8C\xB3")},
-                           {QRect(3100, 200, 800, 1000), glyph("\xF0\x9F\x8C\xB3")},
-                           {QRect(2100, 500, 1100, 1600), glyph("\xE2\x9B\xB3")}}),
+        on("golf course", {{QRect(200, 300, 900, 1100), glyph("🌳")},
+                           {QRect(3100, 200, 800, 1000), glyph("🌳")},
+                           {QRect(2100, 500, 1100, 1600), glyph("⛳")}}),
         // Tennis is played on a tennis court: a player's racquet and the ball on the court.
         tennisCourt(),
         // Boxing is done in a boxing ring.
         boxing(),
         // Golf's played with a club and a ball: the golfer swinging his club, close up.
         {{{0, 0, 4110, 1500, QColor(180, 215, 245)}, {0, 1500, 4110, 1470, QColor(110, 180, 80)}},
-         {{QRect(900, 300, 2300, 2500), glyph("\xF0\x9F\x8F\x8C\xEF\xB8\x8F")}}},
+         {{QRect(900, 300, 2300, 2500), glyph("🏌\uFE0F")}}},
         // Hockey's played with sticks and a ball, on a pitch.
         hockey(),
         // Cricket's played with a bat and a ball: the batsman at his wicket, the bowler at the
         // far end of the pitch, the ball between them.
         cricket(),
         // Tennis is played with a racquet and a ball, on its court.
-        withRacquet("man:stand:top=#f0f0f0:bottom=#f0f0f0", "\xF0\x9F\x8E\xBE"),
+        withRacquet("man:stand:top=#f0f0f0:bottom=#f0f0f0", "🎾"),
         // Badminton's played with a racquet and a shuttlecock, on a court.
-        withRacquet("woman:stand:top=#e0a020", "\xF0\x9F\x8F\xB8"),
+        withRacquet("woman:stand:top=#e0a020", "🏸"),
     };
     return a;
 }

@@ -17,15 +17,15 @@ SentenceArt onTheMap(const char* view, QRect at, const char* utf8) {
 TopicSentenceArt worldSentenceArt() {
     TopicSentenceArt a;
     a.pictures = {
-        onTheMap("world:view:australia", QRect(2700, 1550, 650, 650), "\xF0\x9F\xA6\x98"),
-        onTheMap("world:view:china", QRect(3350, 700, 650, 650), "\xF0\x9F\x90\xBC"),
+        onTheMap("world:view:australia", QRect(2700, 1550, 650, 650), "🦘"),
+        onTheMap("world:view:china", QRect(3350, 700, 650, 650), "🐼"),
         onTheMap("world:view:arctic", QRect(1700, 500, 700, 700),
-                 "\xF0\x9F\x90\xBB\xE2\x80\x8D\xE2\x9D\x84\xEF\xB8\x8F"),
-        onTheMap("world:view:antarctic", QRect(1750, 1850, 650, 650), "\xF0\x9F\x90\xA7"),
-        onTheMap("world:view:africa", QRect(1450, 1250, 650, 650), "\xF0\x9F\xA6\x93"),
-        onTheMap("world:view:southamerica", QRect(600, 1600, 650, 650), "\xE2\x98\x95"),
-        onTheMap("world:view:northamerica", QRect(1450, 650, 650, 650), "\xF0\x9F\x8C\xBD"),
-        onTheMap("world:view:asia", QRect(2700, 1250, 650, 650), "\xF0\x9F\x8C\xBE"),
+                 "🐻\u200D❄\uFE0F"),
+        onTheMap("world:view:antarctic", QRect(1750, 1850, 650, 650), "🐧"),
+        onTheMap("world:view:africa", QRect(1450, 1250, 650, 650), "🦓"),
+        onTheMap("world:view:southamerica", QRect(600, 1600, 650, 650), "☕"),
+        onTheMap("world:view:northamerica", QRect(1450, 650, 650, 650), "🌽"),
+        onTheMap("world:view:asia", QRect(2700, 1250, 650, 650), "🌾"),
     };
     return a;
 }

@@ -51,7 +51,7 @@ TopicSentenceArt bathroomSentenceArt() {
                      {QRect(1550, 1500, 1400, 1300), shape("toilet bowl", kWhite)},
                      {QRect(1450, 300, 1600, 2300),
                       shape("person:man:sit:top=#3a6fc4:bottom=#9fc3e8:hair=#5a3a1a")},
-                     {QRect(3150, 1300, 700, 700), glyph("\xF0\x9F\xA7\xBB")}};
+                     {QRect(3150, 1300, 700, 700), glyph("🧻")}};
     a.pictures = {
         // She's combing her hair: the comb's teeth in the hair on top of her head, held
         // by its end.

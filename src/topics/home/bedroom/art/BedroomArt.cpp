@@ -10,9 +10,9 @@ SceneArt bedroomArt() {
     };
     a.grounds = {0, 1, 41};
     const QColor wood(190, 140, 85), pine(215, 175, 120);
-    const ItemArt poster = {QString::fromUtf8("\xF0\x9F\x9A\x80"), QStringLiteral("poster"),
+    const ItemArt poster = {QString::fromUtf8("🚀"), QStringLiteral("poster"),
                             QColor(250, 240, 120)};
-    const ItemArt cd = glyph("\xF0\x9F\x92\xBF\xF0\x9F\x92\xBF");
+    const ItemArt cd = glyph("💿💿");
     a.items = {
         {2, shape("bed", QColor(90, 150, 220))},
         {3, shape("headboard", wood)},
@@ -29,23 +29,23 @@ SceneArt bedroomArt() {
         {14, shape("moon", QColor(250, 235, 140))},
         {15, shape("stars", QColor(255, 225, 90))},
         {16, shape("table lamp", QColor(250, 215, 120))},
-        {17, glyph("\xE2\x8F\xB0")},
-        {18, glyph("\xF0\x9F\x8E\xB8")},
-        {19, glyph("\xF0\x9F\x93\x9A")},
+        {17, glyph("⏰")},
+        {18, glyph("🎸")},
+        {19, glyph("📚")},
         {20, shape("pillow", QColor(250, 250, 255))},
-        {21, glyph("\xF0\x9F\xA7\xB8")},
+        {21, glyph("🧸")},
         {22, shape("clothes heap")},
         {23, cd},
         {24, shape("hair-dryer", QColor(230, 70, 140))},
-        {25, glyph("\xF0\x9F\x92\xBC")},
+        {25, glyph("💼")},
         {26, shape("radio", QColor(200, 60, 50))},
         {27, shape("aerial", QColor(150, 150, 160))},
         {29, shape("light switch", QColor(250, 250, 250))},
         {30, shape("ceiling light", QColor(240, 200, 80))},
-        {31, glyph("\xF0\x9F\x92\xA1")},
+        {31, glyph("💡")},
     };
     a.aliases = {
-        {49, {QString::fromUtf8("\xE2\x9A\xBD"), QStringLiteral("poster"), QColor(150, 220, 150)}},
+        {49, {QString::fromUtf8("⚽"), QStringLiteral("poster"), QColor(150, 220, 150)}},
         {65, cd},
     };
     // The boy with his guitar before him, and the girl, are drawn part by part.

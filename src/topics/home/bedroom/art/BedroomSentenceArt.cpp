@@ -27,15 +27,15 @@ TopicSentenceArt bedroomSentenceArt() {
     TopicSentenceArt a;
     a.pictures = {
         // We sleep in a bed.
-        picture({{QRect(500, 250, 3100, 2650), glyph("\xF0\x9F\x9B\x8C")}}),
+        picture({{QRect(500, 250, 3100, 2650), glyph("🛌")}}),
         // We keep our clothes in a wardrobe: its door open, the clothes inside.
         picture({{QRect(700, 150, 2600, 2700), shape("open wardrobe", QColor(215, 175, 120))},
-                 {QRect(1200, 560, 920, 1050), glyph("\xF0\x9F\x91\x97")},
-                 {QRect(1200, 1550, 920, 700), glyph("\xF0\x9F\x91\x95")}}),
+                 {QRect(1200, 560, 920, 1050), glyph("👗")},
+                 {QRect(1200, 1550, 920, 700), glyph("👕")}}),
         // We write at a desk.
         picture({{QRect(500, 1300, 3100, 1500), shape("desk", QColor(215, 175, 120))},
-                 {QRect(1100, 800, 900, 550), glyph("\xF0\x9F\x93\x84")},
-                 {QRect(1700, 300, 900, 900), glyph("\xE2\x9C\x8D\xEF\xB8\x8F")}}),
+                 {QRect(1100, 800, 900, 550), glyph("📄")},
+                 {QRect(1700, 300, 900, 900), glyph("✍\uFE0F")}}),
         // We use a hair-dryer to dry our hair: she holds it by its handle, its nozzle at her
         // hair.
         picture({reachingPerson(kGirl, kDryerHand),
@@ -49,10 +49,10 @@ TopicSentenceArt bedroomSentenceArt() {
                   shape("person:boy:armsup:top=#f0e060:hair=#4a2a10")},
                  {QRect(400, 1250, 2600, 1650), shape("bed", QColor(90, 150, 220))},
                  {QRect(2950, 850, 1100, 1300), shape("ringing", QColor(220, 40, 40))},
-                 {QRect(3100, 1100, 800, 800), glyph("\xE2\x8F\xB0")}}),
+                 {QRect(3100, 1100, 800, 800), glyph("⏰")}}),
         // The switch puts the light on: the boy's hand on the switch, the light on.
         picture({{QRect(1500, 0, 1100, 1200), shape("ceiling light", QColor(240, 200, 80))},
-                 {QRect(1750, 1000, 600, 600), glyph("\xF0\x9F\x92\xA1")},
+                 {QRect(1750, 1000, 600, 600), glyph("💡")},
                  heldThing(kSwitchHand, QSize(500, 700), QPointF(0.45, 0.5),
                            shape("light switch", QColor(250, 250, 250))),
                  reachingPerson("person:boy:stand:top=#3aa060", kSwitchHand)}),

@@ -191,8 +191,8 @@ ShapeTable bedroomShapes() {
         {QStringLiteral("clothes heap"),
          [](QPainter& p, const QRectF& r, const QColor&) {
              const char* const rows[2][3] = {
-                 {"\xF0\x9F\x91\x95", "\xF0\x9F\x91\x96", "\xF0\x9F\x91\x9A"},
-                 {"\xF0\x9F\xA7\xA6", "\xF0\x9F\x91\x97", "\xF0\x9F\xA9\xB3"}};
+                 {"👕", "👖", "👚"},
+                 {"🧦", "👗", "🩳"}};
              // Below the pillow at the head of the bed.
              const QRectF heap = r.adjusted(0, r.height() * 0.25, 0, 0);
              const qreal cellW = heap.width() / 3, cellH = heap.height() / 2;

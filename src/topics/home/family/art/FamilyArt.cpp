@@ -46,17 +46,17 @@ SceneArt familyArt() {
         down(11887, 5550, 5880),
     };
     a.items = {
-        {0, glyph("\xF0\x9F\x91\xA6")},                  // Peter
-        {1, glyph("\xF0\x9F\x91\xA7")},                  // his sister
-        {2, glyph("\xF0\x9F\x91\xB6")},                  // his little brother
-        {3, glyph("\xF0\x9F\x91\xA6\xF0\x9F\x8F\xBC")},  // his cousin, a boy, fair as his parents
-        {4, glyph("\xF0\x9F\x91\xA7\xF0\x9F\x8F\xBC")},  // his cousin, a girl
-        {5, glyph("\xF0\x9F\x91\xA8")},                  // his father
-        {6, glyph("\xF0\x9F\x91\xA9")},                  // his mother
-        {7, glyph("\xF0\x9F\x91\xA8\xF0\x9F\x8F\xBC\xE2\x80\x8D\xF0\x9F\xA6\xB1")},  // his uncle
-        {8, glyph("\xF0\x9F\x91\xA9\xF0\x9F\x8F\xBC\xE2\x80\x8D\xF0\x9F\xA6\xB0")},  // Wilma
-        {9, glyph("\xF0\x9F\x91\xB4")},                                              // Robert
-        {10, glyph("\xF0\x9F\x91\xB5")},                                             // his wife
+        {0, glyph("👦")},                  // Peter
+        {1, glyph("👧")},                  // his sister
+        {2, glyph("👶")},                  // his little brother
+        {3, glyph("👦🏼")},  // his cousin, a boy, fair as his parents
+        {4, glyph("👧🏼")},  // his cousin, a girl
+        {5, glyph("👨")},                  // his father
+        {6, glyph("👩")},                  // his mother
+        {7, glyph("👨🏼\u200D🦱")},  // his uncle
+        {8, glyph("👩🏼\u200D🦰")},  // Wilma
+        {9, glyph("👴")},                                              // Robert
+        {10, glyph("👵")},                                             // his wife
         // Peter's parents and his grandparents, each pair on a card of its own behind them.
         {13, shape("box", QColor(250, 232, 200))},
         {14, shape("box", QColor(250, 232, 200))},

@@ -73,12 +73,12 @@ TopicSentenceArt houseSentenceArt() {
          {reachingPerson("person:girl:stand:top=#f0a020:hair=#c08030", kPickingHand,
                          kBunchHand),
           heldThing(kBunchHand, QSize(600, 600), QPointF(0.45, 0.8),
-                    glyph("\xF0\x9F\x92\x90")),
+                    glyph("💐")),
           heldThing(kPickingHand, QSize(500, 750), QPointF(0.5, 0.78),
-                    glyph("\xF0\x9F\x8C\xB7")),
-          picture(QRect(2300, 1700, 600, 900), "\xF0\x9F\x8C\xB7"),
-          picture(QRect(2850, 1800, 600, 800), "\xF0\x9F\x8C\xBC"),
-          picture(QRect(3400, 1700, 600, 900), "\xF0\x9F\x8C\xB7")}},
+                    glyph("🌷")),
+          picture(QRect(2300, 1700, 600, 900), "🌷"),
+          picture(QRect(2850, 1800, 600, 800), "🌼"),
+          picture(QRect(3400, 1700, 600, 900), "🌷")}},
         // They're climbing a tree: the children up in its branches, standing on the lower
         // ones and holding on to the upper ones.
         {garden(),
@@ -90,8 +90,8 @@ TopicSentenceArt houseSentenceArt() {
          {thing(QRect(0, 1100, 4110, 1200), "house sloping roof", QColor(170, 70, 50)),
           reachingPerson("person:man:stand:top=#e0a020:hat=#f0d020", kHammerHand),
           heldThing(kHammerHand, QSize(500, 500), QPointF(0.25, 0.78),
-                    glyph("\xF0\x9F\x94\xA8")),
-          picture(QRect(3200, 900, 700, 2000), "\xF0\x9F\xAA\x9C")}},
+                    glyph("🔨")),
+          picture(QRect(3200, 900, 700, 2000), "🪜")}},
         // He's knocking on the door.
         {houseFront(),
          {thing(QRect(2300, 400, 1100, 2150), "house front door", QColor(40, 90, 160)),
@@ -108,7 +108,7 @@ TopicSentenceArt houseSentenceArt() {
         {roofTop(),
          {thing(QRect(0, 1400, 4110, 900), "house sloping roof", QColor(170, 70, 50)),
           thing(QRect(1700, 900, 800, 900), "house chimney"),
-          picture(QRect(1500, 50, 1200, 1100), "\xF0\x9F\x8E\x85")}},
+          picture(QRect(1500, 50, 1200, 1100), "🎅")}},
     };
     return a;
 }

@@ -95,7 +95,7 @@ ShapeTable jobs1Shapes() {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.6, r.top() + r.height() * 0.44, r.width() * 0.38,
                        r.height() * 0.2),
-                "\xF0\x9F\xA5\xA9");  // meat on the block
+                "🥩");  // meat on the block
         PersonLook l = man(QColor(245, 245, 245), QColor(60, 60, 70));
         l.apron = true;
         l.hat = QColor(250, 250, 250);
@@ -110,13 +110,13 @@ ShapeTable jobs1Shapes() {
         p.restore();
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.08, at.rightHand.y() - r.height() * 0.05),
-                r.height() * 0.16, "\xF0\x9F\x94\xAA");  // a knife
+                r.height() * 0.16, "🔪");  // a knife
     };
     t[QStringLiteral("job astronaut")] = [](QPainter& p, const QRectF& r, const QColor&) {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.66, r.top() + r.height() * 0.05, r.width() * 0.32,
                        r.width() * 0.32),
-                "\xF0\x9F\x9A\x80");  // a rocket
+                "🚀");  // a rocket
         PersonLook l = man(QColor(235, 235, 240), QColor(225, 225, 232));
         const PersonPoints at = figure(p, r, l, 0.4, 0.06);
         p.save();
@@ -160,7 +160,7 @@ ShapeTable jobs1Shapes() {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.72, r.top() + r.height() * 0.55, r.width() * 0.27,
                        r.height() * 0.42),
-                "\xF0\x9F\x93\xAE");  // the post box
+                "📮");  // the post box
         PersonLook l = man(QColor(40, 70, 150), QColor(30, 40, 90));
         const PersonPoints at = figure(p, r, l, 0.38, 0.06);
         peakedCap(p, at.head, QColor(30, 45, 110), true);
@@ -177,13 +177,13 @@ ShapeTable jobs1Shapes() {
         p.restore();
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.08, at.rightHand.y() - r.height() * 0.04),
-                r.height() * 0.12, "\xE2\x9C\x89\xEF\xB8\x8F");  // a letter
+                r.height() * 0.12, "✉\uFE0F");  // a letter
     };
     t[QStringLiteral("job sailor")] = [](QPainter& p, const QRectF& r, const QColor&) {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.68, r.top() + r.height() * 0.62, r.width() * 0.3,
                        r.height() * 0.3),
-                "\xE2\x9A\x93");  // an anchor
+                "⚓");  // an anchor
         PersonLook l = man(QColor(250, 250, 250), QColor(30, 40, 100));
         const PersonPoints at = figure(p, r, l, 0.42, 0.07);
         p.save();
@@ -239,11 +239,11 @@ ShapeTable jobs1Shapes() {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.55, r.top() + r.height() * 0.4, r.width() * 0.3,
                        r.height() * 0.25),
-                "\xF0\x9F\x93\x9A");  // books on the desk
+                "📚");  // books on the desk
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.16, r.top() + r.height() * 0.5, r.width() * 0.3,
                        r.height() * 0.18),
-                "\xF0\x9F\x93\x96");  // an open book
+                "📖");  // an open book
     };
     t[QStringLiteral("job miner")] = [](QPainter& p, const QRectF& r, const QColor&) {
         p.save();
@@ -265,7 +265,7 @@ ShapeTable jobs1Shapes() {
         p.restore();
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.14, at.rightHand.y() - r.height() * 0.12),
-                r.height() * 0.3, "\xE2\x9B\x8F\xEF\xB8\x8F");  // a pick
+                r.height() * 0.3, "⛏\uFE0F");  // a pick
     };
     t[QStringLiteral("job scientist")] = [](QPainter& p, const QRectF& r, const QColor&) {
         desk(p,
@@ -275,14 +275,14 @@ ShapeTable jobs1Shapes() {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.6, r.top() + r.height() * 0.33, r.width() * 0.38,
                        r.height() * 0.28),
-                "\xF0\x9F\x94\xAC");  // a microscope
+                "🔬");  // a microscope
         PersonLook l = man(QColor(70, 120, 170), QColor(50, 55, 80));
         l.glasses = true;
         l.hair = QColor(60, 50, 40);
         PersonPoints at = figure(p, r, l, 0.33, 0.06);
         whiteCoat(p, at, l.top);
         glyphAt(p, QPointF(at.leftHand.x() - r.width() * 0.02, at.leftHand.y() - r.height() * 0.06),
-                r.height() * 0.14, "\xF0\x9F\xA7\xAA");  // a test tube
+                r.height() * 0.14, "🧪");  // a test tube
     };
     t[QStringLiteral("job fisherman")] = [](QPainter& p, const QRectF& r, const QColor&) {
         const qreal w = r.width(), h = r.height();
@@ -316,7 +316,7 @@ ShapeTable jobs1Shapes() {
         // The fish hangs by its mouth (its left end) from the hook.
         const qreal fish = h * 0.18;
         glyphAt(p, QPointF(hook.x() + fish * 0.38, hook.y() + fish * 0.05), fish,
-                "\xF0\x9F\x90\x9F");
+                "🐟");
         p.save();
         p.setPen(QPen(QColor(200, 225, 250), 1.5, Qt::SolidLine, Qt::RoundCap));
         for (qreal dx : {-0.1, -0.05, 0.04, 0.08})
@@ -398,17 +398,17 @@ ShapeTable jobs1Shapes() {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.06, r.top() + r.height() * 0.3, r.width() * 0.38,
                        r.height() * 0.32),
-                "\xF0\x9F\x92\xBB");  // her computer
+                "💻");  // her computer
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.74, r.top() + r.height() * 0.44, r.width() * 0.22,
                        r.height() * 0.18),
-                "\xE2\x98\x8E\xEF\xB8\x8F");  // the telephone
+                "☎\uFE0F");  // the telephone
     };
     t[QStringLiteral("job stewardess")] = [](QPainter& p, const QRectF& r, const QColor&) {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.02, r.top() + r.height() * 0.02, r.width() * 0.3,
                        r.width() * 0.3),
-                "\xE2\x9C\x88\xEF\xB8\x8F");  // her aeroplane
+                "✈\uFE0F");  // her aeroplane
         PersonLook l = woman(QColor(30, 60, 130), QColor(30, 50, 110));
         l.hair = QColor(200, 160, 70);
         const PersonPoints at = figure(p, r, l, 0.5, 0.12);
@@ -428,7 +428,7 @@ ShapeTable jobs1Shapes() {
             2, 2);
         p.restore();
         tray(p, QPointF(at.rightHand.x() + r.width() * 0.06, at.rightHand.y()), r.width() * 0.38,
-             "\xE2\x98\x95");  // a cup of coffee on her tray
+             "☕");  // a cup of coffee on her tray
     };
     t[QStringLiteral("job carpenter")] = [](QPainter& p, const QRectF& r, const QColor&) {
         // His sawhorse with a plank on it, a hammer lying there.
@@ -446,13 +446,13 @@ ShapeTable jobs1Shapes() {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.68, r.top() + r.height() * 0.42, r.width() * 0.18,
                        r.height() * 0.14),
-                "\xF0\x9F\x94\xA8");  // a hammer
+                "🔨");  // a hammer
         PersonLook l = man(QColor(200, 120, 50), QColor(60, 80, 130));
         l.apron = true;
         const PersonPoints at = figure(p, r, l, 0.22, 0.06);
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.1, at.rightHand.y() - r.height() * 0.02),
-                r.height() * 0.2, "\xF0\x9F\xAA\x9A");  // a saw
+                r.height() * 0.2, "🪚");  // a saw
     };
     t[QStringLiteral("job welder")] = [](QPainter& p, const QRectF& r, const QColor&) {
         p.save();
@@ -508,13 +508,13 @@ ShapeTable jobs1Shapes() {
         p.restore();
         atNeck(p, at, QColor(20, 20, 20), true);
         tray(p, QPointF(at.rightHand.x(), at.rightHand.y() - 2), r.width() * 0.5,
-             "\xF0\x9F\x8D\xB7\xF0\x9F\x8D\xBD\xEF\xB8\x8F");  // wine and a meal
+             "🍷🍽\uFE0F");  // wine and a meal
     };
     t[QStringLiteral("job priest")] = [](QPainter& p, const QRectF& r, const QColor&) {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.66, r.top() + r.height() * 0.02, r.width() * 0.32,
                        r.width() * 0.32),
-                "\xE2\x9B\xAA");  // his church
+                "⛪");  // his church
         PersonLook l = man(QColor(25, 25, 30), QColor(20, 20, 25));
         l.hair = QColor(110, 100, 90);
         const PersonPoints at = figure(p, r, l, 0.42, 0.08);
@@ -531,7 +531,7 @@ ShapeTable jobs1Shapes() {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.66, r.top() + r.height() * 0.02, r.width() * 0.32,
                        r.width() * 0.32),
-                "\xE2\x9A\x96\xEF\xB8\x8F");  // the scales of justice
+                "⚖\uFE0F");  // the scales of justice
         PersonLook l = man(QColor(20, 20, 25), QColor(20, 20, 25));
         l.hair = QColor(245, 245, 240);
         const PersonPoints at = figure(p, r, l, 0.42, 0.08);
@@ -554,11 +554,11 @@ ShapeTable jobs1Shapes() {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.02, r.top() + r.height() * 0.04, r.width() * 0.26,
                        r.width() * 0.26),
-                "\xF0\x9F\x8E\xB5");
+                "🎵");
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.74, r.top() + r.height() * 0.14, r.width() * 0.24,
                        r.width() * 0.24),
-                "\xF0\x9F\x8E\xB6");
+                "🎶");
         PersonLook l = woman(QColor(150, 50, 170), QColor(130, 40, 150));
         l.hair = QColor(30, 25, 25);
         // The microphone in her right hand, its head at her mouth.
@@ -598,13 +598,13 @@ ShapeTable jobs1Shapes() {
         glyphIn(p,
                 QRectF(r.left() + r.width() * 0.7, r.top() + r.height() * 0.3, r.width() * 0.3,
                        r.height() * 0.45),
-                "\xF0\x9F\x92\x88");  // the barber's pole
+                "💈");  // the barber's pole
         PersonLook l = man(QColor(40, 150, 150), QColor(40, 40, 45));
         l.pose = Pose::Wave;
         const PersonPoints at = figure(p, r, l, 0.4, 0.12);
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.05, at.rightHand.y() - r.height() * 0.02),
-                r.height() * 0.16, "\xE2\x9C\x82\xEF\xB8\x8F");  // scissors
+                r.height() * 0.16, "✂\uFE0F");  // scissors
         p.save();
         p.setPen(QPen(QColor(30, 30, 30), 2));  // a comb
         const QPointF c = at.leftHand;

@@ -26,31 +26,31 @@ TopicSentenceArt jobs2SentenceArt() {
     a.pictures = {
         // A vet works with animals.
         jobPicture("job vet",
-                   {g(2000, 1300, 1000, 1000, "\xF0\x9F\x90\x88"),
-                    g(3000, 1200, 1000, 1100, "\xF0\x9F\x90\x87")},
+                   {g(2000, 1300, 1000, 1000, "🐈"),
+                    g(3000, 1200, 1000, 1100, "🐇")},
                    QColor(215, 235, 235)),
         // A gardener works with plants.
         jobPicture("job gardener",
-                   {g(1900, 1100, 2100, 1500, "\xF0\x9F\x8C\xBB\xF0\x9F\x8C\xB7\xF0\x9F\x8C\xB1")},
+                   {g(1900, 1100, 2100, 1500, "🌻🌷🌱")},
                    QColor(175, 215, 245), QColor(120, 180, 90)),
         // A shop assistant works in a shop.
-        jobPicture("job shop assistant", {g(2100, 500, 1800, 1800, "\xF0\x9F\x8F\xAA")},
+        jobPicture("job shop assistant", {g(2100, 500, 1800, 1800, "🏪")},
                    QColor(240, 230, 205)),
         // A surgeon works in a hospital.
-        jobPicture("job surgeon", {g(2100, 500, 1800, 1800, "\xF0\x9F\x8F\xA5")},
+        jobPicture("job surgeon", {g(2100, 500, 1800, 1800, "🏥")},
                    QColor(225, 240, 235)),
         // A driver drives a lorry.
         jobPicture("job lorry driver", {}, QColor(175, 215, 245), QColor(120, 120, 125)),
         // An optician prescribes glasses.
-        jobPicture("job optician", {g(2100, 900, 1700, 1200, "\xF0\x9F\x91\x93")},
+        jobPicture("job optician", {g(2100, 900, 1700, 1200, "👓")},
                    QColor(225, 235, 245)),
         // A teacher works in a school.
-        jobPicture("job teacher", {g(2850, 800, 1150, 1400, "\xF0\x9F\x8F\xAB")},
+        jobPicture("job teacher", {g(2850, 800, 1150, 1400, "🏫")},
                    QColor(230, 225, 240)),
         // A cook works in a kitchen: he stands before its cooker, hood and worktops.
         cookInTheKitchen(),
         // An artist paints pictures.
-        jobPicture("job artist", {g(2600, 700, 1400, 1300, "\xF0\x9F\x96\xBC\xEF\xB8\x8F")},
+        jobPicture("job artist", {g(2600, 700, 1400, 1300, "🖼\uFE0F")},
                    QColor(240, 230, 215)),
     };
     // The teacher has room for her blackboard beside her.

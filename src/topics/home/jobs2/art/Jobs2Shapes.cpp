@@ -56,7 +56,7 @@ ShapeTable jobs2Shapes() {
         whiteCoat(p, at, l.top);
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.1, at.rightHand.y() - r.height() * 0.04),
-                r.height() * 0.15, "\xF0\x9F\x91\x93");  // a pair of glasses
+                r.height() * 0.15, "👓");  // a pair of glasses
     };
     t[QStringLiteral("job shop assistant")] = [](QPainter& p, const QRectF& r, const QColor&) {
         // Shelves of goods behind her.
@@ -66,8 +66,8 @@ ShapeTable jobs2Shapes() {
         const QRectF shelf = part(r, 0.02, 0.05, 0.96, 0.45);
         p.drawRect(shelf);
         p.restore();
-        glyphIn(p, part(r, 0.04, 0.07, 0.3, 0.2), "\xF0\x9F\xA5\xAB\xF0\x9F\xA7\x83");
-        glyphIn(p, part(r, 0.66, 0.07, 0.3, 0.2), "\xF0\x9F\x8D\xAA\xF0\x9F\xA7\x83");
+        glyphIn(p, part(r, 0.04, 0.07, 0.3, 0.2), "🥫🧃");
+        glyphIn(p, part(r, 0.66, 0.07, 0.3, 0.2), "🍪🧃");
         PersonLook l = woman(QColor(220, 90, 40));
         l.apron = true;
         figure(p, r, l, 0.4, 0.1);
@@ -81,18 +81,18 @@ ShapeTable jobs2Shapes() {
         p.drawRect(QRectF(till.left() + till.width() * 0.15, till.top() - till.height() * 0.5,
                           till.width() * 0.7, till.height() * 0.5));
         p.restore();
-        glyphIn(p, part(r, 0.08, 0.48, 0.22, 0.15), "\xF0\x9F\x9B\x8D\xEF\xB8\x8F");  // a bag
+        glyphIn(p, part(r, 0.08, 0.48, 0.22, 0.15), "🛍\uFE0F");  // a bag
     };
     t[QStringLiteral("job electrician")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.64, 0.04, 0.34, 0.26), "\xF0\x9F\x92\xA1");  // a light bulb
+        glyphIn(p, part(r, 0.64, 0.04, 0.34, 0.26), "💡");  // a light bulb
         PersonLook l = man(QColor(60, 100, 170), QColor(50, 85, 150));
         const PersonPoints at = figure(p, r, l, 0.38, 0.1);
         hardHat(p, at.head, QColor(250, 250, 250));
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.1, at.rightHand.y() - r.height() * 0.04),
-                r.height() * 0.16, "\xF0\x9F\x94\x8C");  // a plug and its cable
+                r.height() * 0.16, "🔌");  // a plug and its cable
         glyphAt(p, QPointF(at.leftHand.x() - r.width() * 0.06, at.leftHand.y() - r.height() * 0.05),
-                r.height() * 0.13, "\xF0\x9F\xAA\x9B");  // a screwdriver
+                r.height() * 0.13, "🪛");  // a screwdriver
     };
     t[QStringLiteral("job surgeon")] = [](QPainter& p, const QRectF& r, const QColor&) {
         PersonLook l = man(QColor(90, 170, 140), QColor(80, 155, 125));
@@ -116,7 +116,7 @@ ShapeTable jobs2Shapes() {
         p.restore();
     };
     t[QStringLiteral("job musician")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.74, 0.04, 0.24, 0.17), "\xF0\x9F\x8E\xB6");
+        glyphIn(p, part(r, 0.74, 0.04, 0.24, 0.17), "🎶");
         PersonLook l = man(QColor(60, 60, 60), QColor(40, 40, 45));
         l.hair = QColor(30, 25, 20);
         const PersonPoints at = figure(p, r, l, 0.45, 0.06);
@@ -125,12 +125,12 @@ ShapeTable jobs2Shapes() {
         p.translate(at.body.center().x(), at.body.bottom());
         p.rotate(-35);
         glyphIn(p, QRectF(-r.width() * 0.3, -r.width() * 0.3, r.width() * 0.6, r.width() * 0.6),
-                "\xF0\x9F\x8E\xB8");
+                "🎸");
         p.restore();
     };
     t[QStringLiteral("job gardener")] = [](QPainter& p, const QRectF& r, const QColor&) {
         glyphIn(p, part(r, 0.6, 0.7, 0.38, 0.28),
-                "\xF0\x9F\x8C\xB7\xF0\x9F\x8C\xB1\xF0\x9F\x8C\xBB");
+                "🌷🌱🌻");
         PersonLook l = man(QColor(90, 140, 60), QColor(110, 80, 50));
         const PersonPoints at = figure(p, r, l, 0.32, 0.08);
         brimHat(p, at.head, QColor(200, 170, 100));
@@ -151,7 +151,7 @@ ShapeTable jobs2Shapes() {
         // The dress on its stand.
         stick(p, QPointF(r.left() + r.width() * 0.78, r.top() + r.height() * 0.5),
               QPointF(r.left() + r.width() * 0.78, r.bottom() - 3), 3, QColor(90, 70, 50));
-        glyphIn(p, part(r, 0.58, 0.08, 0.4, 0.5), "\xF0\x9F\x91\x97");
+        glyphIn(p, part(r, 0.58, 0.08, 0.4, 0.5), "👗");
         PersonLook l = woman(QColor(230, 170, 60), QColor(110, 70, 130));
         l.hair = QColor(40, 30, 25);
         const PersonPoints at = figure(p, r, l, 0.3, 0.08);
@@ -165,12 +165,12 @@ ShapeTable jobs2Shapes() {
         p.restore();
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.06, at.rightHand.y() - r.height() * 0.02),
-                r.height() * 0.12, "\xF0\x9F\xA7\xB5");  // thread
+                r.height() * 0.12, "🧵");  // thread
         glyphAt(p, QPointF(at.leftHand.x() - r.width() * 0.04, at.leftHand.y() - r.height() * 0.04),
-                r.height() * 0.1, "\xF0\x9F\xAA\xA1");  // a needle
+                r.height() * 0.1, "🪡");  // a needle
     };
     t[QStringLiteral("job model")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.02, 0.02, 0.35, 0.14), "\xE2\x9C\xA8");  // the sparkle of the show
+        glyphIn(p, part(r, 0.02, 0.02, 0.35, 0.14), "✨");  // the sparkle of the show
         PersonLook l = woman(QColor(200, 30, 80), QColor(190, 25, 70));
         l.hair = QColor(230, 190, 90);
         l.pose = Pose::Wave;
@@ -178,8 +178,8 @@ ShapeTable jobs2Shapes() {
         glyphIn(p,
                 QRectF(at.leftHand.x() - r.width() * 0.18, at.leftHand.y() - r.height() * 0.02,
                        r.width() * 0.24, r.height() * 0.1),
-                "\xF0\x9F\x91\x9C");                                     // her handbag
-        glyphIn(p, part(r, 0.6, 0.86, 0.38, 0.12), "\xF0\x9F\x91\xA0");  // high heels
+                "👜");                                     // her handbag
+        glyphIn(p, part(r, 0.6, 0.86, 0.38, 0.12), "👠");  // high heels
         p.save();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(20, 20, 20));  // sunglasses
@@ -190,7 +190,7 @@ ShapeTable jobs2Shapes() {
         p.restore();
     };
     t[QStringLiteral("job dentist")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.6, 0.12, 0.36, 0.34), "\xF0\x9F\xA6\xB7");  // a tooth
+        glyphIn(p, part(r, 0.6, 0.12, 0.36, 0.34), "🦷");  // a tooth
         PersonLook l = man(QColor(120, 160, 220), QColor(60, 70, 100));
         l.glasses = true;
         PersonPoints at = figure(p, r, l, 0.3, 0.06);
@@ -314,20 +314,20 @@ ShapeTable jobs2Shapes() {
         p.drawLine(QPointF(r.left() + r.width() * 0.86, r.top() + r.height() * 0.15),
                    QPointF(r.left() + r.width() * 0.96, r.bottom() - 2));
         p.restore();
-        glyphIn(p, part(r, 0.54, 0.14, 0.44, 0.42), "\xF0\x9F\x96\xBC\xEF\xB8\x8F");
+        glyphIn(p, part(r, 0.54, 0.14, 0.44, 0.42), "🖼\uFE0F");
         PersonLook l = man(QColor(240, 240, 235), QColor(60, 60, 90));
         l.beard = true;
         l.apron = true;
         const PersonPoints at = figure(p, r, l, 0.28, 0.08);
         beret(p, at.head, QColor(30, 30, 35));
         glyphAt(p, QPointF(at.leftHand.x() - r.width() * 0.02, at.leftHand.y() - r.height() * 0.05),
-                r.height() * 0.16, "\xF0\x9F\x8E\xA8");  // his palette
+                r.height() * 0.16, "🎨");  // his palette
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.06, at.rightHand.y() - r.height() * 0.06),
-                r.height() * 0.13, "\xF0\x9F\x96\x8C\xEF\xB8\x8F");  // a brush
+                r.height() * 0.13, "🖌\uFE0F");  // a brush
     };
     t[QStringLiteral("job cleaner")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.64, 0.76, 0.32, 0.22), "\xF0\x9F\xAA\xA3");  // a bucket
+        glyphIn(p, part(r, 0.64, 0.76, 0.32, 0.22), "🪣");  // a bucket
         PersonLook l = man(QColor(100, 160, 200), QColor(60, 100, 150));
         l.apron = true;
         const PersonPoints at = figure(p, r, l, 0.36, 0.06);
@@ -358,7 +358,7 @@ ShapeTable jobs2Shapes() {
         p.save();
         p.translate(grip.x(), 0);
         p.scale(-1, 1);
-        glyphAt(p, QPointF(-pan * 0.36, grip.y() - pan * 0.36), pan, "\xF0\x9F\x8D\xB3");
+        glyphAt(p, QPointF(-pan * 0.36, grip.y() - pan * 0.36), pan, "🍳");
         p.restore();
     };
     // A cook's kitchen: the cooker with its hob, oven door and knobs under the extractor
@@ -420,17 +420,17 @@ ShapeTable jobs2Shapes() {
             p.drawEllipse(part(r, x, 0.665, 0.035, 0.035));  // knobs
         p.restore();
         // Pans on the hob: a pot with its steam and a frying pan.
-        glyphIn(p, part(r, 0.31, 0.42, 0.2, 0.2), "\xF0\x9F\x8D\xB2");
-        glyphIn(p, part(r, 0.5, 0.46, 0.2, 0.16), "\xF0\x9F\x8D\xB3");
+        glyphIn(p, part(r, 0.31, 0.42, 0.2, 0.2), "🍲");
+        glyphIn(p, part(r, 0.5, 0.46, 0.2, 0.16), "🍳");
     };
     t[QStringLiteral("job vet")] = [](QPainter& p, const QRectF& r, const QColor&) {
         desk(p, part(r, 0.5, 0.64, 0.48, 0.36), QColor(190, 195, 205));
-        glyphIn(p, part(r, 0.52, 0.36, 0.44, 0.3), "\xF0\x9F\x90\x95");  // the dog on her table
+        glyphIn(p, part(r, 0.52, 0.36, 0.44, 0.3), "🐕");  // the dog on her table
         PersonLook l = woman(QColor(80, 160, 120), QColor(70, 140, 105));
         l.hair = QColor(60, 40, 30);
         const PersonPoints at = figure(p, r, l, 0.26, 0.06);
         stethoscope(p, at);
-        glyphIn(p, part(r, 0.04, 0.02, 0.2, 0.14), "\xF0\x9F\x90\xBE");  // paw prints
+        glyphIn(p, part(r, 0.04, 0.02, 0.2, 0.14), "🐾");  // paw prints
     };
     t[QStringLiteral("job dancer")] = [](QPainter& p, const QRectF& r, const QColor&) {
         PersonLook l = woman(QColor(245, 150, 190), QColor(250, 180, 210));
@@ -445,8 +445,8 @@ ShapeTable jobs2Shapes() {
                              at.body.bottom() - at.body.height() * 0.15, at.body.width() * 2.4,
                              at.body.height() * 0.4));
         p.restore();
-        glyphIn(p, part(r, 0.02, 0.76, 0.3, 0.2), "\xF0\x9F\xA9\xB0");  // ballet shoes
-        glyphIn(p, part(r, 0.72, 0.76, 0.26, 0.2), "\xF0\x9F\x8E\xB5");
+        glyphIn(p, part(r, 0.02, 0.76, 0.3, 0.2), "🩰");  // ballet shoes
+        glyphIn(p, part(r, 0.72, 0.76, 0.26, 0.2), "🎵");
     };
     t[QStringLiteral("job teacher")] = [](QPainter& p, const QRectF& r, const QColor&) {
         // The blackboard with a sum on it.
@@ -466,7 +466,7 @@ ShapeTable jobs2Shapes() {
         stick(p, at.rightHand, QPointF(board.left() + board.width() * 0.08, board.center().y()),
               1.5, QColor(150, 100, 50));  // her pointer
         glyphAt(p, QPointF(at.leftHand.x() - r.width() * 0.02, at.leftHand.y() - r.height() * 0.02),
-                r.height() * 0.12, "\xF0\x9F\x93\x95");  // a book
+                r.height() * 0.12, "📕");  // a book
     };
     t[QStringLiteral("job photographer")] = [](QPainter& p, const QRectF& r, const QColor&) {
         PersonLook l = man(QColor(150, 110, 70), QColor(50, 55, 70));
@@ -480,8 +480,8 @@ ShapeTable jobs2Shapes() {
         l.rightHandAt = shareOf(fr, camera + QPointF(size * 0.4, size * 0.28));
         const PersonPoints at = paintPerson(p, fr, l);
         beret(p, at.head, QColor(90, 60, 40));
-        glyphAt(p, camera, size, "\xF0\x9F\x93\xB7");
-        glyphIn(p, part(r, 0.66, 0.04, 0.32, 0.15), "\xF0\x9F\x93\xB8");  // a flash
+        glyphAt(p, camera, size, "📷");
+        glyphIn(p, part(r, 0.66, 0.04, 0.32, 0.15), "📸");  // a flash
     };
     return t;
 }

@@ -17,26 +17,26 @@ TopicSentenceArt jobs3SentenceArt() {
     a.pictures = {
         // A waitress works in a cafe.
         jobPicture("job waitress",
-                   {g(2000, 1000, 1000, 1000, "\xE2\x98\x95"),
-                    g(3000, 1100, 900, 900, "\xF0\x9F\x8D\xB0")},
+                   {g(2000, 1000, 1000, 1000, "☕"),
+                    g(3000, 1100, 900, 900, "🍰")},
                    QColor(240, 225, 205)),
         // A pilot works on an aeroplane.
-        jobPicture("job pilot", {g(1700, 400, 2300, 2000, "\xE2\x9C\x88\xEF\xB8\x8F")},
+        jobPicture("job pilot", {g(1700, 400, 2300, 2000, "✈\uFE0F")},
                    QColor(170, 210, 245), QColor(150, 150, 155)),
         // A mechanic works with cars.
-        jobPicture("job mechanic", {g(1800, 900, 2200, 1800, "\xF0\x9F\x9A\x97")},
+        jobPicture("job mechanic", {g(1800, 900, 2200, 1800, "🚗")},
                    QColor(220, 220, 225), QColor(130, 130, 135)),
         // A nurse works in a hospital.
-        jobPicture("job nurse", {g(2100, 500, 1800, 1800, "\xF0\x9F\x8F\xA5")},
+        jobPicture("job nurse", {g(2100, 500, 1800, 1800, "🏥")},
                    QColor(225, 240, 235)),
         // A plumber mends burst pipes.
-        jobPicture("job plumber", {g(2300, 700, 1500, 1500, "\xF0\x9F\x92\xA6")},
+        jobPicture("job plumber", {g(2300, 700, 1500, 1500, "💦")},
                    QColor(225, 235, 245)),
         // An actress works in a theatre.
-        jobPicture("job actress", {g(2200, 600, 1700, 1700, "\xF0\x9F\x8E\xAD")},
+        jobPicture("job actress", {g(2200, 600, 1700, 1700, "🎭")},
                    QColor(120, 30, 40), QColor(150, 100, 60)),
         // An architect designs houses.
-        jobPicture("job architect", {g(2500, 800, 1500, 1500, "\xF0\x9F\x8F\xA0")},
+        jobPicture("job architect", {g(2500, 800, 1500, 1500, "🏠")},
                    QColor(235, 235, 240)),
         // A fireman puts out fires.
         jobPicture("job fireman", {}, QColor(250, 220, 190)),

@@ -44,7 +44,7 @@ ShapeTable jobs3Shapes() {
         for (qreal x : {0.0, 0.82}) p.drawRect(part(r, x, 0.0, 0.18, 0.9));
         p.drawRect(part(r, 0.0, 0.0, 1.0, 0.08));
         p.restore();
-        glyphIn(p, part(r, 0.62, 0.12, 0.2, 0.2), "\xF0\x9F\x8E\xAD");  // the masks of theatre
+        glyphIn(p, part(r, 0.62, 0.12, 0.2, 0.2), "🎭");  // the masks of theatre
         PersonLook l = woman(QColor(240, 200, 60), QColor(230, 180, 40));
         l.pose = Pose::Wave;
         l.hair = QColor(150, 40, 30);
@@ -70,9 +70,9 @@ ShapeTable jobs3Shapes() {
         p.restore();
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.12, at.rightHand.y() - r.height() * 0.04),
-                r.height() * 0.14, "\xF0\x9F\x92\x89");  // a syringe
+                r.height() * 0.14, "💉");  // a syringe
         glyphAt(p, QPointF(at.leftHand.x() - r.width() * 0.08, at.leftHand.y() - r.height() * 0.02),
-                r.height() * 0.12, "\xF0\x9F\xA9\xB9");  // a plaster
+                r.height() * 0.12, "🩹");  // a plaster
     };
     t[QStringLiteral("job waitress")] = [](QPainter& p, const QRectF& r, const QColor&) {
         PersonLook l = woman(QColor(40, 40, 45), QColor(35, 35, 40));
@@ -80,7 +80,7 @@ ShapeTable jobs3Shapes() {
         l.hair = QColor(200, 150, 70);
         const PersonPoints at = figure(p, r, l, 0.4, 0.2);
         tray(p, QPointF(at.rightHand.x() + r.width() * 0.1, at.rightHand.y()), r.width() * 0.5,
-             "\xE2\x98\x95\xF0\x9F\x8D\xB0");  // coffee and cake
+             "☕🍰");  // coffee and cake
         p.save();
         p.setPen(QPen(QColor(150, 150, 150), 1));
         p.setBrush(QColor(252, 252, 240));  // her notepad
@@ -99,8 +99,8 @@ ShapeTable jobs3Shapes() {
                    QPointF(r.right() - 3, r.top() + r.height() * 0.1));
         p.restore();
         glyphIn(p, part(r, 0.42, 0.1, 0.5, 0.22),
-                "\xF0\x9F\x91\x95\xF0\x9F\x91\x96\xF0\x9F\xA7\xA6");
-        glyphIn(p, part(r, 0.6, 0.74, 0.34, 0.24), "\xF0\x9F\xA7\xBA");  // the basket of washing
+                "👕👖🧦");
+        glyphIn(p, part(r, 0.6, 0.74, 0.34, 0.24), "🧺");  // the basket of washing
         PersonLook l = woman(QColor(110, 160, 110), QColor(90, 130, 150));
         l.apron = true;
         l.pose = Pose::Wave;
@@ -115,7 +115,7 @@ ShapeTable jobs3Shapes() {
         const QRectF screen = part(r, 0.45, 0.04, 0.53, 0.46);
         p.drawRect(screen);
         p.restore();
-        glyphIn(p, screen.adjusted(4, 4, -4, -4), "\xF0\x9F\x93\x8A");
+        glyphIn(p, screen.adjusted(4, 4, -4, -4), "📊");
         PersonLook l = woman(QColor(150, 40, 60), QColor(60, 60, 70));
         l.glasses = true;
         l.hair = QColor(70, 50, 40);
@@ -131,25 +131,25 @@ ShapeTable jobs3Shapes() {
         lectern.closeSubpath();
         p.drawPath(lectern);
         p.restore();
-        glyphIn(p, part(r, 0.78, 0.62, 0.2, 0.18), "\xF0\x9F\x8E\x93");  // a mortarboard
+        glyphIn(p, part(r, 0.78, 0.62, 0.2, 0.18), "🎓");  // a mortarboard
     };
     t[QStringLiteral("job florist")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.62, 0.56, 0.36, 0.42), "\xF0\x9F\xAA\xB4");  // a potted plant
-        glyphIn(p, part(r, 0.66, 0.14, 0.32, 0.3), "\xF0\x9F\x8C\xB9");
+        glyphIn(p, part(r, 0.62, 0.56, 0.36, 0.42), "🪴");  // a potted plant
+        glyphIn(p, part(r, 0.66, 0.14, 0.32, 0.3), "🌹");
         PersonLook l = woman(QColor(240, 150, 170), QColor(90, 140, 90));
         l.apron = true;
         const PersonPoints at = figure(p, r, l, 0.34, 0.08);
         glyphAt(p, QPointF(at.rightHand.x() + r.width() * 0.1, at.rightHand.y() - r.height() * 0.1),
-                r.height() * 0.24, "\xF0\x9F\x92\x90");  // a bouquet
+                r.height() * 0.24, "💐");  // a bouquet
     };
     t[QStringLiteral("job mechanic")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.36, 0.4, 0.62, 0.58), "\xF0\x9F\x9A\x97");  // the car he mends
+        glyphIn(p, part(r, 0.36, 0.4, 0.62, 0.58), "🚗");  // the car he mends
         PersonLook l = man(QColor(40, 80, 160), QColor(35, 70, 140));
         const PersonPoints at = figure(p, r, l, 0.18, 0.08);
         peakedCap(p, at.head, QColor(200, 40, 40));
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.06, at.rightHand.y() - r.height() * 0.06),
-                r.height() * 0.16, "\xF0\x9F\x94\xA7");  // a spanner
+                r.height() * 0.16, "🔧");  // a spanner
         p.save();
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 30, 30, 160));  // oil on his overalls
@@ -160,7 +160,7 @@ ShapeTable jobs3Shapes() {
     // fire and splashing in the flames.
     t[QStringLiteral("job fireman")] = [](QPainter& p, const QRectF& r, const QColor&) {
         const QRectF fire = part(r, 0.6, 0.44, 0.38, 0.52);
-        glyphIn(p, fire, "\xF0\x9F\x94\xA5");
+        glyphIn(p, fire, "🔥");
         PersonLook l = man(QColor(50, 50, 55), QColor(45, 45, 50));
         const QRectF fr = figureRect(r, 0.22, 0.08);
         const PersonPoints pre = personPoints(fr, l);
@@ -203,8 +203,8 @@ ShapeTable jobs3Shapes() {
         p.restore();
     };
     t[QStringLiteral("job engineer")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.66, 0.06, 0.32, 0.24), "\xE2\x9A\x99\xEF\xB8\x8F");  // a cogwheel
-        glyphIn(p, part(r, 0.7, 0.72, 0.28, 0.24), "\xF0\x9F\x94\xA9");           // nut and bolt
+        glyphIn(p, part(r, 0.66, 0.06, 0.32, 0.24), "⚙\uFE0F");  // a cogwheel
+        glyphIn(p, part(r, 0.7, 0.72, 0.28, 0.24), "🔩");           // nut and bolt
         PersonLook l = man(QColor(230, 120, 40), QColor(60, 70, 100));
         const PersonPoints at = figure(p, r, l, 0.36, 0.08);
         hardHat(p, at.head, QColor(250, 250, 250));
@@ -217,8 +217,8 @@ ShapeTable jobs3Shapes() {
         p.restore();
     };
     t[QStringLiteral("job reporter")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.66, 0.06, 0.32, 0.26), "\xF0\x9F\x93\xB0");  // her newspaper
-        glyphIn(p, part(r, 0.68, 0.68, 0.3, 0.26), "\xF0\x9F\x93\xB9");   // the camera
+        glyphIn(p, part(r, 0.66, 0.06, 0.32, 0.26), "📰");  // her newspaper
+        glyphIn(p, part(r, 0.68, 0.68, 0.3, 0.26), "📹");   // the camera
         PersonLook l = woman(QColor(90, 90, 160), QColor(60, 60, 80));
         l.hair = QColor(40, 30, 25);
         // Her microphone in her right hand, held up to her mouth.
@@ -268,7 +268,7 @@ ShapeTable jobs3Shapes() {
         p.drawLine(house.topRight(),
                    QPointF(house.center().x(), board.top() + board.height() * 0.12));
         p.restore();
-        glyphIn(p, part(r, 0.5, 0.58, 0.16, 0.14), "\xF0\x9F\x93\x90");  // a set square
+        glyphIn(p, part(r, 0.5, 0.58, 0.16, 0.14), "📐");  // a set square
         PersonLook l = man(QColor(70, 70, 80), QColor(50, 50, 60));
         l.glasses = true;
         const PersonPoints at = figure(p, r, l, 0.24, 0.08);
@@ -277,7 +277,7 @@ ShapeTable jobs3Shapes() {
               1.5, QColor(230, 190, 40));  // his pencil
     };
     t[QStringLiteral("job detective")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.62, 0.82, 0.3, 0.16), "\xF0\x9F\x91\xA3");  // footprints he follows
+        glyphIn(p, part(r, 0.62, 0.82, 0.3, 0.16), "👣");  // footprints he follows
         PersonLook l = man(QColor(190, 160, 110), QColor(60, 55, 50));
         // His magnifying glass held out in his right hand, by its handle.
         const QRectF fr = figureRect(r, 0.4, 0.1);
@@ -296,7 +296,7 @@ ShapeTable jobs3Shapes() {
         p.restore();
         brimHat(p, at.head, QColor(110, 80, 50));
         // The glyph's handle runs to its lower right corner: that corner in his hand.
-        glyphAt(p, grip - QPointF(lens * 0.34, lens * 0.34), lens, "\xF0\x9F\x94\x8D");
+        glyphAt(p, grip - QPointF(lens * 0.34, lens * 0.34), lens, "🔍");
     };
     t[QStringLiteral("job plumber")] = [](QPainter& p, const QRectF& r, const QColor&) {
         // The burst pipe and its drops.
@@ -306,14 +306,14 @@ ShapeTable jobs3Shapes() {
         p.drawRect(part(r, 0.64, 0.2, 0.1, 0.78));
         p.drawRect(part(r, 0.64, 0.2, 0.34, 0.08));
         p.restore();
-        glyphIn(p, part(r, 0.76, 0.32, 0.2, 0.16), "\xF0\x9F\x92\xA7");
+        glyphIn(p, part(r, 0.76, 0.32, 0.2, 0.16), "💧");
         PersonLook l = man(QColor(40, 90, 160), QColor(35, 80, 145));
         const PersonPoints at = figure(p, r, l, 0.32, 0.08);
         peakedCap(p, at.head, QColor(40, 90, 160));
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.08, at.rightHand.y() - r.height() * 0.06),
-                r.height() * 0.16, "\xF0\x9F\x94\xA7");                // a wrench
-        glyphIn(p, part(r, 0.0, 0.8, 0.2, 0.18), "\xF0\x9F\xA7\xB0");  // his toolbox
+                r.height() * 0.16, "🔧");                // a wrench
+        glyphIn(p, part(r, 0.0, 0.8, 0.2, 0.18), "🧰");  // his toolbox
     };
     t[QStringLiteral("job painter")] = [](QPainter& p, const QRectF& r, const QColor&) {
         // A wall half painted, his ladder, a tin of paint.
@@ -322,7 +322,7 @@ ShapeTable jobs3Shapes() {
         p.setBrush(QColor(120, 200, 220));
         p.drawRect(part(r, 0.5, 0.04, 0.48, 0.6));
         p.restore();
-        glyphIn(p, part(r, 0.02, 0.08, 0.3, 0.86), "\xF0\x9F\xAA\x9C");
+        glyphIn(p, part(r, 0.02, 0.08, 0.3, 0.86), "🪜");
         PersonLook l = man(QColor(245, 245, 240), QColor(240, 240, 235));
         l.pose = Pose::Wave;
         const PersonPoints at = figure(p, r, l, 0.44, 0.12);
@@ -349,13 +349,13 @@ ShapeTable jobs3Shapes() {
     };
     t[QStringLiteral("job baker")] = [](QPainter& p, const QRectF& r, const QColor&) {
         desk(p, part(r, 0.54, 0.66, 0.44, 0.34), QColor(190, 150, 100));
-        glyphIn(p, part(r, 0.54, 0.46, 0.44, 0.2), "\xF0\x9F\x8D\x9E\xF0\x9F\xA5\x90");
+        glyphIn(p, part(r, 0.54, 0.46, 0.44, 0.2), "🍞🥐");
         PersonLook l = man(QColor(250, 250, 250), QColor(220, 220, 215));
         l.apron = true;
         const PersonPoints at = figure(p, r, l, 0.28, 0.14);
         chefHat(p, at.head);
         glyphAt(p, QPointF(at.leftHand.x() - r.width() * 0.04, at.leftHand.y() - r.height() * 0.08),
-                r.height() * 0.18, "\xF0\x9F\xA5\x96");  // a long loaf
+                r.height() * 0.18, "🥖");  // a long loaf
     };
     // The policeman: a tall helmet, or in the American scene an officer's cap.
     auto police = [](bool helmet) {
@@ -377,13 +377,13 @@ ShapeTable jobs3Shapes() {
                                       at.body.top() + at.body.height() * (0.3 + 0.22 * i)),
                               1.3, 1.3);
             p.restore();
-            glyphIn(p, part(r, 0.72, 0.02, 0.26, 0.18), "\xF0\x9F\x9A\xA8");  // the blue light
+            glyphIn(p, part(r, 0.72, 0.02, 0.26, 0.18), "🚨");  // the blue light
         };
     };
     t[QStringLiteral("job policeman")] = police(true);
     t[QStringLiteral("job police officer")] = police(false);
     t[QStringLiteral("job pilot")] = [](QPainter& p, const QRectF& r, const QColor&) {
-        glyphIn(p, part(r, 0.56, 0.04, 0.42, 0.26), "\xE2\x9C\x88\xEF\xB8\x8F");  // his aeroplane
+        glyphIn(p, part(r, 0.56, 0.04, 0.42, 0.26), "✈\uFE0F");  // his aeroplane
         PersonLook l = man(QColor(25, 35, 80), QColor(25, 35, 80));
         const PersonPoints at = figure(p, r, l, 0.4, 0.12);
         peakedCap(p, at.head, QColor(25, 35, 80), true);
@@ -392,11 +392,11 @@ ShapeTable jobs3Shapes() {
         for (QPointF h : {at.leftHand, at.rightHand})
             p.drawLine(QPointF(h.x() - 3, h.y() - 6), QPointF(h.x() + 3, h.y() - 6));
         p.restore();
-        glyphIn(p, part(r, 0.62, 0.76, 0.26, 0.22), "\xF0\x9F\xA7\xB3");  // his case
+        glyphIn(p, part(r, 0.62, 0.76, 0.26, 0.22), "🧳");  // his case
     };
     t[QStringLiteral("job shoemaker")] = [](QPainter& p, const QRectF& r, const QColor&) {
         desk(p, part(r, 0.52, 0.66, 0.46, 0.34), QColor(140, 95, 55));
-        glyphIn(p, part(r, 0.54, 0.44, 0.42, 0.22), "\xF0\x9F\x91\x9E\xF0\x9F\xA5\xBE");
+        glyphIn(p, part(r, 0.54, 0.44, 0.42, 0.22), "👞🥾");
         PersonLook l = man(QColor(160, 120, 80), QColor(60, 55, 50));
         l.apron = true;
         l.glasses = true;
@@ -404,7 +404,7 @@ ShapeTable jobs3Shapes() {
         const PersonPoints at = figure(p, r, l, 0.26, 0.08);
         glyphAt(p,
                 QPointF(at.rightHand.x() + r.width() * 0.08, at.rightHand.y() - r.height() * 0.06),
-                r.height() * 0.15, "\xF0\x9F\x94\xA8");  // his hammer
+                r.height() * 0.15, "🔨");  // his hammer
     };
     return t;
 }

@@ -51,24 +51,24 @@ TopicSentenceArt livingRoomSentenceArt() {
         picture({{QRect(700, 250, 2700, 1500), shape("painting", QColor(190, 150, 60))}}),
         // The cat's under the table.
         picture({{QRect(600, 700, 2900, 2100), shape("side table", kWood)},
-                 {QRect(1450, 1650, 1200, 1150), glyph("\xF0\x9F\x90\x88")}}),
+                 {QRect(1450, 1650, 1200, 1150), glyph("🐈")}}),
         // The ball's under the chair.
         picture({{QRect(800, 200, 2500, 2650), shape("armchair on legs", kChair)},
-                 {QRect(1750, 2250, 600, 600), glyph("\xE2\x9A\xBD")}}),
+                 {QRect(1750, 2250, 600, 600), glyph("⚽")}}),
         // The flowers are in the vase.
         picture({{QRect(1400, 1500, 1300, 1300), shape("vase", QColor(60, 120, 200))},
                  {QRect(2000, 1150, 100, 450), shape("leg", QColor(60, 150, 60))},
                  {QRect(1250, 800, 1600, 600),
-                  glyph("\xF0\x9F\x8C\xB7\xF0\x9F\x8C\xBC\xF0\x9F\x8C\xB7")}}),
+                  glyph("🌷🌼🌷")}}),
         // The toys are in the box.
         picture({{QRect(700, 500, 2700, 2300), shape("open toy box back", kToyBox)},
-                 {QRect(950, 750, 1100, 1100), glyph("\xF0\x9F\xA7\xB8")},
-                 {QRect(2050, 800, 1200, 950), glyph("\xF0\x9F\x9A\x97")},
+                 {QRect(950, 750, 1100, 1100), glyph("🧸")},
+                 {QRect(2050, 800, 1200, 950), glyph("🚗")},
                  {QRect(700, 500, 2700, 2300), shape("open toy box front", kToyBox)}}),
         // The telephone table's beside the chair.
         picture({{QRect(200, 400, 2200, 2400), shape("armchair", kChair)},
                  table(QRect(2700, 1200, 1200, 1600)),
-                 {QRect(2850, 650, 900, 600), glyph("\xE2\x98\x8E\xEF\xB8\x8F")}}),
+                 {QRect(2850, 650, 900, 600), glyph("☎\uFE0F")}}),
         // The lamp's beside the sofa.
         picture(lampBySofa),
     };

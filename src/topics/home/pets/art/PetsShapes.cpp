@@ -412,7 +412,7 @@ void snakeTank(QPainter& p, const QRectF& r, const QColor&) {
     p.drawEllipse(QRectF(X(0.72), Y(0.72), w * 0.2, h * 0.14));
     p.setPen(QPen(QColor(120, 85, 50), std::max(2.0, h * 0.03), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(X(0.06), Y(0.75)), QPointF(X(0.3), Y(0.3)));
-    fittedGlyph(p, QRectF(X(0.18), Y(0.14), w * 0.6, h * 0.74), u8("\xF0\x9F\x90\x8D"));
+    fittedGlyph(p, QRectF(X(0.18), Y(0.14), w * 0.6, h * 0.74), u8("🐍"));
     p.setPen(QPen(QColor(70, 70, 75), std::max(2.0, h * 0.035)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(glass);
@@ -432,15 +432,15 @@ void parrotOnPerch(QPainter& p, const QRectF& r, const QColor&) {
     p.drawRect(QRectF(X(0.45), Y(0.5), w * 0.1, h * 0.44));
     p.drawRect(QRectF(X(0.05), Y(0.49), w * 0.9, h * 0.04));
     p.drawEllipse(QRectF(X(0.15), Y(0.93), w * 0.7, h * 0.07));
-    fittedGlyph(p, QRectF(X(0.0), Y(0.0), w, h * 0.52), u8("\xF0\x9F\xA6\x9C"));
+    fittedGlyph(p, QRectF(X(0.0), Y(0.0), w, h * 0.52), u8("🦜"));
 }
 
 // A kitten, much smaller than a cat, playing with a ball of wool.
 void kittenWithWool(QPainter& p, const QRectF& r, const QColor&) {
     const qreal w = r.width(), h = r.height();
-    fittedGlyph(p, QRectF(r.left(), r.top(), w * 0.62, h), u8("\xF0\x9F\x90\x88"));
+    fittedGlyph(p, QRectF(r.left(), r.top(), w * 0.62, h), u8("🐈"));
     fittedGlyph(p, QRectF(r.left() + w * 0.64, r.top() + h * 0.45, w * 0.36, h * 0.55),
-                u8("\xF0\x9F\xA7\xB6"));
+                u8("🧶"));
 }
 
 // A spider in the middle of its web.
@@ -463,7 +463,7 @@ void spiderOnWeb(QPainter& p, const QRectF& r, const QColor&) {
         p.drawPolyline(ring);
     }
     fittedGlyph(p, QRectF(c.x() - rx * 0.6, c.y() - ry * 0.55, rx * 1.2, ry * 1.1),
-                u8("\xF0\x9F\x95\xB7"));
+                u8("🕷"));
 }
 
 // A ladybird on a green leaf.
@@ -479,7 +479,7 @@ void ladybirdOnLeaf(QPainter& p, const QRectF& r, const QColor&) {
     p.setBrush(QColor(90, 170, 60));
     p.drawPath(leaf);
     fittedGlyph(p, QRectF(r.left() + w * 0.08, r.top() + h * 0.12, w * 0.84, h * 0.62),
-                u8("\xF0\x9F\x90\x9E"));
+                u8("🐞"));
 }
 
 // A garden fence of upright boards on two rails.
@@ -533,16 +533,16 @@ void pond(QPainter& p, const QRectF& r, const QColor&) {
 
 // The pets drawn as their picture glyph, filling their place.
 const std::pair<const char*, const char*> kGlyphPets[] = {
-    {"pets cat", "\xF0\x9F\x90\x88\xE2\x80\x8D\xE2\xAC\x9B"},
-    {"pets dog", "\xF0\x9F\x90\xA9"},
-    {"pets puppy", "\xF0\x9F\x90\x95"},
-    {"pets rabbit", "\xF0\x9F\x90\x87"},
-    {"pets mouse", "\xF0\x9F\x90\x81"},
-    {"pets hamster", "\xF0\x9F\x90\xB9"},
-    {"pets hedgehog", "\xF0\x9F\xA6\x94"},
-    {"pets tortoise", "\xF0\x9F\x90\xA2"},
-    {"pets lizard", "\xF0\x9F\xA6\x8E"},
-    {"pets frog", "\xF0\x9F\x90\xB8"},
+    {"pets cat", "🐈\u200D⬛"},
+    {"pets dog", "🐩"},
+    {"pets puppy", "🐕"},
+    {"pets rabbit", "🐇"},
+    {"pets mouse", "🐁"},
+    {"pets hamster", "🐹"},
+    {"pets hedgehog", "🦔"},
+    {"pets tortoise", "🐢"},
+    {"pets lizard", "🦎"},
+    {"pets frog", "🐸"},
 };
 
 }  // namespace

@@ -502,10 +502,10 @@ const ShapeTable& shapes() {
                  p.drawEllipse(d, u.w(0.025), u.w(0.025));
          }},
         // Pairs of footwear: the shoe behind a little up and to the right of the one in front.
-        {QStringLiteral("pair of shoes"), pairOf("\xF0\x9F\x91\x9E")},
-        {QStringLiteral("pair of boots"), pairOf("\xF0\x9F\x91\xA2")},
-        {QStringLiteral("pair of trainers"), pairOf("\xF0\x9F\x91\x9F")},
-        {QStringLiteral("pair of sandals"), pairOf("\xF0\x9F\x91\xA1")},
+        {QStringLiteral("pair of shoes"), pairOf("👞")},
+        {QStringLiteral("pair of boots"), pairOf("👢")},
+        {QStringLiteral("pair of trainers"), pairOf("👟")},
+        {QStringLiteral("pair of sandals"), pairOf("👡")},
         {QStringLiteral("slippers"),
          [](QPainter& p, const QRectF& r, const QColor& c) {
              // A pair of soft slippers seen from the side, a pompom on each.

@@ -26,13 +26,13 @@ TopicSentenceArt depStoreSentenceArt() {
         picture({{QRect(560, 1250, 880, 1350), shape("cafe chair", QColor(170, 110, 60))},
                  {QRect(2660, 1250, 880, 1350), shape("cafe chair", QColor(170, 110, 60))},
                  {QRect(1450, 1950, 1200, 650), shape("cafe table", QColor(160, 110, 70))},
-                 {QRect(1850, 1600, 400, 350), glyph("\xF0\x9F\xA5\xA4")},
+                 {QRect(1850, 1600, 400, 350), glyph("🥤")},
                  {QRect(600, 900, 800, 1700),
                   shape("person:woman:sit:rhand=0.825,0.565", QColor(200, 80, 120))},
                  {QRect(2700, 900, 800, 1700),
                   shape("person:man:sit:lhand=0.175,0.565", QColor(60, 120, 190))},
-                 {QRect(1050, 1650, 420, 420), glyph("\xE2\x98\x95")},
-                 {QRect(2630, 1650, 420, 420), glyph("\xE2\x98\x95")}}),
+                 {QRect(1050, 1650, 420, 420), glyph("☕")},
+                 {QRect(2630, 1650, 420, 420), glyph("☕")}}),
         // You'd buy towels in the household department: folded on its shelves.
         picture({{QRect(300, 200, 2400, 2550), shape("household department")},
                  {QRect(2850, 700, 1000, 2050), shape("towel shelves", QColor(120, 170, 200))}}),
@@ -49,17 +49,17 @@ TopicSentenceArt depStoreSentenceArt() {
                  {QRect(1950, 642, 500, 1100), shape("person:man:stand")}}),
         // You'd buy a frying pan in the hardware department.
         picture({{QRect(300, 200, 2400, 2550), shape("hardware department")},
-                 {QRect(2900, 900, 1000, 1000), glyph("\xF0\x9F\x8D\xB3")}}),
+                 {QRect(2900, 900, 1000, 1000), glyph("🍳")}}),
         // You'd buy a hammer in the DIY department.
         picture({{QRect(300, 200, 2400, 2550), shape("DIY department")},
-                 {QRect(2900, 900, 1000, 1000), glyph("\xF0\x9F\x94\xA8")}}),
+                 {QRect(2900, 900, 1000, 1000), glyph("🔨")}}),
         // She works at the checkout: behind its counter with the till, a loaded trolley
         // waiting in front.
         picture({{QRect(2300, 500, 900, 1700), shape("person:woman:stand:top=#d04040")},
                  {QRect(1300, 1500, 2600, 1100), shape("box", QColor(120, 90, 60))},
                  {QRect(1500, 880, 800, 640), shape("till", QColor(150, 155, 165))},
-                 {QRect(3200, 1250, 500, 300), glyph("\xF0\x9F\x9B\x8D\xEF\xB8\x8F")},
-                 {QRect(100, 1500, 1100, 1150), glyph("\xF0\x9F\x9B\x92")}}),
+                 {QRect(3200, 1250, 500, 300), glyph("🛍\uFE0F")},
+                 {QRect(100, 1500, 1100, 1150), glyph("🛒")}}),
     };
     return a;
 }

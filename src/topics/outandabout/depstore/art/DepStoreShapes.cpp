@@ -38,32 +38,32 @@ struct Department {
 };
 
 const Department kDepartments[] = {
-    {"furniture department", "\xF0\x9F\x9B\x8B\xEF\xB8\x8F\xF0\x9F\xAA\x91",
-     "\xF0\x9F\x9B\x8F\xEF\xB8\x8F\xF0\x9F\xAA\x9E", QColor(170, 120, 80)},
+    {"furniture department", "🛋\uFE0F🪑",
+     "🛏\uFE0F🪞", QColor(170, 120, 80)},
     // Folded towels (drawn) beside the toilet rolls, a bucket and a sponge.
-    {"household department", "\xF0\x9F\xA7\xBB", "\xF0\x9F\xAA\xA3\xF0\x9F\xA7\xBD",
+    {"household department", "🧻", "🪣🧽",
      QColor(120, 170, 200)},
     // A child over the little clothes, so that it differs from the ladies' dresses.
-    {"children's department", "\xF0\x9F\xA7\x92\xF0\x9F\x91\x95",
-     "\xF0\x9F\xA9\xB3\xF0\x9F\x8E\x92", QColor(240, 200, 90)},
-    {"baby department", "\xF0\x9F\x8D\xBC\xF0\x9F\xA7\xB7", "\xF0\x9F\x9A\xBC",
+    {"children's department", "🧒👕",
+     "🩳🎒", QColor(240, 200, 90)},
+    {"baby department", "🍼🧷", "🚼",
      QColor(250, 190, 210)},
-    {"men's department", "\xF0\x9F\x91\x94\xF0\x9F\xA7\xA5", "\xF0\x9F\x91\x9E\xF0\x9F\x8E\xA9",
+    {"men's department", "👔🧥", "👞🎩",
      QColor(90, 110, 150)},
-    {"ladies' department", "\xF0\x9F\x91\x97\xF0\x9F\x91\x9A", "\xF0\x9F\x91\xA0\xF0\x9F\x91\x9C",
+    {"ladies' department", "👗👚", "👠👜",
      QColor(210, 120, 170)},
-    {"music department", "\xF0\x9F\x8E\xB8\xF0\x9F\x8E\xBA", "\xF0\x9F\x8E\xB9\xF0\x9F\x92\xBF",
+    {"music department", "🎸🎺", "🎹💿",
      QColor(120, 90, 160)},
-    {"DIY department", "\xF0\x9F\x94\xA8\xF0\x9F\xAA\x9A", "\xF0\x9F\xAA\x9C\xF0\x9F\x94\xA9",
+    {"DIY department", "🔨🪚", "🪜🔩",
      QColor(200, 140, 60)},
-    {"electrical department", "\xF0\x9F\x93\xBA\xF0\x9F\x92\xA1",
-     "\xF0\x9F\x94\x8C\xF0\x9F\x93\xBB", QColor(110, 140, 120)},
-    {"hardware department", "\xF0\x9F\x8D\xB3\xF0\x9F\xAB\x96", "\xF0\x9F\xA5\x84\xF0\x9F\x94\xAA",
+    {"electrical department", "📺💡",
+     "🔌📻", QColor(110, 140, 120)},
+    {"hardware department", "🍳🫖", "🥄🔪",
      QColor(150, 150, 160)},
-    {"toy department", "\xF0\x9F\xA7\xB8\xF0\x9F\xAA\x80", "\xF0\x9F\xAA\x81\xF0\x9F\xA7\xA9",
+    {"toy department", "🧸🪀", "🪁🧩",
      QColor(230, 110, 60)},
-    {"food department", "\xF0\x9F\x8D\x9E\xF0\x9F\xA7\x80\xF0\x9F\x8D\x8E",
-     "\xF0\x9F\xA5\xAB\xF0\x9F\xA5\x9B\xF0\x9F\xA5\x9A", QColor(100, 160, 80)},
+    {"food department", "🍞🧀🍎",
+     "🥫🥛🥚", QColor(100, 160, 80)},
 };
 
 // A pile of folded towels, each a different colour with its fold and a woven stripe.
@@ -327,9 +327,9 @@ const ShapeTable& shapes() {
             p.drawRect(
                 QRectF(r.left() + 2, r.top() + r.height() * 0.3, r.width() - 4, r.height() * 0.35));
             glyphs(p, QRectF(r.left(), r.top(), r.width(), r.height() * 0.3),
-                   "\xE2\x98\x95\xF0\x9F\x8D\xB0\xF0\x9F\xA7\x81\xE2\x98\x95");
+                   "☕🍰🧁☕");
             glyphs(p, QRectF(r.left(), r.top() + r.height() * 0.62, r.width(), r.height() * 0.38),
-                   "\xF0\x9F\xAA\x91\xF0\x9F\x8D\xB5\xF0\x9F\xAA\x91");
+                   "🪑🍵🪑");
         };
         t[QStringLiteral("trolley")] = [](QPainter& p, const QRectF& r, const QColor& c) {
             // A shopping trolley from the side: its wire basket, the handle and four wheels.

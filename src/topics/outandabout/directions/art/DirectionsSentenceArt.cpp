@@ -58,7 +58,7 @@ TopicSentenceArt directionsSentenceArt() {
         crossing,
         // She's looking through a telescope.
         {outdoors(),
-         {glyphAt(900, 800, 2200, 2200, "\xF0\x9F\x94\xAD"),
+         {glyphAt(900, 800, 2200, 2200, "🔭"),
           at(2580, 1370, 600, 1440, "person:girl:walk:left", QColor(100, 60, 160))}},
         // He's jumping into the water: in mid-air, head first, over the splash.
         {pool(), {at(0, 0, 4110, 2970, "directions diving in", QColor(240, 200, 60))}},

@@ -12,10 +12,10 @@ const QColor kStone(160, 155, 145);
 const QColor kMud(120, 85, 50);
 const QColor kLeaves(60, 130, 50);
 
-const char* const kDuck = "\xF0\x9F\xA6\x86";
-const char* const kGoose = "\xF0\x9F\xAA\xBF";
-const char* const kCow = "\xF0\x9F\x90\x84";
-const char* const kCockerel = "\xF0\x9F\x90\x93";
+const char* const kDuck = "🦆";
+const char* const kGoose = "🪿";
+const char* const kCow = "🐄";
+const char* const kCockerel = "🐓";
 
 }  // namespace
 
@@ -28,39 +28,39 @@ SceneArt farmArt() {
     a.items = {
         {1, shape("barn", kRed)},
         {2, shape("windmill", QColor(235, 225, 205))},
-        {3, glyph("\xF0\x9F\x9A\x9C")},
-        {4, glyph("\xF0\x9F\x90\x8E")},
+        {3, glyph("🚜")},
+        {4, glyph("🐎")},
         {5, shape("gate", kWood)},
         {6, glyph(kCow)},
         {7, shape("donkey", QColor(150, 145, 140))},
-        {8, glyph("\xF0\x9F\x90\x96")},
+        {8, glyph("🐖")},
         {9, shape("pond", QColor(80, 140, 210))},
         {10, glyph(kDuck)},
-        {11, glyph("\xF0\x9F\x90\x94\xF0\x9F\x90\x94\xF0\x9F\x90\x94")},
+        {11, glyph("🐔🐔🐔")},
         {12, shape("scarecrow", QColor(70, 90, 160))},
         {13, shape("field", QColor(150, 110, 70))},
         {14, shape("wall", kStone)},
-        {15, glyph("\xF0\x9F\x90\x90")},
+        {15, glyph("🐐")},
         {16, glyph(kCockerel)},
-        {17, glyph("\xE2\x98\x80\xEF\xB8\x8F")},
+        {17, glyph("☀\uFE0F")},
         {18, shape("cloud", QColor(252, 252, 255))},
         {19, shape("fence", kWood)},
-        {20, glyph("\xF0\x9F\x90\x91\xF0\x9F\x90\x91")},
+        {20, glyph("🐑🐑")},
         {21, glyph(kGoose)},
-        {22, glyph("\xF0\x9F\xA6\x83")},
+        {22, glyph("🦃")},
         {23, shape("person:man:stand:top=#3a5fa0:bottom=#3a5fa0:hat=#d8b050:beard")},
         {24, shape("haystack", QColor(225, 190, 80))},
-        {25, glyph("\xF0\x9F\x90\xA4\xF0\x9F\x90\xA4")},
-        {26, glyph("\xF0\x9F\x9B\x96\xF0\x9F\x9B\x96\xF0\x9F\x9B\x96")},
+        {25, glyph("🐤🐤")},
+        {26, glyph("🛖🛖🛖")},
         {27, shape("bush", kLeaves)},
         {28, shape("mud", kMud)},
         {29, shape("grass", kGrass)},
     };
     a.aliases = {
         {30, shape("hills", QColor(105, 160, 95))},
-        {31, glyph("\xF0\x9F\x8C\xB3")},
+        {31, glyph("🌳")},
         {32, shape("mud", QColor(140, 110, 70))},
-        {33, glyph("\xF0\x9F\xAA\xA8")},
+        {33, glyph("🪨")},
         {40, shape("lean-to", kRed)},
         {41, shape("barn", kRed.darker(115))},
         {44, glyph(kDuck)},

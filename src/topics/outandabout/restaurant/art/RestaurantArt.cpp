@@ -25,28 +25,28 @@ SceneArt restaurantArt() {
         {5000, 7850, 3900, 900, QColor(110, 160, 200)},   // the front table's cloth
     };
     a.items = {
-        {0, glyph("\xF0\x9F\xA5\xA9")},
+        {0, glyph("🥩")},
         {1, shape("tub", QColor(230, 120, 160))},
-        {2, glyph("\xF0\x9F\x8D\xBA")},
-        {3, glyph("\xF0\x9F\xA5\xAA")},
+        {2, glyph("🍺")},
+        {3, glyph("🥪")},
         {4, shape("red wine", QColor(150, 20, 40))},
-        {5, glyph("\xF0\x9F\x8D\x9E")},
+        {5, glyph("🍞")},
         {6, shape("bottle", QColor(150, 200, 235))},
-        {7, glyph("\xF0\x9F\xA7\x80")},
-        {8, glyph("\xF0\x9F\xA7\x88")},
+        {7, glyph("🧀")},
+        {8, glyph("🧈")},
         {9, shape("cup of tea", QColor(175, 85, 15))},
-        {10, glyph("\xF0\x9F\xA5\xA3")},
-        {11, glyph("\xF0\x9F\x8D\xB0")},
+        {10, glyph("🥣")},
+        {11, glyph("🍰")},
         {12, shape("sausages", QColor(170, 90, 60))},
         {13, shape("champagne", QColor(245, 225, 140))},
         {14, shape("roll", QColor(215, 160, 90))},
-        {15, glyph("\xE2\x98\x95")},
-        {16, glyph("\xF0\x9F\x8D\x97")},
-        {17, glyph("\xF0\x9F\x8D\x9F")},
-        {18, glyph("\xF0\x9F\x8D\x9A")},
+        {15, glyph("☕")},
+        {16, glyph("🍗")},
+        {17, glyph("🍟")},
+        {18, glyph("🍚")},
         {19, shape("pork chop on a plate", QColor(200, 140, 95))},
-        {20, glyph("\xF0\x9F\xA5\xA7")},
-        {21, glyph("\xF0\x9F\xA5\x9B")},
+        {20, glyph("🥧")},
+        {21, glyph("🥛")},
         {22, shape("cola", QColor(220, 20, 30))},
         {23, shape("jar", QColor(190, 30, 50))},
         {24, shape("lemonade", QColor(250, 245, 190))},
@@ -55,12 +55,12 @@ SceneArt restaurantArt() {
         {27, shape("glass", QColor(250, 150, 30))},
         {28, shape("ice cream sundae", QColor(250, 170, 190))},
         {29, shape("egg box", QColor(250, 245, 235))},
-        {30, glyph("\xF0\x9F\x8D\xAA")},
+        {30, glyph("🍪")},
         {31, shape("toast", QColor(220, 160, 80))},
         {32, shape("ham joint", QColor(240, 150, 160))},
         {33, shape("fish on a plate", QColor(200, 150, 90))},
         {34, shape("honey pot", QColor(230, 160, 40))},
-        {35, glyph("\xF0\x9F\x8D\xB3")},
+        {35, glyph("🍳")},
     };
     // American English: mineral water in a plastic bottle, cherry soda for lemonade.
     a.americanItems = {
@@ -88,11 +88,11 @@ SceneArt restaurantWritingArt(bool american) {
         {4, 5200, 900, 3600, 1900},  // knife, fork and spoon above the dish
     };
     a.items = {
-        {0, glyph("\xF0\x9F\xA4\xB5")},
-        {1, glyph("\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8D\xB3")},
-        {2, glyph("\xF0\x9F\x92\xA1")},
-        {3, glyph("\xF0\x9F\x92\xA1")},
-        {4, glyph("\xF0\x9F\x8D\xB4\xF0\x9F\xA5\x84")},
+        {0, glyph("🤵")},
+        {1, glyph("🧑\u200D🍳")},
+        {2, glyph("💡")},
+        {3, glyph("💡")},
+        {4, glyph("🍴🥄")},
     };
     return a;
 }

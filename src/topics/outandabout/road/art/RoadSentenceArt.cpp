@@ -33,10 +33,10 @@ SentenceThing on(QRect place, const char* glyph) {
 }  // namespace
 
 TopicSentenceArt roadSentenceArt() {
-    const char* car = "\xF0\x9F\x9A\x97";
-    const char* bicycle = "\xF0\x9F\x9A\xB2";
-    const char* deer = "\xF0\x9F\xA6\x8C";
-    const char* oldPeople = "\xF0\x9F\xA7\x93\xF0\x9F\x91\xB4";
+    const char* car = "🚗";
+    const char* bicycle = "🚲";
+    const char* deer = "🦌";
+    const char* oldPeople = "🧓👴";
     TopicSentenceArt a;
     a.pictures = {
         // You must turn left here.

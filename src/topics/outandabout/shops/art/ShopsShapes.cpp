@@ -17,43 +17,43 @@ struct Front {
 };
 
 const Front kFronts[] = {
-    {"butcher's front", "\xF0\x9F\xA5\xA9\xF0\x9F\x8D\x97\xF0\x9F\xA5\x93", QColor(190, 40, 40)},
-    {"chemist's front", "\xF0\x9F\x92\x8A\xF0\x9F\xA9\xB9\xF0\x9F\xA7\xB4", QColor(40, 150, 80)},
-    {"hairdresser's front", "\xF0\x9F\x92\x87\xE2\x9C\x82\xEF\xB8\x8F\xF0\x9F\x92\x88",
+    {"butcher's front", "🥩🍗🥓", QColor(190, 40, 40)},
+    {"chemist's front", "💊🩹🧴", QColor(40, 150, 80)},
+    {"hairdresser's front", "💇✂\uFE0F💈",
      QColor(200, 90, 170)},
-    {"newsagent's front", "\xF0\x9F\x93\xB0\xF0\x9F\x97\x9E\xEF\xB8\x8F\xF0\x9F\x8D\xAC",
+    {"newsagent's front", "📰🗞\uFE0F🍬",
      QColor(60, 90, 170)},
-    {"bank front", "\xF0\x9F\x92\xB7\xF0\x9F\xAA\x99\xF0\x9F\x92\xB3", QColor(40, 60, 110)},
-    {"money front", "\xF0\x9F\x92\xB3\xF0\x9F\xAA\x99", QColor(40, 60, 110)},
-    {"american bank front", "\xF0\x9F\x92\xB5\xF0\x9F\xAA\x99\xF0\x9F\x92\xB0",
+    {"bank front", "💷🪙💳", QColor(40, 60, 110)},
+    {"money front", "💳🪙", QColor(40, 60, 110)},
+    {"american bank front", "💵🪙💰",
      QColor(40, 60, 110)},
-    {"florist's front", "\xF0\x9F\x92\x90\xF0\x9F\x8C\xB7\xF0\x9F\x8C\xBB", QColor(230, 120, 160)},
-    {"restaurant front", "\xF0\x9F\x8D\xBD\xEF\xB8\x8F\xF0\x9F\x8D\x9D\xF0\x9F\x8D\xB7",
+    {"florist's front", "💐🌷🌻", QColor(230, 120, 160)},
+    {"restaurant front", "🍽\uFE0F🍝🍷",
      QColor(150, 30, 40)},
-    {"baker's front", "\xF0\x9F\x8D\x9E\xF0\x9F\xA5\x96\xF0\x9F\xA5\x90", QColor(210, 150, 60)},
-    {"travel agent's front", "\xE2\x9C\x88\xEF\xB8\x8F\xF0\x9F\x8F\x9D\xEF\xB8\x8F\xF0\x9F\xA7\xB3",
+    {"baker's front", "🍞🥖🥐", QColor(210, 150, 60)},
+    {"travel agent's front", "✈\uFE0F🏝\uFE0F🧳",
      QColor(40, 150, 200)},
-    {"stationer's front", "\xE2\x9C\x8F\xEF\xB8\x8F\xF0\x9F\x93\x92\xF0\x9F\x93\x8E",
+    {"stationer's front", "✏\uFE0F📒📎",
      QColor(240, 190, 40)},
-    {"fishmonger's front", "\xF0\x9F\x90\x9F\xF0\x9F\xA6\x90\xF0\x9F\xA6\x80",
+    {"fishmonger's front", "🐟🦐🦀",
      QColor(60, 120, 200)},
-    {"toy shop front", "\xF0\x9F\xA7\xB8\xF0\x9F\xAA\x80\xF0\x9F\xAA\x81", QColor(240, 120, 40)},
-    {"jeweller's front", "\xF0\x9F\x92\x8D\xF0\x9F\x92\x8E\xE2\x8C\x9A", QColor(120, 60, 150)},
-    {"bookshop front", "\xF0\x9F\x93\x9A\xF0\x9F\x93\x96\xF0\x9F\x93\x95", QColor(110, 70, 40)},
-    {"greengrocer's front", "\xF0\x9F\x8D\x8E\xF0\x9F\xA5\x95\xF0\x9F\xA5\xA6\xF0\x9F\x8D\x8C",
+    {"toy shop front", "🧸🪀🪁", QColor(240, 120, 40)},
+    {"jeweller's front", "💍💎⌚", QColor(120, 60, 150)},
+    {"bookshop front", "📚📖📕", QColor(110, 70, 40)},
+    {"greengrocer's front", "🍎🥕🥦🍌",
      QColor(70, 160, 60)},
-    {"post office front", "\xF0\x9F\x93\xAE\xE2\x9C\x89\xEF\xB8\x8F\xF0\x9F\x93\xA6",
+    {"post office front", "📮✉\uFE0F📦",
      QColor(210, 40, 40)},
-    {"american post office front", "\xF0\x9F\x93\xAA\xE2\x9C\x89\xEF\xB8\x8F\xF0\x9F\x93\xA6",
+    {"american post office front", "📪✉\uFE0F📦",
      QColor(40, 70, 160)},
     {"tourist information front",
-     "\xF0\x9F\x97\xBA\xEF\xB8\x8F\xE2\x84\xB9\xEF\xB8\x8F\xF0\x9F\x93\xB7", QColor(30, 120, 110)},
+     "🗺\uFE0Fℹ\uFE0F📷", QColor(30, 120, 110)},
 };
 
 // The goods of the supermarket's two long windows: a trolley and packed food of every kind.
 const char* const kSupermarketGoods[2] = {
-    "\xF0\x9F\x9B\x92\xF0\x9F\xA5\xAB\xF0\x9F\xA5\x9B\xF0\x9F\xA7\x80\xF0\x9F\xA7\x83",
-    "\xF0\x9F\xA5\x9A\xF0\x9F\x8D\xAA\xF0\x9F\xA7\xBB\xF0\x9F\x8D\x8E\xF0\x9F\x9B\x92"};
+    "🛒🥫🥛🧀🧃",
+    "🥚🍪🧻🍎🛒"};
 
 QStringList graphemes(const QString& text) {
     QStringList out;

@@ -29,11 +29,11 @@ SceneArt stationArt() {
         {12, shape("ticket office", QColor(140, 100, 60))},
         // The porter in his uniform pushes the loaded trolley by its handle.
         {13, shape("porter", QColor(130, 25, 45))},
-        {14, glyph("\xF0\x9F\xA7\xB3")},  // suitcase
-        {15, glyph("\xF0\x9F\x8E\x92")},  // rucksack
+        {14, glyph("🧳")},  // suitcase
+        {15, glyph("🎒")},  // rucksack
         {16, shape("drinks machine", QColor(200, 30, 40))},
         {17, shape("ticket machine", QColor(170, 175, 185))},
-        {18, glyph("\xF0\x9F\xA6\xBD")},  // wheelchair
+        {18, glyph("🦽")},  // wheelchair
         {19, shape("person:man:back:hair=#3c2814:bottom=#33334d", QColor(110, 130, 70))},
         {20, shape("person:man:walk:right:hair=#1e1e1e:bottom=#2d3c5a", QColor(200, 120, 40))},
         {21, shape("luggage trolley", QColor(120, 125, 135))},
@@ -42,7 +42,7 @@ SceneArt stationArt() {
     a.aliases = {
         {23, shape("ticket", QColor(250, 150, 40))},
         {30, shape("ticket gate", QColor(220, 40, 40))},
-        {31, glyph("\xF0\x9F\xA7\xB3")},
+        {31, glyph("🧳")},
         {32, shape("person:woman:stand:hair=#c89632", QColor(160, 60, 140))},
         // The children hold the other two tickets.
         {33, shape("person:boy:stand:lhand=0.1,0.63", QColor(80, 110, 160))},

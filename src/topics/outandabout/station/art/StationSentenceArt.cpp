@@ -41,8 +41,8 @@ TopicSentenceArt stationSentenceArt() {
         {platform(),
          {at(600, 500, 800, 2300, shape(kPusher, kCoat)),
           at(1400, 1500, 1900, 1300, shape("luggage trolley", QColor(120, 125, 135))),
-          at(1600, 1300, 900, 900, glyph("\xF0\x9F\xA7\xB3")),
-          at(2500, 1600, 600, 600, glyph("\xF0\x9F\xA7\xB3"))}},
+          at(1600, 1300, 900, 900, glyph("🧳")),
+          at(2500, 1600, 600, 600, glyph("🧳"))}},
         // He's pushing a wheelchair.
         {platform(),
          {at(600, 1100, 1700, 1700, shape("wheelchair side", QColor(70, 110, 170))),
@@ -51,7 +51,7 @@ TopicSentenceArt stationSentenceArt() {
         {platform(),
          {at(1700, 300, 2100, 2500, shape("kiosk", QColor(40, 120, 60))),
           at(700, 500, 800, 2300, shape(kBuyer, kCoat)),
-          at(1400, 1300, 400, 450, glyph("\xF0\x9F\x93\xB0"))}},
+          at(1400, 1300, 400, 450, glyph("📰"))}},
         // He's buying a ticket: at the window of the ticket office.
         {platform(),
          {at(700, 200, 2700, 1900, shape("ticket office", QColor(140, 100, 60))),

@@ -4,9 +4,9 @@ namespace tam::content {
 
 namespace {
 
-const char* const kGravestone = "\xF0\x9F\xAA\xA6";
-const char* const kPump = "\xE2\x9B\xBD";
-const char* const kBags = "\xF0\x9F\x9B\x8D\xEF\xB8\x8F";
+const char* const kGravestone = "🪦";
+const char* const kPump = "⛽";
+const char* const kBags = "🛍\uFE0F";
 
 const QColor kPaving(190, 190, 190);
 const QColor kTarmac(85, 85, 90);
@@ -36,7 +36,7 @@ SceneArt street() {
         {2, shape("hotel", QColor(235, 225, 200))},
         {3, shape("cafe", QColor(230, 200, 150))},
         {4, shape("filling station", QColor(30, 120, 60))},
-        {5, glyph("\xF0\x9F\x8F\xB0")},
+        {5, glyph("🏰")},
         {6, shape("tents", QColor(240, 130, 40))},
         {7, shape("gravestones", kStone)},
         {8, shape("paving", kPaving)},
@@ -65,7 +65,7 @@ SceneArt street() {
         {30, shape("window")},
         {41, shape("canopy", QColor(150, 30, 40))},
         {42, shape("awning", QColor(200, 40, 40))},
-        {43, glyph("\xE2\x98\x95")},
+        {43, glyph("☕")},
         {44, shape("fuel price sign", QColor(30, 120, 60))},
         {45, shape("gravestones", kStone)},
         {62, shape("beacon", QColor(250, 160, 20))},
@@ -110,7 +110,7 @@ SceneArt street() {
     a.withoutChristian = {
         {24, shape("gravestones", kStone)},
         {102, glyph(kGravestone)},
-        {90, glyph("\xF0\x9F\x8C\xB3")},
+        {90, glyph("🌳")},
         {98, ItemArt{}},
         {101, ItemArt{}},
         {103, ItemArt{}},

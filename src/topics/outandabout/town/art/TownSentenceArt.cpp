@@ -9,8 +9,8 @@ const QColor kPaving(190, 190, 190);
 const QColor kTarmac(85, 85, 90);
 const QColor kGrass(125, 180, 90);
 
-const char* const kWalker = "\xF0\x9F\x9A\xB6";
-const char* const kStanding = "\xF0\x9F\xA7\x8D";
+const char* const kWalker = "🚶";
+const char* const kStanding = "🧍";
 
 // People on the pavement in front of the sky.
 std::vector<FieldArt> pavement() {
@@ -80,7 +80,7 @@ TopicSentenceArt townSentenceArt() {
         // They're crossing the road.
         crossing("zebra", "beacon"),
         // They're waiting for a bus.
-        busStop(QColor(220, 30, 30), "\xF0\x9F\x9A\x8C"),
+        busStop(QColor(220, 30, 30), "🚌"),
         // He's filling up with petrol: the nozzle in his hand, its spout in the car's filler,
         // the hose from the pump to the nozzle.
         {pavement(),
@@ -92,20 +92,20 @@ TopicSentenceArt townSentenceArt() {
           {QRect(2080, 1650, 330, 220), shape("fuel nozzle", QColor(30, 30, 30))}}},
         // They're going to church.
         {park(),
-         {{QRect(300, 200, 2200, 2300), glyph("\xE2\x9B\xAA")},
-          {QRect(2400, 1200, 1600, 1600), glyph("\xF0\x9F\x91\xAB")}}},
+         {{QRect(300, 200, 2200, 2300), glyph("⛪")},
+          {QRect(2400, 1200, 1600, 1600), glyph("👫")}}},
     };
     a.variants = {
         // They're crossing the street (American).
         {4, crossing("crosswalk", "walk signal")},
         // They're waiting for a bus (American).
-        {5, busStop(QColor(30, 90, 200), "\xF0\x9F\x9A\x8D")},
+        {5, busStop(QColor(30, 90, 200), "🚍")},
         // They're chatting (without Christian words).
         {7,
          {park(),
           {{QRect(500, 900, 1300, 1900), glyph(kStanding)},
            {QRect(2300, 900, 1300, 1900), glyph(kStanding)},
-           {QRect(1500, 100, 1100, 900), glyph("\xF0\x9F\x92\xAC")}}}},
+           {QRect(1500, 100, 1100, 900), glyph("💬")}}}},
     };
     return a;
 }

@@ -115,7 +115,7 @@ ShapeTable townShapes() {
              p.setBrush(QColor(250, 250, 250));
              p.drawRoundedRect(badge, w * 0.12, w * 0.12);
              fittedGlyph(p, badge.adjusted(w * 0.06, w * 0.06, -w * 0.06, -w * 0.06),
-                         QString::fromUtf8("\xE2\x9B\xBD"));
+                         QString::fromUtf8("⛽"));
              QFont f(QStringLiteral("DejaVu Sans Mono"));
              f.setBold(true);
              const qreal rowTop = badge.bottom() + w * 0.15;

@@ -17,25 +17,25 @@ SceneArt transportArt() {
     };
     a.items = {
         {0, shape("bicycle", QColor(30, 140, 80))},
-        {1, glyph("\xF0\x9F\x9A\x8A")},  // tram
+        {1, glyph("🚊")},  // tram
         {2, shape("double-decker bus", QColor(210, 30, 35))},
-        {3, glyph("\xF0\x9F\x9A\xA3")},                                  // rowing boat
-        {4, glyph("\xF0\x9F\x9A\x87\xF0\x9F\x9A\x83\xF0\x9F\x9A\x83")},  // metro and its cars
-        {5, glyph("\xF0\x9F\x9B\xB8")},                                  // flying saucer
-        {6, glyph("\xF0\x9F\x9A\x95")},                                  // taxi
-        {7, glyph("\xF0\x9F\x8F\x8D\xEF\xB8\x8F")},                      // motorcycle
+        {3, glyph("🚣")},                                  // rowing boat
+        {4, glyph("🚇🚃🚃")},  // metro and its cars
+        {5, glyph("🛸")},                                  // flying saucer
+        {6, glyph("🚕")},                                  // taxi
+        {7, glyph("🏍\uFE0F")},                      // motorcycle
         {8, shape("caravanette", QColor(245, 240, 225))},
-        {9, glyph("\xF0\x9F\x9A\x80")},   // rocket
-        {10, glyph("\xF0\x9F\x9A\x97")},  // car
+        {9, glyph("🚀")},   // rocket
+        {10, glyph("🚗")},  // car
         {11, shape("coach", QColor(235, 235, 240))},
-        {13, glyph("\xF0\x9F\x8F\x87")},  // horse rider
-        {15, glyph("\xF0\x9F\x9B\xB5")},  // motor scooter
+        {13, glyph("🏇")},  // horse rider
+        {15, glyph("🛵")},  // motor scooter
         {16, shape("minibus", QColor(250, 215, 60))},
         {17, shape("helicopter", QColor(250, 200, 40))},
-        {18, glyph("\xE2\x9C\x88\xEF\xB8\x8F")},  // aeroplane
+        {18, glyph("✈\uFE0F")},  // aeroplane
         {19, shape("kick scooter", QColor(40, 110, 210))},
-        {20, glyph("\xF0\x9F\x9A\xA2")},                                                  // ship
-        {21, glyph("\xF0\x9F\x9A\x86\xF0\x9F\x9A\x83\xF0\x9F\x9A\x83\xF0\x9F\x9A\x83")},  // train
+        {20, glyph("🚢")},                                                  // ship
+        {21, glyph("🚆🚃🚃🚃")},  // train
         {22, shape("person:man:walk:right:top=#c04830:bottom=#344060")},
     };
     return a;

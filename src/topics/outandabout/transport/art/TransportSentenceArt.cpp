@@ -16,7 +16,7 @@ std::vector<FieldArt> outdoors() {
 // Someone on the way to a school, by the way they travel.
 SentenceArt toSchool(const char* who, const char* how) {
     return {outdoors(),
-            {{QRect(2750, 250, 1200, 1650), glyph("\xF0\x9F\x8F\xAB")},
+            {{QRect(2750, 250, 1200, 1650), glyph("🏫")},
              {QRect(250, 900, 1100, 1200), glyph(who)},
              {QRect(1350, 1050, 1300, 1300), glyph(how)}}};
 }
@@ -27,26 +27,26 @@ TopicSentenceArt transportSentenceArt() {
     TopicSentenceArt a;
     a.pictures = {
         // He goes to school by bike.
-        toSchool("\xF0\x9F\x91\xA6", "\xF0\x9F\x9A\xB2"),
+        toSchool("👦", "🚲"),
         // She goes to school by car.
-        toSchool("\xF0\x9F\x91\xA7", "\xF0\x9F\x9A\x97"),
+        toSchool("👧", "🚗"),
         // He goes to school on foot.
-        toSchool("\xF0\x9F\x91\xA6", "\xF0\x9F\x9A\xB6"),
+        toSchool("👦", "🚶"),
         // They go to school by bus.
-        toSchool("\xF0\x9F\x91\xA7\xF0\x9F\x91\xA6", "\xF0\x9F\x9A\x8C"),
+        toSchool("👧👦", "🚌"),
         // They're travelling by plane.
         {{{0, 0, 4110, 2970, kSky}},
-         {{QRect(300, 300, 2300, 1700), glyph("\xE2\x9C\x88\xEF\xB8\x8F")},
-          {QRect(2500, 1700, 1400, 1100), glyph("\xF0\x9F\x91\xAB")},
-          {QRect(2900, 200, 1000, 700), glyph("\xE2\x98\x81\xEF\xB8\x8F")}}},
+         {{QRect(300, 300, 2300, 1700), glyph("✈\uFE0F")},
+          {QRect(2500, 1700, 1400, 1100), glyph("👫")},
+          {QRect(2900, 200, 1000, 700), glyph("☁\uFE0F")}}},
         // They're travelling by train.
         {{{0, 0, 4110, 1500, kSky}, {0, 1500, 4110, 1470, kGrass}},
-         {{QRect(200, 1300, 3700, 1100), glyph("\xF0\x9F\x9A\x86\xF0\x9F\x9A\x83\xF0\x9F\x9A\x83")},
-          {QRect(2900, 200, 1000, 1000), glyph("\xF0\x9F\x91\xAB")}}},
+         {{QRect(200, 1300, 3700, 1100), glyph("🚆🚃🚃")},
+          {QRect(2900, 200, 1000, 1000), glyph("👫")}}},
         // She's travelling by taxi.
         {outdoors(),
-         {{QRect(600, 1100, 1900, 1700), glyph("\xF0\x9F\x9A\x95")},
-          {QRect(2700, 900, 1100, 1300), glyph("\xF0\x9F\x91\xA9")}}},
+         {{QRect(600, 1100, 1900, 1700), glyph("🚕")},
+          {QRect(2700, 900, 1100, 1300), glyph("👩")}}},
     };
     // American English has its own pictures for the last three sentences.
     a.variants = {
@@ -54,20 +54,20 @@ TopicSentenceArt transportSentenceArt() {
         {4,
          {{{0, 0, 4110, 2970, QColor(95, 75, 60)}, {0, 2300, 4110, 670, QColor(170, 170, 165)}},
           {{QRect(200, 700, 3700, 1500),
-            glyph("\xF0\x9F\x9A\x87\xF0\x9F\x9A\x83\xF0\x9F\x9A\x83")}}}},
+            glyph("🚇🚃🚃")}}}},
         // The spaceship's in space.
         {5,
          {{{0, 0, 4110, 2970, QColor(20, 20, 50)}},
-          {{QRect(1300, 500, 1500, 2000), glyph("\xF0\x9F\x9A\x80")},
-           {QRect(200, 200, 900, 900), glyph("\xF0\x9F\xAA\x90")},
-           {QRect(3100, 1900, 800, 800), glyph("\xE2\xAD\x90")}}}},
+          {{QRect(1300, 500, 1500, 2000), glyph("🚀")},
+           {QRect(200, 200, 900, 900), glyph("🪐")},
+           {QRect(3100, 1900, 800, 800), glyph("⭐")}}}},
         // The cabs are in New York.
         {6,
          {outdoors(),
-          {{QRect(300, 100, 1300, 2000), glyph("\xF0\x9F\x97\xBD")},
-           {QRect(1700, 200, 2200, 1700), glyph("\xF0\x9F\x8F\x99\xEF\xB8\x8F")},
+          {{QRect(300, 100, 1300, 2000), glyph("🗽")},
+           {QRect(1700, 200, 2200, 1700), glyph("🏙\uFE0F")},
            {QRect(200, 2150, 3700, 800),
-            glyph("\xF0\x9F\x9A\x95\xF0\x9F\x9A\x95\xF0\x9F\x9A\x95")}}}},
+            glyph("🚕🚕🚕")}}}},
     };
     return a;
 }
