@@ -108,6 +108,37 @@ class TopicPage final : public Form {
     // A picture under the picture folder ("\" separators); empty when it cannot be loaded.
     QPixmap loadPicture(const QString& name) const;
 
+    // What a topic's rules see and change of the page, in place of its fields below.
+    int mode() const { return PageMode; }
+    // A page's own activity has run out: the page is idle again.
+    void returnToIdle() { PageMode = Idle; }
+    int hoveredHotSpot() const { return HoveredHotSpot; }
+    // A rule took the pointer onto a hot spot itself: the word and its label start over there.
+    void startHover(int hotSpot) {
+        HoveredHotSpot = hotSpot;
+        SoundTimer1->stop();
+        LabelTimer1->stop();
+        LabelTimer1->start();
+    }
+    // The pointer has left every hot spot.
+    void clearHover() { HoveredHotSpot = -1; }
+    // Where the pointer was last taken onto a hot spot or a tip's caption (twips within it).
+    QPoint hoverPoint() const { return HoverPoint; }
+    void setHoverPoint(QPoint point) { HoverPoint = point; }
+    // The scene (`Picture1`): the parent of a page's own controls.
+    PictureBox& scene() const { return *Picture1; }
+    // The `ClickFrame` of a hot spot that has one.
+    tam::Label& hotSpot(int index) const { return *ClickFrame[static_cast<size_t>(index)]; }
+    // Every hot spot's `ClickFrame`, by index; null where unused.
+    const std::vector<tam::Label*>& hotSpots() const { return ClickFrame; }
+    Button& button(ButtonIndex index) const { return *Buttons[static_cast<size_t>(index)]; }
+    // The floating word `Label`.
+    tam::Label& wordLabel() const { return *Label; }
+    // The `Shape3` frame around the hot spot being played.
+    Shape& highlight() const { return *Shape3; }
+    // The `Arrow` of a marker, or null where it is a `Shape2` or there is none.
+    PictureBox* arrow(int marker) const { return Arrow[static_cast<size_t>(marker)]; }
+
     // Called by the App once the page has unloaded.
     std::function<void()> onUnloaded;
 

@@ -111,14 +111,14 @@ class AlphabetRules final : public TopicRules {
   public:
     void load(TopicPage& page) override {
         for (int i = 0; i < kLetters; ++i) {
-            tam::Label& l = *page.ClickFrame[static_cast<size_t>(i)];
+            tam::Label& l = page.hotSpot(i);
             l.setCaption(letter(i));
             l.setFont(s("Arial"), 56.25, true);
             l.setForeColor(bgr(0x000000FF));
             l.setAlignment(Qt::AlignCenter);
             l.setBorder(true);
         }
-        page.Buttons[TopicPage::ButtonWriting]->setCaption(s("Song"));
+        page.button(TopicPage::ButtonWriting).setCaption(s("Song"));
         TimerSong =
             &page.addTimer(s("TimerSong"), kSongTimes[0], [this, &page] { TimerSongTimer(page); });
     }
@@ -126,16 +126,16 @@ class AlphabetRules final : public TopicRules {
     void languageTips(TopicPage& page) override {
         const int lang = page.settings().HelpLanguage;
         if (lang < 0 || lang > 4) return;
-        page.Buttons[TopicPage::ButtonWriting]->setToolTip(s(kSongTips[lang]));
+        page.button(TopicPage::ButtonWriting).setToolTip(s(kSongTips[lang]));
     }
 
     // The Quiz takes a letter click as its character code, the Test as the letter's index.
     int click(const TopicPage& page, int hotSpot) const override {
-        return page.PageMode == TopicPage::QuizMode ? kFirstCode + hotSpot : hotSpot;
+        return page.mode() == TopicPage::QuizMode ? kFirstCode + hotSpot : hotSpot;
     }
 
     bool accepts(const TopicPage& page, int asked, int clicked) const override {
-        return page.PageMode == TopicPage::QuizMode ? clicked == kFirstCode + asked
+        return page.mode() == TopicPage::QuizMode ? clicked == kFirstCode + asked
                                                     : clicked == asked;
     }
 
@@ -180,8 +180,8 @@ class AlphabetRules final : public TopicRules {
         SongLetter += 1;
         page.showMarker(SongLetter - 1, false);
         if (SongLetter > kLetters - 1) {
-            page.Shape3->hide();
-            page.PageMode = TopicPage::Idle;
+            page.highlight().hide();
+            page.returnToIdle();
             return;
         }
         page.showMarker(SongLetter, true);

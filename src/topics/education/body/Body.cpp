@@ -232,7 +232,7 @@ TopicDefinition make() {
 class BodyRules : public TopicRules {
   public:
     void load(TopicPage& page) override {
-        tam::Label& patch = *page.ClickFrame[kPatch];
+        tam::Label& patch = page.hotSpot(kPatch);
         patch.setTransparent(false);
         patch.setBackColor(record::bgr(0x00FFFF84));
     }
@@ -257,7 +257,7 @@ class BodyRules : public TopicRules {
     void reviewItemClosed(TopicPage& page, int item) override { patch(page, false); }
 
   private:
-    static void patch(TopicPage& page, bool shown) { page.ClickFrame[kPatch]->setVisible(shown); }
+    static void patch(TopicPage& page, bool shown) { page.hotSpot(kPatch).setVisible(shown); }
 };
 
 }  // namespace

@@ -167,7 +167,7 @@ class SeasonsRules final : public TopicRules {
     void load(TopicPage& page) override {
         page_ = &page;
         for (int k = 0; k < 4; ++k) {
-            tam::Label& l = page.add<tam::Label>(*page.Picture1, s(kCaptions[k].name));
+            tam::Label& l = page.add<tam::Label>(page.scene(), s(kCaptions[k].name));
             l.setTransparent(true);
             l.setFont(s("Comic Sans MS"), 16, true);
             l.setAutoSize(true);
@@ -178,7 +178,7 @@ class SeasonsRules final : public TopicRules {
         Label1 = Captions[0];
         Label1->onMouseMove = [this](int x, int y) { Label1MouseMove(x, y); };
 
-        MonthsPolish = &page.add<PictureBox>(*page.Picture1, s("MonthsPolish"));
+        MonthsPolish = &page.add<PictureBox>(page.scene(), s("MonthsPolish"));
         MonthsPolish->setGeometry(0, 0, 1095, 255);
         MonthsPolish->setPicture(polishTipPicture(s("Miesiące:"), 1095, 255));
         MonthsPolish->hide();
@@ -216,14 +216,14 @@ class SeasonsRules final : public TopicRules {
   private:
     void Label1MouseMove(int x, int y) {
         if (page_->settings().HelpLanguage != 4 || MonthsPolish->visible()) return;
-        page_->HoverPoint = QPoint(x, y);
+        page_->setHoverPoint(QPoint(x, y));
         TimerLabel->start();
     }
 
     void TimerLabelTimer() {
         TimerLabel->stop();
-        MonthsPolish->setTop(Label1->top() + page_->HoverPoint.y() + 315);
-        MonthsPolish->setLeft(Label1->left() + page_->HoverPoint.x() - 240);
+        MonthsPolish->setTop(Label1->top() + page_->hoverPoint().y() + 315);
+        MonthsPolish->setLeft(Label1->left() + page_->hoverPoint().x() - 240);
         MonthsPolish->show();
         MonthsPolish->bringToFront();
     }

@@ -146,7 +146,7 @@ TopicDefinition make() {
 // Diving's hot spot is hidden from the start and nothing shows it.
 class SportsRules : public TopicRules {
   public:
-    void load(TopicPage& page) override { page.ClickFrame[kDiving]->hide(); }
+    void load(TopicPage& page) override { page.hotSpot(kDiving).hide(); }
 };
 
 }  // namespace

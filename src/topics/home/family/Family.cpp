@@ -197,7 +197,7 @@ class FamilyRules final : public TopicRules {
 
 void FamilyRules::load(TopicPage& page) {
     page_ = &page;
-    Picture2 = &page.add<PictureBox>(*page.Picture1, s("Picture2"));
+    Picture2 = &page.add<PictureBox>(page.scene(), s("Picture2"));
     Picture2->setGeometry(240, 240, 2415, 2415);
     Picture2->setBackColor(bgr(0x00E0E0E0));
     Picture2->setBorder(true);
@@ -234,7 +234,7 @@ void FamilyRules::load(TopicPage& page) {
         look.width = person.width;
         look.height = person.height;
         look.picture = s(person.glyph);
-        auto& image = page.add<ImageBox>(*page.Picture1, QStringLiteral("Image1_%1").arg(p));
+        auto& image = page.add<ImageBox>(page.scene(), QStringLiteral("Image1_%1").arg(p));
         image.setGeometry(person.left, person.top, person.width, person.height);
         image.setPicture(markerPicture(look));
         image.setStretch(true);
@@ -243,7 +243,7 @@ void FamilyRules::load(TopicPage& page) {
         image.hide();
         Image1[static_cast<size_t>(p)] = &image;
 
-        auto& label = page.add<tam::Label>(*page.Picture1, QStringLiteral("PersonLabel_%1").arg(p));
+        auto& label = page.add<tam::Label>(page.scene(), QStringLiteral("PersonLabel_%1").arg(p));
         label.setGeometry(person.left, person.labelTop, person.width, 405);
         label.setCaption(s(person.name));
         label.setBackColor(QColor(255, 255, 255));
@@ -273,7 +273,7 @@ int FamilyRules::click(const TopicPage& page, int hotSpot) const {
     const int item = hotSpot + family::kHotSpots * ChosenPerson;
     // A place without a word says nothing and is no answer in the Quiz; in the Test every
     // click answers.
-    if (page.PageMode != TopicPage::TestMode && !page.wordOf(item)) return -1;
+    if (page.mode() != TopicPage::TestMode && !page.wordOf(item)) return -1;
     return item;
 }
 

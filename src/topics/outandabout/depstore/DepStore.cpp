@@ -169,7 +169,7 @@ TopicDefinition make() {
 // ending shown in the answer.
 class DepStoreRules final : public TopicRules {
   public:
-    void load(TopicPage& page) override { page.Label->setBackColor(record::bgr(0x00FFFFFF)); }
+    void load(TopicPage& page) override { page.wordLabel().setBackColor(record::bgr(0x00FFFFFF)); }
 
     void writingSplit(const TopicPage& page, int item, QString& prefix,
                       QString& word) const override {

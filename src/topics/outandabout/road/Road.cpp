@@ -181,7 +181,7 @@ class RoadRules final : public TopicRules {
     void load(TopicPage& page) override {
         const bool american = page.settings().USEnglish;
         for (int sign = 39; sign <= 41; ++sign)
-            page.ClickFrame[static_cast<size_t>(sign)]->setVisible(american);
+            page.hotSpot(sign).setVisible(american);
     }
 
     // A sign of the other variety takes no hover and no click.

@@ -177,7 +177,7 @@ class ShopsRules final : public TopicRules {
     void load(TopicPage& page) override {
         for (const Shop& shop : kShops) {
             auto& l =
-                page.add<tam::Label>(*page.Picture1, QStringLiteral("Label1_%1").arg(shop.item));
+                page.add<tam::Label>(page.scene(), QStringLiteral("Label1_%1").arg(shop.item));
             l.setTransparent(true);
             l.setAlignment(Qt::AlignCenter);
             l.setFont(s("Arial"), 12, true);
@@ -204,8 +204,8 @@ class ShopsRules final : public TopicRules {
 
     // Still on the shop whose sign shows, or not naming things: nothing to do.
     bool hotSpotMoved(TopicPage& page, int hotSpot, int, int) override {
-        if (page.PageMode != TopicPage::Words) return true;
-        return page.HoveredHotSpot == hotSpot && signShows(hotSpot);
+        if (page.mode() != TopicPage::Words) return true;
+        return page.hoveredHotSpot() == hotSpot && signShows(hotSpot);
     }
     void hovered(TopicPage&, int) override { hideSigns(); }
     bool hover(TopicPage&, int hotSpot) override {
@@ -213,13 +213,13 @@ class ShopsRules final : public TopicRules {
         return true;
     }
     void pointerLeft(TopicPage& page) override {
-        if (page.PageMode == TopicPage::Words) hideSigns();
+        if (page.mode() == TopicPage::Words) hideSigns();
     }
 
     void hotSpotClicked(TopicPage& page, int hotSpot) override {
         clicked_ = hotSpot;
         const ActivityState& a = page.shared().activity;
-        if (page.PageMode == TopicPage::QuizMode && a.AnswersAccepted &&
+        if (page.mode() == TopicPage::QuizMode && a.AnswersAccepted &&
             a.LastMouseButton == LeftButton)
             showSign(hotSpot);
     }

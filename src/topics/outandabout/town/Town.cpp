@@ -323,7 +323,7 @@ class TownRules final : public TopicRules {
 
     void load(TopicPage& page) override {
         if (american_ || page.settings().ChristianWords) return;
-        PictureBox* arrow7 = page.Arrow[kGraveyard];
+        PictureBox* arrow7 = page.arrow(kGraveyard);
         const QString file = page.shared().paths.PicturePath + QString::fromLatin1(kTownArrow7);
         // A missing picture leaves the designed arrow; it moves all the same.
         if (auto img = page.context().platform.pictures->load(nativePath(file)))
