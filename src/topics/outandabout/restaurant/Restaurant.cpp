@@ -272,7 +272,7 @@ const char* const kHeadingTips[5][6] = {
 void RestaurantRules::load(TopicPage& page) {
     const bool us = page.settings().USEnglish;
     for (const CardLabel& c : kCard) {
-        tam::Label& l = *page.ClickFrame[static_cast<size_t>(c.hotSpot)];
+        tam::Label& l = page.hotSpot(c.hotSpot);
         switch (c.style) {
             case CardStyle::Text:
                 l.setFont(s("Arial"), 14.25);
@@ -297,12 +297,12 @@ void RestaurantRules::load(TopicPage& page) {
     }
     if (us) {
         for (const AmericanCaption& a : kAmericanCard)
-            page.ClickFrame[static_cast<size_t>(a.hotSpot)]->setCaption(s(a.caption));
-        page.ClickFrame[25]->setLeft(kPotatoChipsLeft);
+            page.hotSpot(a.hotSpot).setCaption(s(a.caption));
+        page.hotSpot(25).setLeft(kPotatoChipsLeft);
     }
 
     for (const HotSpot& q : kQuizFrames) {
-        auto& f = page.add<tam::Label>(*page.Picture1, QStringLiteral("QuizFrame_%1").arg(q.index));
+        auto& f = page.add<tam::Label>(page.scene(), QStringLiteral("QuizFrame_%1").arg(q.index));
         f.setTransparent(true);
         f.setGeometry(q.left, q.top, q.width, q.height);
         f.hide();
@@ -323,10 +323,10 @@ void RestaurantRules::load(TopicPage& page) {
     Picture4->setGeometry(30, 30, 2655, 2655);
     Picture4->setBackColor(QColor(Qt::white));
 
-    Polish[0] = &page.add<PictureBox>(*page.Picture1, s("Polish_36"));
+    Polish[0] = &page.add<PictureBox>(page.scene(), s("Polish_36"));
     Polish[0]->setGeometry(0, 0, 840, 255);
     Polish[0]->setPicture(polishPicture(s("Śniadanie"), 840, 255));
-    Polish[1] = &page.add<PictureBox>(*page.Picture1, s("Polish_37"));
+    Polish[1] = &page.add<PictureBox>(page.scene(), s("Polish_37"));
     Polish[1]->setGeometry(0, 0, 810, 255);
     Polish[1]->setPicture(polishPicture(s("Przekąski"), 810, 255));
     for (PictureBox* p : Polish) p->hide();
@@ -346,23 +346,20 @@ void RestaurantRules::languageTips(TopicPage& page) {
     const int lang = page.settings().HelpLanguage;
     if (lang < 0 || lang > 4) return;
     for (int i = 0; i < 6; ++i)
-        page.ClickFrame[static_cast<size_t>(kBreakfast + i)]->setToolTip(s(kHeadingTips[lang][i]));
+        page.hotSpot(kBreakfast + i).setToolTip(s(kHeadingTips[lang][i]));
 }
 
 bool RestaurantRules::hotSpotMoved(TopicPage& page, int hotSpot, int x, int y) {
-    if (page.PageMode != TopicPage::Words || hotSpot == page.HoveredHotSpot) return true;
+    if (page.mode() != TopicPage::Words || hotSpot == page.hoveredHotSpot()) return true;
     if (page.settings().HelpLanguage == 4 && (hotSpot == kBreakfast || hotSpot == kSnacks)) {
-        page.HoverPoint = QPoint(x, y);
+        page.setHoverPoint(QPoint(x, y));
         HoveredHeading = hotSpot;
         TimerLabel->start();
         return true;
     }
     TimerLabel->stop();
-    page.HoveredHotSpot = hotSpot;
-    page.SoundTimer1->stop();
-    page.LabelTimer1->stop();
     Picture4->setPicture(QPixmap());
-    page.LabelTimer1->start();
+    page.startHover(hotSpot);
     return true;
 }
 
@@ -380,7 +377,7 @@ void RestaurantRules::hotSpotClicked(TopicPage& page, int hotSpot) {
 
 // The card speaks in Words mode only; it is hidden in the other activities.
 int RestaurantRules::click(const TopicPage& page, int hotSpot) const {
-    return page.PageMode == TopicPage::Words ? TopicRules::click(page, hotSpot) : -1;
+    return page.mode() == TopicPage::Words ? TopicRules::click(page, hotSpot) : -1;
 }
 
 int RestaurantRules::wordSoundDelay(const TopicPage& page) const {
@@ -389,27 +386,27 @@ int RestaurantRules::wordSoundDelay(const TopicPage& page) const {
 
 void RestaurantRules::pointerLeft(TopicPage& page) {
     hidePolish();
-    if (page.PageMode != TopicPage::Words) return;
+    if (page.mode() != TopicPage::Words) return;
     Picture4->setPicture(QPixmap());
-    page.HoveredHotSpot = -1;
+    page.clearHover();
 }
 
 void RestaurantRules::buttonPressed(TopicPage& page, int index) {
-    for (tam::Label* l : page.ClickFrame)
+    for (tam::Label* l : page.hotSpots())
         if (l) l->hide();
     for (tam::Label* q : QuizFrame) q->hide();
     Picture5->hide();
     const bool us = page.settings().USEnglish;
     switch (index) {
         case TopicPage::ButtonWords:
-            page.Picture1->setPicture(page.loadPicture(restaurantCardSheet()));
-            for (tam::Label* l : page.ClickFrame)
+            page.scene().setPicture(page.loadPicture(restaurantCardSheet()));
+            for (tam::Label* l : page.hotSpots())
                 if (l) l->show();
             placeFrame(page, kWordsFrame);
             Picture5->show();
             break;
         case TopicPage::ButtonWriting:
-            page.Picture1->setPicture(page.loadPicture(restaurantWritingScene(us)));
+            page.scene().setPicture(page.loadPicture(restaurantWritingScene(us)));
             placeFrame(page, kWritingFrame);
             break;
         case TopicPage::ButtonQuiz:
@@ -459,12 +456,12 @@ void RestaurantRules::writingEnded(TopicPage& page) {
 
 void RestaurantRules::showRestaurant(TopicPage& page) {
     const Settings& st = page.settings();
-    page.Picture1->setPicture(page.loadPicture(
+    page.scene().setPicture(page.loadPicture(
         names::BackgroundPicture(page.definition(), st.USEnglish, st.ChristianWords)));
 }
 
 void RestaurantRules::placeFrame(TopicPage& page, QPoint offset) {
-    Picture5->move(page.Picture1->left() + offset.x(), page.Picture1->top() + offset.y());
+    Picture5->move(page.scene().left() + offset.x(), page.scene().top() + offset.y());
 }
 
 void RestaurantRules::hidePolish() {
@@ -476,8 +473,8 @@ void RestaurantRules::TimerLabelTimer(TopicPage& page) {
     if (HoveredHeading != kBreakfast && HoveredHeading != kSnacks) return;
     PictureBox& p = *Polish[static_cast<size_t>(HoveredHeading - kBreakfast)];
     if (p.visible()) return;
-    const tam::Label& heading = *page.ClickFrame[static_cast<size_t>(HoveredHeading)];
-    p.move(heading.left() + page.HoverPoint.x() - 240, heading.top() + page.HoverPoint.y() + 315);
+    const tam::Label& heading = page.hotSpot(HoveredHeading);
+    p.move(heading.left() + page.hoverPoint().x() - 240, heading.top() + page.hoverPoint().y() + 315);
     p.show();
     p.bringToFront();
 }
