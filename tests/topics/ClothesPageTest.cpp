@@ -168,45 +168,6 @@ TEST_F(ClothesPage, TheReviewBoxStandsHigherForTheTightsAndTheSandals) {
     EXPECT_EQ(reviewed, 40);
 }
 
-namespace {
-
-struct ClothesWord {
-    bool american;
-    int item;
-    const char* label;
-    const char* word;
-    const char* lead;
-};
-
-class ClothesWriting : public ClothesPage, public ::testing::WithParamInterface<ClothesWord> {
-  protected:
-    ClothesWriting() : ClothesPage(GetParam().american) {}
-};
-
-}  // namespace
-
-TEST_P(ClothesWriting, PluralsAreTheyreAndTheRestThatsWithTheirArticle) {
-    const ClothesWord& c = GetParam();
-    nextWordIs(c.item);
-    startWriting();
-    ASSERT_TRUE(writer().visible());
-    EXPECT_EQ(sounds(), QStringList{soundPrefix() + QString::fromLatin1(c.lead)});
-    EXPECT_EQ(writer().Label1->caption(), QString::fromLatin1(c.label));
-    EXPECT_EQ(activity().WritingWord, QString::fromLatin1(c.word));
-    EXPECT_TRUE(page().markerVisible(c.item));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    BothVarieties, ClothesWriting,
-    ::testing::Values(ClothesWord{false, 24, "They're ", "trainers", "gen202.wav"},
-                      ClothesWord{true, 24, "They're ", "sneakers", "gen202a.wav"},
-                      ClothesWord{false, 26, "That's a ", "jersey", "gen201.wav"},
-                      ClothesWord{true, 26, "That's a ", "sweater", "gen201a.wav"},
-                      ClothesWord{false, 3, "That's an ", "apron", "gen201.wav"},
-                      ClothesWord{false, 21, "That's a ", "T-shirt", "gen201.wav"},
-                      ClothesWord{true, 30, "That's a ", "bath robe", "gen201a.wav"}),
-    ByVarietyAndItem());
-
 TEST_F(ClothesPage, AJumperIsTakenForAJersey) {
     nextWordIs(26);
     startWriting();

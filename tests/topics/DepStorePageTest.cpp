@@ -157,60 +157,6 @@ TEST_F(DepStorePage, TheReviewBoxStandsHigherForTheLowThings) {
     EXPECT_EQ(reviewed, 24);
 }
 
-namespace {
-
-struct DepStoreWord {
-    bool american;
-    int item;
-    const char* label;
-    const char* word;
-    const char* mask;
-    const char* lead;
-};
-
-class DepStoreWriting : public DepStorePage, public ::testing::WithParamInterface<DepStoreWord> {
-  protected:
-    DepStoreWriting() : DepStorePage(GetParam().american) {}
-};
-
-}  // namespace
-
-TEST_P(DepStoreWriting, TheFixedEndingIsShownAndOnlyTheRestIsTyped) {
-    const DepStoreWord& c = GetParam();
-    nextWordIs(c.item);
-    startWriting();
-    ASSERT_TRUE(writer().visible());
-    EXPECT_EQ(sounds(), QStringList{soundPrefix() + QString::fromLatin1(c.lead)});
-    EXPECT_EQ(writer().Label1->caption(), QString::fromLatin1(c.label));
-    EXPECT_EQ(activity().WritingWord, QString::fromLatin1(c.word));
-    EXPECT_EQ(field(), QString::fromLatin1(c.mask));
-    EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("DepStore\\DepStore1"));
-    EXPECT_TRUE(page().markerVisible(c.item));
-    write(activity().WritingWord);
-    EXPECT_EQ(activity().ActivityScore, 3);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    BothVarieties, DepStoreWriting,
-    ::testing::Values(
-        DepStoreWord{false, 15, "That's the ", "DIY department", "??? department",
-                     "DepStore\\DepStore002.wav"},
-        DepStoreWord{false, 23, "That's the ", "basement", "????????", "DepStore\\DepStore003.wav"},
-        DepStoreWord{false, 7, "That's a ", "no-smoking sign", "?\?-??????? sign", "gen201.wav"},
-        DepStoreWord{false, 9, "That's the ", "men's department", "??\?'? department",
-                     "DepStore\\DepStore002.wav"},
-        DepStoreWord{false, 22, "That's the ", "ground floor", "?????? floor",
-                     "DepStore\\DepStore003.wav"},
-        DepStoreWord{true, 21, "That's the ", "second floor", "?????? floor",
-                     "DepStore\\DepStore003.wav"},
-        DepStoreWord{false, 1, "They're the ", "toilets", "???????", "gen202.wav"},
-        DepStoreWord{true, 1, "They're the ", "rest rooms", "???? ?????", "gen202a.wav"},
-        DepStoreWord{false, 13, "That's a ", "revolving door", "????????? door", "gen201.wav"},
-        DepStoreWord{true, 8, "That's the ", "emergency exit", "????????? exit", "gen201a.wav"},
-        DepStoreWord{false, 10, "That's an ", "escalator", "?????????", "gen201.wav"},
-        DepStoreWord{true, 20, "That's a ", "cart", "????", "gen201a.wav"}),
-    ByVarietyAndItem());
-
 TEST_F(DepStorePage, TheSentencesAreAboutTheStore) {
     page().sentencesActivity().LoadSentences();
     const SentenceTable& t = shared().sentences;

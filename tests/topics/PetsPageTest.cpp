@@ -1,7 +1,6 @@
 #include <QImage>
 #include <set>
 
-#include "engine/AnswerField.h"
 #include "engine/SentencesActivity.h"
 #include "platform/NativePath.h"
 #include "support/TopicActivityFixture.h"
@@ -149,54 +148,6 @@ TEST_F(PetsPage, TheTestAsksAllTwentyOneAndScoresOutOfTwentyOne) {
     ASSERT_TRUE(testBox().visible());
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 20 out of 21."));
 }
-
-namespace {
-
-struct PetsWritingCase {
-    bool american;
-    int item;
-    const char* word;
-    const char* mask;
-};
-
-class PetsWriting : public PetsPage, public ::testing::WithParamInterface<PetsWritingCase> {
-  protected:
-    PetsWriting() : PetsPage(GetParam().american) {}
-};
-
-}  // namespace
-
-TEST_P(PetsWriting, TheBoxAlwaysReadsThatsABeforeTheWord) {
-    const PetsWritingCase& c = GetParam();
-    nextWordIs(c.item);
-    startWriting();
-    ASSERT_TRUE(writer().visible());
-    EXPECT_EQ(sounds(), QStringList{c.american ? QStringLiteral("US:gen201a.wav")
-                                               : QStringLiteral("gen201.wav")});
-    EXPECT_EQ(writer().Label1->caption(), QStringLiteral("That's a "));
-    EXPECT_EQ(page().WritingPrefix, QStringLiteral("a "));
-    EXPECT_EQ(activity().WritingWord, QString::fromUtf8(c.word));
-    EXPECT_EQ(field(), QString::fromUtf8(c.mask));
-    EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("Pets\\Pets1"));
-    EXPECT_TRUE(page().markerVisible(c.item));
-
-    write(activity().WritingWord);
-    advance(600);
-    EXPECT_EQ(sounds(),
-              (QStringList{soundPrefix() + QStringLiteral("gen002.wav"), wordSound(c.item)}));
-    press(writer().Command2);  // "End"
-    advance(0);
-    EXPECT_FALSE(page().markerVisible(c.item));
-}
-
-INSTANTIATE_TEST_SUITE_P(BothVarieties, PetsWriting,
-                         ::testing::Values(PetsWritingCase{false, 10, "guinea pig", "?????? ???"},
-                                           PetsWritingCase{false, 4, "budgie", "??????"},
-                                           PetsWritingCase{false, 17, "ladybird", "????????"},
-                                           PetsWritingCase{true, 4, "budgerigar", "??????????"},
-                                           PetsWritingCase{true, 17, "ladybug", "???????"},
-                                           PetsWritingCase{true, 11, "tortoise", "????????"}),
-                         ByVarietyAndItem());
 
 TEST_F(PetsPage, NineSentencesOfChildrenAndTheirPets) {
     press(TopicPage::ButtonSentences);

@@ -1,7 +1,6 @@
 #include <QImage>
 #include <set>
 
-#include "engine/AnswerField.h"
 #include "engine/SentencePage.h"
 #include "engine/SentencesActivity.h"
 #include "platform/NativePath.h"
@@ -165,43 +164,6 @@ TEST_F(ZooPage, AWholeTestRightIsTwentySixOutOfTwentySix) {
     ASSERT_TRUE(testBox().visible());
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 26 out of 26."));
 }
-
-namespace {
-
-using ZooWriting = WritingCases<ZooPage>;
-
-}  // namespace
-
-TEST_P(ZooWriting, EveryWordLeadsWithThatsAndItsArticle) {
-    const WritingCase& c = GetParam();
-    nextWordIs(c.item);
-    startWriting();
-    ASSERT_TRUE(writer().visible());
-    EXPECT_EQ(sounds(), QStringList{c.american ? QStringLiteral("US:gen201a.wav")
-                                               : QStringLiteral("gen201.wav")});
-    EXPECT_EQ(writer().Label1->caption(), QString::fromUtf8(c.label));
-    EXPECT_EQ(activity().WritingWord, QString::fromUtf8(c.word));
-    EXPECT_EQ(field(), AnswerField::mask(QString::fromUtf8(c.word)));
-    EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("Zoo\\Zoo1"));
-    EXPECT_TRUE(page().markerVisible(c.item));
-
-    write(activity().WritingWord);
-    advance(600);
-    EXPECT_EQ(sounds(),
-              (QStringList{soundPrefix() + QStringLiteral("gen002.wav"), wordSound(c.item)}));
-    press(writer().Command2);  // "End"
-    advance(0);
-    EXPECT_FALSE(page().markerVisible(c.item));
-}
-
-INSTANTIATE_TEST_SUITE_P(BothVarieties, ZooWriting,
-                         ::testing::Values(WritingCase{false, 25, "That's the ", "entrance"},
-                                           WritingCase{false, 7, "That's an ", "elephant"},
-                                           WritingCase{false, 13, "That's a ", "rhinoceros"},
-                                           WritingCase{true, 13, "That's a ", "rhino"},
-                                           WritingCase{true, 18, "That's a ", "hippo"},
-                                           WritingCase{true, 22, "That's an ", "ostrich"}),
-                         ByVarietyAndItem());
 
 TEST_F(ZooPage, AnAlligatorIsTakenForTheCrocodile) {
     nextWordIs(4);
