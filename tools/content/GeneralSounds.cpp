@@ -22,15 +22,18 @@ constexpr const char* kTheyre = "They're,";
 // Several of these are cut by the next sound after a fixed wait, so they are kept short:
 // gen001 by the clicked thing's word 600 ms later, gen002 by the written word 600 ms later,
 // gen004 by the asked word 400 ms later (American English), gen005 after 1150 ms, gen007
-// after 550 ms, gen003 after 1100 ms.
+// after 550 ms, gen003 after 1100 ms. The neural voices sample their timing afresh on every
+// run (the British one by up to a third on a short word), so the three with the least room are
+// said faster, and every timed one is spoken with the voice's own phoneme lengths (a text given
+// a rate is), to end inside its wait on every run.
 const GeneralText kGeneralTexts[] = {
-    {"gen001.wav", "No.", "No.", true, 0},                 // a wrong click; a wrong picture
-    {"gen002.wav", "Good!", "Good!", true, 0},             // a right written word; a right picture
-    {"gen003.wav", "Try again.", "Try again.", false, 0},  // a wrong click on two-step pages
-    {"gen004.wav", "Find,", "Find,", false, 210},          // the first step of a two-step prompt
-    {"gen005.wav", "That's right!", "That's right!", false, 0},  // right, Numbers and Road
+    {"gen001.wav", "No.", "No.", true, 150},      // a wrong click; a wrong picture
+    {"gen002.wav", "Good!", "Good!", true, 150},  // a right written word; a right picture
+    {"gen003.wav", "Try again.", "Try again.", false, 140},  // a wrong click on two-step pages
+    {"gen004.wav", "Find,", "Find,", false, 210},            // the first step of a two-step prompt
+    {"gen005.wav", "That's right!", "That's right!", false, 140},  // right, Numbers and Road
     {"gen006.wav", "That's,", "That's,", false, 0},  // the lead sound of the Numbers page
-    {"gen007.wav", "Look.", "Look.", false, 0},      // the answer shown, Numbers and Road
+    {"gen007.wav", "Look.", "Look.", false, 150},    // the answer shown, Numbers and Road
     // Praise for a first-attempt quiz answer, rising with the score (score \ 3 = 1..10).
     {"gen101.wav", "Good.", "Good.", true, 0},
     {"gen102.wav", "Yes, good.", "Yes, good.", true, 0},

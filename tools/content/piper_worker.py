@@ -70,8 +70,14 @@ def serve(model, config_file):
             continue
         try:
             scale = float(fields[0])
-            # Peaks a little below full scale, so that resampling cannot clip them.
-            syn = SynthesisConfig(length_scale=scale if scale > 0 else None, volume=0.9)
+            # A text given its own rate has a wait to end inside: its phonemes get the voice's
+            # own lengths, not lengths drawn afresh on every run. Peaks stay a little below full
+            # scale, so that resampling cannot clip them.
+            syn = SynthesisConfig(
+                length_scale=scale if scale > 0 else None,
+                noise_w_scale=0.0 if scale > 0 else None,
+                volume=0.9,
+            )
             with wave.open(fields[1], "wb") as out:
                 out.setframerate(config.sample_rate)
                 out.setsampwidth(2)
