@@ -13,9 +13,9 @@ using record::word;
 
 namespace {
 
+using namespace shops;
+
 constexpr int kItems = 23;
-constexpr int kSupermarket = 20;
-constexpr int kTouristInformation = 22;
 
 // The shop fronts' places: four rows of five, the supermarket over the middle three of the
 // last row. Each front's outline stands 60 twips around it.
@@ -35,24 +35,24 @@ struct Shop {
 };
 
 const Shop kShops[] = {
-    {0, 0, 0, "Butcher", ""},
-    {1, 0, 1, "Chemist", "Pharmacy"},
-    {2, 0, 2, "Hairdresser", ""},
-    {3, 0, 3, "Newsagent", "Newsdealer"},
-    {5, 0, 4, "Bank", ""},
-    {6, 1, 0, "Florist", ""},
-    {7, 1, 1, "Restaurant", ""},
-    {8, 1, 2, "Baker", ""},
-    {9, 1, 3, "Travel Agent", "Travel Agency"},
-    {10, 1, 4, "Stationer", ""},
-    {12, 2, 0, "Fishmonger", ""},
-    {13, 2, 1, "Toy Shop", "Toy Store"},
-    {15, 2, 2, "Jeweller", "Jeweler"},
-    {18, 2, 3, "Bookshop", "Bookstore"},
-    {21, 2, 4, "Post Office", ""},
-    {19, 3, 0, "Greengrocer", ""},
-    {20, 3, 1, "S u p e r m a r k e t                      S u p e r m a r k e t", ""},
-    {22, 3, 4, "Tourist Information", ""},
+    {Butcher, 0, 0, "Butcher", ""},
+    {Chemist, 0, 1, "Chemist", "Pharmacy"},
+    {Hairdresser, 0, 2, "Hairdresser", ""},
+    {Newsagent, 0, 3, "Newsagent", "Newsdealer"},
+    {Bank, 0, 4, "Bank", ""},
+    {Florist, 1, 0, "Florist", ""},
+    {Restaurant, 1, 1, "Restaurant", ""},
+    {Baker, 1, 2, "Baker", ""},
+    {TravelAgent, 1, 3, "Travel Agent", "Travel Agency"},
+    {Stationer, 1, 4, "Stationer", ""},
+    {Fishmonger, 2, 0, "Fishmonger", ""},
+    {ToyShop, 2, 1, "Toy Shop", "Toy Store"},
+    {Jeweller, 2, 2, "Jeweller", "Jeweler"},
+    {Bookshop, 2, 3, "Bookshop", "Bookstore"},
+    {PostOffice, 2, 4, "Post Office", ""},
+    {Greengrocer, 3, 0, "Greengrocer", ""},
+    {Supermarket, 3, 1, "S u p e r m a r k e t                      S u p e r m a r k e t", ""},
+    {TouristInformation, 3, 4, "Tourist Information", ""},
 };
 
 const Shop* shopOf(int item) {
@@ -63,7 +63,7 @@ const Shop* shopOf(int item) {
 
 HotSpot frontOf(const Shop& shop) {
     const int left = kColumnLeft[shop.column];
-    if (shop.item == kSupermarket) return {shop.item, 2880, kRowTop[shop.row], 8205, kFrontHeight};
+    if (shop.item == Supermarket) return {shop.item, 2880, kRowTop[shop.row], 8205, kFrontHeight};
     return {shop.item, left, kRowTop[shop.row], kFrontWidth, kFrontHeight};
 }
 
@@ -139,7 +139,7 @@ TopicDefinition make() {
     d.WriterLayout = WriterLayout::Wide;
     // The topic's own lead recording for most shops; the general one for a few.
     d.DefaultLeadPhrase = {s("That's "), s("Shops\\Shops002.wav"), false};
-    for (int item : {2, 5, 7, 9, 21, 22})
+    for (int item : {Hairdresser, Bank, Restaurant, TravelAgent, PostOffice, TouristInformation})
         d.LeadPhrases[item] = {s("That's "), s("gen201.wav"), true};
     d.WritingWordSeries = '1';
 
@@ -165,7 +165,7 @@ TopicDefinition make() {
         record::pair("You get money at the bank.", "Where do you get money?"),
     };
     // The supermarket lies low in the scene: its review box stands higher, clear of it.
-    d.DialogPlacement.reviewTop = {{kSupermarket, 5505}};
+    d.DialogPlacement.reviewTop = {{Supermarket, 5505}};
     return d;
 }
 
@@ -183,7 +183,7 @@ class ShopsRules final : public TopicRules {
             l.setFont(s("Arial"), 12, true);
             l.setCaption(s(shop.sign));
             l.setGeometry(signLeft(shop), kSignTop[shop.row], signWidth(shop),
-                          shop.item == kTouristInformation ? 375 : 255);
+                          shop.item == TouristInformation ? 375 : 255);
             l.hide();
             const int item = shop.item;
             // The sign takes its own presses, so its click reads its own button.
@@ -234,7 +234,7 @@ class ShopsRules final : public TopicRules {
     // every other shop; the whole name is written.
     void writingSplit(const TopicPage& page, int item, QString& prefix,
                       QString& word) const override {
-        prefix = item == kTouristInformation ? s("the ") : s("a ");
+        prefix = item == TouristInformation ? s("the ") : s("a ");
         word = page.wordOf(item).value_or(QString());
     }
     // The last word of the tourist information office, and the "s" of a name in "'s", are
@@ -242,7 +242,7 @@ class ShopsRules final : public TopicRules {
     void writingMask(const TopicPage&, int item, const QString& word, QString& mask,
                      int&) const override {
         mask = AnswerField::mask(word);
-        if (item == kTouristInformation && word.size() >= 6)
+        if (item == TouristInformation && word.size() >= 6)
             mask.replace(mask.size() - 6, 6, word.right(6));
         else if (word.endsWith(QLatin1String("'s")))
             mask[mask.size() - 1] = QLatin1Char('s');
@@ -253,11 +253,13 @@ class ShopsRules final : public TopicRules {
     }
 
   private:
-    static int signLeft(const Shop& shop) { return shop.item == 12 ? 240 : kSignLeft[shop.column]; }
+    static int signLeft(const Shop& shop) {
+        return shop.item == Fishmonger ? 240 : kSignLeft[shop.column];
+    }
     static int signWidth(const Shop& shop) {
-        if (shop.item == kSupermarket) return 8145;
-        if (shop.item == 12) return 2505;
-        if (shop.item == 6 || shop.item == 19) return 2745;
+        if (shop.item == Supermarket) return 8145;
+        if (shop.item == Fishmonger) return 2505;
+        if (shop.item == Florist || shop.item == Greengrocer) return 2745;
         return 2625;
     }
     tam::Label* signOf(int item) const {

@@ -9,8 +9,9 @@ namespace {
 using record::s;
 using record::word;
 
+using namespace zoo;
+
 constexpr int kItems = 26;
-constexpr int kEntrance = 25;
 
 // The sentences' variants: which pictures and recordings take a letter suffix.
 SentenceVariantTable sentenceVariants() {
@@ -73,15 +74,19 @@ TopicDefinition make() {
     // The scene's layout: the big animals on the plain, the smaller ones on the grass, the
     // water animals by the pool and the entrance at the front; no hot spot overlaps another.
     d.HotSpots = {
-        {0, 300, 300, 1300, 2400},     {7, 1800, 1200, 2000, 1500},  {3, 4000, 1200, 1600, 1400},
-        {2, 5800, 1300, 1500, 1300},   {13, 7500, 1300, 1600, 1300}, {18, 9300, 1500, 1700, 1200},
-        {15, 11200, 1100, 1200, 1600}, {22, 12500, 700, 1200, 2000}, {24, 300, 3100, 1300, 1300},
-        {8, 1800, 3200, 1500, 1200},   {16, 3500, 3200, 1500, 1200}, {1, 5200, 3100, 1300, 1300},
-        {17, 6700, 3100, 1300, 1300},  {5, 8200, 3200, 1300, 1200},  {11, 9700, 3400, 1100, 1000},
-        {19, 11000, 3000, 1100, 1300}, {9, 12400, 3000, 1100, 1500}, {4, 300, 5150, 1900, 1350},
-        {14, 2400, 5100, 1500, 1300},  {6, 4200, 5200, 1600, 1200},  {12, 6100, 5300, 1400, 1100},
-        {21, 7800, 5200, 1500, 1200},  {23, 9600, 5100, 1000, 1400}, {20, 10900, 5100, 1200, 1400},
-        {10, 12400, 5400, 1200, 1000}, {25, 5200, 7100, 3500, 2100},
+        {Giraffe, 300, 300, 1300, 2400},      {Elephant, 1800, 1200, 2000, 1500},
+        {Camel, 4000, 1200, 1600, 1400},      {Zebra, 5800, 1300, 1500, 1300},
+        {Rhinoceros, 7500, 1300, 1600, 1300}, {Hippopotamus, 9300, 1500, 1700, 1200},
+        {Kangaroo, 11200, 1100, 1200, 1600},  {Ostrich, 12500, 700, 1200, 2000},
+        {Lion, 300, 3100, 1300, 1300},        {Tiger, 1800, 3200, 1500, 1200},
+        {Leopard, 3500, 3200, 1500, 1200},    {Bear, 5200, 3100, 1300, 1300},
+        {Panda, 6700, 3100, 1300, 1300},      {Wolf, 8200, 3200, 1300, 1200},
+        {Fox, 9700, 3400, 1100, 1000},        {Monkey, 11000, 3000, 1100, 1300},
+        {Flamingo, 12400, 3000, 1100, 1500},  {Crocodile, 300, 5150, 1900, 1350},
+        {PolarBear, 2400, 5100, 1500, 1300},  {Walrus, 4200, 5200, 1600, 1200},
+        {Seal, 6100, 5300, 1400, 1100},       {Dolphin, 7800, 5200, 1500, 1200},
+        {Penguin, 9600, 5100, 1000, 1400},    {Pelican, 10900, 5100, 1200, 1400},
+        {Snake, 12400, 5400, 1200, 1000},     {Entrance, 5200, 7100, 3500, 2100},
     };
 
     d.ItemMarkers.assign(kItems, ItemMarker{});
@@ -101,7 +106,7 @@ TopicDefinition make() {
     d.DefaultLeadPhrase = {s("That's "), s("gen201.wav"), true};
     d.WritingWordSeries = '1';
     // The entrance lies low in the scene: its review box stands higher, clear of it.
-    d.DialogPlacement.reviewTop = {{kEntrance, 5205}};
+    d.DialogPlacement.reviewTop = {{Entrance, 5205}};
 
     SentencePair spots{s("The leopard has spots."), s("Which animal has spots?"),
                        s("The leopard has polka dots."), s("Which animal has polka dots?")};

@@ -1,9 +1,11 @@
 #include "content/TopicArt.h"
+#include "topics/outandabout/shops/Shops.h"
 
 namespace tam::content {
 
 // The street: four rows of shop fronts with the pavement in front of each row.
 SceneArt shopsArt() {
+    using namespace shops;
     SceneArt a;
     const QColor pavement(175, 170, 165);
     const QColor brick(165, 95, 75);
@@ -13,20 +15,29 @@ SceneArt shopsArt() {
         {0, 8820, 13935, 1179, pavement},
     };
     a.items = {
-        {0, shape("butcher's front")},      {1, shape("chemist's front")},
-        {2, shape("hairdresser's front")},  {3, shape("newsagent's front")},
-        {5, shape("bank front")},           {6, shape("florist's front")},
-        {7, shape("restaurant front")},     {8, shape("baker's front")},
-        {9, shape("travel agent's front")}, {10, shape("stationer's front")},
-        {12, shape("fishmonger's front")},  {13, shape("toy shop front")},
-        {15, shape("jeweller's front")},    {18, shape("bookshop front")},
-        {19, shape("greengrocer's front")}, {20, shape("supermarket front", QColor(230, 120, 30))},
-        {21, shape("post office front")},   {22, shape("tourist information front")},
+        {Butcher, shape("butcher's front")},
+        {Chemist, shape("chemist's front")},
+        {Hairdresser, shape("hairdresser's front")},
+        {Newsagent, shape("newsagent's front")},
+        {Bank, shape("bank front")},
+        {Florist, shape("florist's front")},
+        {Restaurant, shape("restaurant front")},
+        {Baker, shape("baker's front")},
+        {TravelAgent, shape("travel agent's front")},
+        {Stationer, shape("stationer's front")},
+        {Fishmonger, shape("fishmonger's front")},
+        {ToyShop, shape("toy shop front")},
+        {Jeweller, shape("jeweller's front")},
+        {Bookshop, shape("bookshop front")},
+        {Greengrocer, shape("greengrocer's front")},
+        {Supermarket, shape("supermarket front", QColor(230, 120, 30))},
+        {PostOffice, shape("post office front")},
+        {TouristInformation, shape("tourist information front")},
     };
     // The American street pays in dollars and posts in a mailbox.
     a.americanItems = {
-        {5, shape("american bank front")},
-        {21, shape("american post office front")},
+        {Bank, shape("american bank front")},
+        {PostOffice, shape("american post office front")},
     };
     return a;
 }

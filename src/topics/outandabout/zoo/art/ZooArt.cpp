@@ -1,6 +1,9 @@
 #include "content/TopicArt.h"
+#include "topics/outandabout/zoo/Zoo.h"
 
 namespace tam::content {
+
+using namespace zoo;
 
 SceneArt zooArt() {
     SceneArt a;
@@ -14,32 +17,32 @@ SceneArt zooArt() {
         {0, 6900, 13935, 3099, QColor(210, 195, 165)},  // the path to the entrance
     };
     a.items = {
-        {0, shape("giraffe", QColor(235, 185, 90))},
-        {1, glyph("🐻")},
-        {2, glyph("🦓")},
-        {3, glyph("🐪")},
-        {4, glyph("🐊")},
-        {5, glyph("🐺")},
-        {6, shape("walrus", QColor(150, 100, 70))},
-        {7, glyph("🐘")},
-        {8, glyph("🐅")},
-        {9, shape("flamingo", QColor(245, 130, 170))},
-        {10, glyph("🐍")},
-        {11, glyph("🦊")},
-        {12, glyph("🦭")},
-        {13, glyph("🦏")},
-        {14, glyph("🐻\u200D❄\uFE0F")},
-        {15, shape("kangaroo", QColor(190, 120, 70))},
-        {16, glyph("🐆")},
-        {17, glyph("🐼")},
-        {18, glyph("🦛")},
-        {19, glyph("🐒")},
-        {20, shape("pelican", QColor(250, 250, 250))},
-        {21, glyph("🐬")},
-        {22, shape("ostrich", QColor(35, 35, 35))},
-        {23, glyph("🐧")},
-        {24, glyph("🦁")},
-        {25, shape("zoo gate", QColor(60, 120, 60))},
+        {Giraffe, shape("giraffe", QColor(235, 185, 90))},
+        {Bear, glyph("🐻")},
+        {Zebra, glyph("🦓")},
+        {Camel, glyph("🐪")},
+        {Crocodile, glyph("🐊")},
+        {Wolf, glyph("🐺")},
+        {Walrus, shape("walrus", QColor(150, 100, 70))},
+        {Elephant, glyph("🐘")},
+        {Tiger, glyph("🐅")},
+        {Flamingo, shape("flamingo", QColor(245, 130, 170))},
+        {Snake, glyph("🐍")},
+        {Fox, glyph("🦊")},
+        {Seal, glyph("🦭")},
+        {Rhinoceros, glyph("🦏")},
+        {PolarBear, glyph("🐻\u200D❄\uFE0F")},
+        {Kangaroo, shape("kangaroo", QColor(190, 120, 70))},
+        {Leopard, glyph("🐆")},
+        {Panda, glyph("🐼")},
+        {Hippopotamus, glyph("🦛")},
+        {Monkey, glyph("🐒")},
+        {Pelican, shape("pelican", QColor(250, 250, 250))},
+        {Dolphin, glyph("🐬")},
+        {Ostrich, shape("ostrich", QColor(35, 35, 35))},
+        {Penguin, glyph("🐧")},
+        {Lion, glyph("🦁")},
+        {Entrance, shape("zoo gate", QColor(60, 120, 60))},
     };
     return a;
 }
