@@ -11,13 +11,11 @@ namespace {
 using record::arrow;
 using record::s;
 
-constexpr int kChurch = 24;
-constexpr int kGraveyard = 7;
-constexpr int kFireEngine = 12;
+using namespace town;
 
 // The church's hot spots besides its main one, and those that name nothing without it.
-constexpr int kChurchSpots[] = {90, 98, 101, 102, 103};
-constexpr int kSilentWithoutChurch[] = {90, 98, 101, 103};
+constexpr int kChurchSpots[] = {ChurchTower, Spire, ChurchRoof, ChurchDoor, TowerClock};
+constexpr int kSilentWithoutChurch[] = {ChurchTower, Spire, ChurchRoof, TowerClock};
 
 // The one builder of both pages: the twin differs in its name, caption and scenes.
 // The sentences' variants: which pictures and recordings take a letter suffix.
@@ -82,158 +80,174 @@ TopicDefinition make(bool american) {
     // The street scene, top of the stack first; the pavements and the street lie lowest.
     d.HotSpots = {
         // The church: spire, tower clock, tower, roof, door, then its body.
-        {98, 300, 300, 400, 700},
-        {103, 350, 1200, 300, 300},
-        {90, 200, 1000, 600, 1100},
-        {101, 800, 1600, 1300, 500},
-        {102, 1100, 3100, 400, 600},
-        {24, 200, 2100, 1900, 1600},
+        {Spire, 300, 300, 400, 700},
+        {TowerClock, 350, 1200, 300, 300},
+        {ChurchTower, 200, 1000, 600, 1100},
+        {ChurchRoof, 800, 1600, 1300, 500},
+        {ChurchDoor, 1100, 3100, 400, 600},
+        {Church, 200, 2100, 1900, 1600},
         // Wheels: the lorry's, the fire-engine's, the ambulance's and the pram's.
-        {23, 9300, 5700, 300, 300},
-        {87, 9800, 5700, 300, 300},
-        {88, 10600, 5700, 300, 300},
-        {89, 11450, 5700, 300, 300},
-        {93, 700, 6700, 300, 300},
-        {94, 2500, 6700, 300, 300},
-        {91, 8250, 6750, 300, 300},
-        {92, 9200, 6750, 300, 300},
-        {95, 2550, 7330, 220, 220},
-        {96, 2900, 7330, 220, 220},
-        {97, 3150, 7330, 220, 220},
+        {Wheel, 9300, 5700, 300, 300},
+        {LorryWheel2, 9800, 5700, 300, 300},
+        {LorryWheel3, 10600, 5700, 300, 300},
+        {LorryWheel4, 11450, 5700, 300, 300},
+        {FireEngineWheel1, 700, 6700, 300, 300},
+        {FireEngineWheel2, 2500, 6700, 300, 300},
+        {AmbulanceWheel1, 8250, 6750, 300, 300},
+        {AmbulanceWheel2, 9200, 6750, 300, 300},
+        {PramWheel1, 2550, 7330, 220, 220},
+        {PramWheel2, 2900, 7330, 220, 220},
+        {PramWheel3, 3150, 7330, 220, 220},
         // The lorry: cab window, cab, rear lamp, roof edge, bumper, exhaust, then its box.
-        {30, 11450, 5250, 450, 300},
-        {29, 11100, 5200, 900, 600},
-        {65, 9000, 5600, 120, 150},
-        {66, 9000, 5050, 2100, 120},
-        {67, 11900, 5650, 200, 150},
-        {68, 11050, 5100, 100, 250},
-        {10, 9000, 5050, 2100, 750},
+        {LorryCabWindow, 11450, 5250, 450, 300},
+        {LorryCab, 11100, 5200, 900, 600},
+        {LorryRearLamp, 9000, 5600, 120, 150},
+        {LorryRoofEdge, 9000, 5050, 2100, 120},
+        {LorryBumper, 11900, 5650, 200, 150},
+        {LorryExhaust, 11050, 5100, 100, 250},
+        {Lorry, 9000, 5050, 2100, 750},
         // The van: windscreen, side door, back doors.
-        {69, 5450, 5250, 300, 300},
-        {70, 4500, 5250, 600, 550},
-        {71, 3800, 5200, 200, 600},
-        {11, 3800, 5150, 2000, 750},
+        {VanWindscreen, 5450, 5250, 300, 300},
+        {VanSideDoor, 4500, 5250, 600, 550},
+        {VanBackDoors, 3800, 5200, 200, 600},
+        {Van, 3800, 5150, 2000, 750},
         // The fire-engine: blue light, cab, ladder, hose reel, locker.
-        {74, 700, 5930, 200, 120},
-        {73, 500, 6150, 600, 600},
-        {72, 1200, 5900, 1900, 150},
-        {75, 1300, 6350, 400, 400},
-        {76, 1900, 6300, 900, 350},
-        {12, 500, 6000, 2700, 850},
+        {FireEngineLight, 700, 5930, 200, 120},
+        {FireEngineCab, 500, 6150, 600, 600},
+        {FireEngineLadder, 1200, 5900, 1900, 150},
+        {FireEngineHoseReel, 1300, 6350, 400, 400},
+        {FireEngineLocker, 1900, 6300, 900, 350},
+        {FireEngine, 500, 6000, 2700, 850},
         // The ambulance: light, windscreen, cross.
-        {79, 8300, 6000, 250, 100},
-        {78, 8050, 6200, 350, 300},
-        {77, 8800, 6250, 350, 350},
-        {13, 8000, 6100, 1700, 800},
+        {AmbulanceLight, 8300, 6000, 250, 100},
+        {AmbulanceWindscreen, 8050, 6200, 350, 300},
+        {AmbulanceCross, 8800, 6250, 350, 350},
+        {Ambulance, 8000, 6100, 1700, 800},
         // People on the zebra crossing.
-        {80, 6750, 5400, 600, 1150},
-        {81, 6500, 6000, 550, 900},
-        {14, 6300, 5050, 600, 1150},
-        {19, 2500, 7000, 900, 450},
-        {20, 5600, 6850, 450, 150},
-        {22, 12350, 4450, 400, 450},
-        {86, 12800, 4450, 400, 450},
+        {PedestrianMan, 6750, 5400, 600, 1150},
+        {PedestrianBoy, 6500, 6000, 550, 900},
+        {Pedestrian, 6300, 5050, 600, 1150},
+        {Pram, 2500, 7000, 900, 450},
+        {Drain, 5600, 6850, 450, 150},
+        {ShoppingBag, 12350, 4450, 400, 450},
+        {ShoppingBag2, 12800, 4450, 400, 450},
         // Street furniture: traffic lights, lampposts, the bus stop and its shelter.
-        {16, 5650, 3300, 300, 1600},
-        {83, 7650, 6100, 300, 1450},
-        {17, 3550, 2500, 250, 2450},
-        {84, 12600, 5300, 250, 2250},
-        {18, 7900, 3200, 250, 1750},
-        {85, 8150, 3650, 1050, 1300},
+        {TrafficLights, 5650, 3300, 300, 1600},
+        {TrafficLights2, 7650, 6100, 300, 1450},
+        {Lamppost, 3550, 2500, 250, 2450},
+        {Lamppost2, 12600, 5300, 250, 2250},
+        {BusStop, 7900, 3200, 250, 1750},
+        {BusShelter, 8150, 3650, 1050, 1300},
         // The filling station's pumps and sign, the cafe's table and awning, the hotel's
         // canopy.
-        {15, 10800, 3500, 600, 900},
-        {82, 11800, 3500, 600, 900},
-        {44, 13450, 2300, 400, 2100},
-        {43, 9300, 3950, 500, 450},
-        {42, 8000, 2700, 1900, 350},
-        {41, 6300, 3700, 900, 300},
+        {PetrolPump, 10800, 3500, 600, 900},
+        {PetrolPump2, 11800, 3500, 600, 900},
+        {FuelPriceSign, 13450, 2300, 400, 2100},
+        {CafeTable, 9300, 3950, 500, 450},
+        {CafeAwning, 8000, 2700, 1900, 350},
+        {HotelCanopy, 6300, 3700, 900, 300},
         // The zebra crossing: its beacons and its two halves.
-        {62, 6100, 4450, 180, 550},
-        {63, 7320, 7020, 180, 550},
-        {9, 6300, 5000, 1000, 1000},
-        {64, 6300, 6000, 1000, 1000},
+        {Beacon1, 6100, 4450, 180, 550},
+        {Beacon2, 7320, 7020, 180, 550},
+        {ZebraCrossing, 6300, 5000, 1000, 1000},
+        {ZebraCrossing2, 6300, 6000, 1000, 1000},
         // The churchyard path, and walls.
-        {27, 1150, 3700, 300, 1100},
-        {28, 0, 4650, 1150, 150},
-        {31, 1450, 4650, 1950, 150},
-        {32, 3250, 2300, 150, 2350},
-        {33, 4200, 7600, 200, 1550},
-        {34, 8000, 7600, 150, 1550},
-        {35, 11000, 7600, 2935, 200},
-        {36, 5500, 3000, 150, 1400},
-        {37, 8600, 1900, 3200, 150},
-        {38, 9600, 7600, 200, 1550},
-        {39, 10800, 7600, 200, 1550},
-        {25, 8150, 7600, 1450, 750},
-        {99, 8150, 8350, 1450, 800},
+        {Path, 1150, 3700, 300, 1100},
+        {Wall1, 0, 4650, 1150, 150},
+        {Wall2, 1450, 4650, 1950, 150},
+        {Wall3, 3250, 2300, 150, 2350},
+        {Wall4, 4200, 7600, 200, 1550},
+        {Wall5, 8000, 7600, 150, 1550},
+        {Wall6, 11000, 7600, 2935, 200},
+        {Wall7, 5500, 3000, 150, 1400},
+        {Wall8, 8600, 1900, 3200, 150},
+        {Wall9, 9600, 7600, 200, 1550},
+        {Wall10, 10800, 7600, 200, 1550},
+        {Steps, 8150, 7600, 1450, 750},
+        {Steps2, 8150, 8350, 1450, 800},
         // Buildings, the castle on the hill and the campsite.
-        {1, 3400, 600, 2100, 3800},
-        {2, 5650, 1400, 2300, 3000},
-        {3, 8000, 2700, 1900, 1700},
-        {4, 10000, 2600, 3400, 1800},
-        {5, 9200, 500, 2000, 1400},
-        {6, 11000, 7850, 2800, 1300},
-        {45, 2100, 2300, 1150, 1400},
-        {7, 0, 3700, 3250, 950},
-        {21, 4400, 7700, 3600, 1450},
-        {26, 0, 7600, 4200, 1550},
+        {BlockOfFlats, 3400, 600, 2100, 3800},
+        {Hotel, 5650, 1400, 2300, 3000},
+        {Cafe, 8000, 2700, 1900, 1700},
+        {FillingStation, 10000, 2600, 3400, 1800},
+        {Castle, 9200, 500, 2000, 1400},
+        {Campsite, 11000, 7850, 2800, 1300},
+        {Gravestones, 2100, 2300, 1150, 1400},
+        {Graveyard, 0, 3700, 3250, 950},
+        {Playground, 4400, 7700, 3600, 1450},
+        {Grass, 0, 7600, 4200, 1550},
         // The pavements: along the buildings, under the churchyard wall, along the park.
-        {46, 3400, 4400, 1300, 600},
-        {47, 4700, 4400, 1300, 600},
-        {48, 6000, 4400, 300, 600},
-        {59, 6300, 4400, 1000, 600},
-        {49, 7300, 4400, 300, 600},
-        {50, 7600, 4400, 1400, 600},
-        {51, 9000, 4400, 1500, 600},
-        {60, 10500, 4400, 1600, 600},
-        {61, 12100, 4400, 1835, 600},
-        {58, 0, 4800, 3400, 200},
-        {52, 0, 7000, 2200, 600},
-        {53, 2200, 7000, 2200, 600},
-        {8, 4400, 7000, 2900, 600},
-        {54, 7300, 7000, 1100, 600},
-        {55, 8400, 7000, 1400, 600},
-        {56, 10800, 7000, 1600, 600},
-        {57, 12400, 7000, 1535, 600},
+        {Pavement1, 3400, 4400, 1300, 600},
+        {Pavement2, 4700, 4400, 1300, 600},
+        {Pavement3, 6000, 4400, 300, 600},
+        {Pavement14, 6300, 4400, 1000, 600},
+        {Pavement4, 7300, 4400, 300, 600},
+        {Pavement5, 7600, 4400, 1400, 600},
+        {Pavement6, 9000, 4400, 1500, 600},
+        {Pavement15, 10500, 4400, 1600, 600},
+        {Pavement16, 12100, 4400, 1835, 600},
+        {Pavement13, 0, 4800, 3400, 200},
+        {Pavement7, 0, 7000, 2200, 600},
+        {Pavement8, 2200, 7000, 2200, 600},
+        {Pavement, 4400, 7000, 2900, 600},
+        {Pavement9, 7300, 7000, 1100, 600},
+        {Pavement10, 8400, 7000, 1400, 600},
+        {Pavement11, 10800, 7000, 1600, 600},
+        {Pavement12, 12400, 7000, 1535, 600},
         // The side road and the street.
-        {40, 9800, 7000, 1000, 2150},
-        {0, 0, 5000, 13935, 2000},
+        {SideRoad, 9800, 7000, 1000, 2150},
+        {Street, 0, 5000, 13935, 2000},
     };
 
-    d.AliasHotSpots = {{29, 10}, {30, 10}, {40, 0},  {41, 2},  {42, 3}, {43, 3},
-                       {44, 4},  {45, 7},  {62, 9},  {63, 9},  {64, 9}, {82, 15},
-                       {83, 16}, {84, 17}, {85, 18}, {86, 22}, {99, 25}};
-    for (int h = 46; h <= 61; ++h) d.AliasHotSpots[h] = 8;
-    for (int h = 65; h <= 68; ++h) d.AliasHotSpots[h] = 10;
-    for (int h = 69; h <= 71; ++h) d.AliasHotSpots[h] = 11;
-    for (int h = 72; h <= 76; ++h) d.AliasHotSpots[h] = 12;
-    for (int h = 77; h <= 79; ++h) d.AliasHotSpots[h] = 13;
-    for (int h : {80, 81}) d.AliasHotSpots[h] = 14;
-    for (int h : {87, 88, 89, 91, 92, 93, 94, 95, 96, 97}) d.AliasHotSpots[h] = 23;
+    d.AliasHotSpots = {{LorryCab, Lorry},
+                       {LorryCabWindow, Lorry},
+                       {SideRoad, Street},
+                       {HotelCanopy, Hotel},
+                       {CafeAwning, Cafe},
+                       {CafeTable, Cafe},
+                       {FuelPriceSign, FillingStation},
+                       {Gravestones, Graveyard},
+                       {Beacon1, ZebraCrossing},
+                       {Beacon2, ZebraCrossing},
+                       {ZebraCrossing2, ZebraCrossing},
+                       {PetrolPump2, PetrolPump},
+                       {TrafficLights2, TrafficLights},
+                       {Lamppost2, Lamppost},
+                       {BusShelter, BusStop},
+                       {ShoppingBag2, ShoppingBag},
+                       {Steps2, Steps}};
+    for (int h = Pavement1; h <= Pavement16; ++h) d.AliasHotSpots[h] = Pavement;
+    for (int h = LorryRearLamp; h <= LorryExhaust; ++h) d.AliasHotSpots[h] = Lorry;
+    for (int h = VanWindscreen; h <= VanBackDoors; ++h) d.AliasHotSpots[h] = Van;
+    for (int h = FireEngineLadder; h <= FireEngineLocker; ++h) d.AliasHotSpots[h] = FireEngine;
+    for (int h = AmbulanceCross; h <= AmbulanceLight; ++h) d.AliasHotSpots[h] = Ambulance;
+    for (int h : {PedestrianMan, PedestrianBoy}) d.AliasHotSpots[h] = Pedestrian;
+    for (int h : {LorryWheel2, LorryWheel3, LorryWheel4, AmbulanceWheel1, AmbulanceWheel2,
+                  FireEngineWheel1, FireEngineWheel2, PramWheel1, PramWheel2, PramWheel3})
+        d.AliasHotSpots[h] = Wheel;
 
-    d.SpotWords[27] = {s("a path")};
-    for (int h : {28, 31, 32, 33, 34, 35, 36, 37, 38, 39}) d.SpotWords[h] = {s("a wall")};
+    d.SpotWords[Path] = {s("a path")};
+    for (int h : {Wall1, Wall2, Wall3, Wall4, Wall5, Wall6, Wall7, Wall8, Wall9, Wall10})
+        d.SpotWords[h] = {s("a wall")};
 
     // The church rule's clicks and words: with Christian words the church's spots are the
     // church; without, the church's place belongs to the graveyard and its upper parts are
     // silent.
     for (int h : kChurchSpots)
+        d.SilentHotSpots.push_back({h, SilentHotSpot::Action::Remap, {Variety::Any, true}, Church});
+    for (int h : std::initializer_list<int>{Church, ChurchDoor})
         d.SilentHotSpots.push_back(
-            {h, SilentHotSpot::Action::Remap, {Variety::Any, true}, kChurch});
-    for (int h : {kChurch, 102})
-        d.SilentHotSpots.push_back(
-            {h, SilentHotSpot::Action::Remap, {Variety::Any, false}, kGraveyard});
+            {h, SilentHotSpot::Action::Remap, {Variety::Any, false}, Graveyard});
     for (int h : kSilentWithoutChurch)
         d.SilentHotSpots.push_back(
             {h, SilentHotSpot::Action::NoWordAndIgnore, {Variety::Any, false}});
 
     // Clicks arrive after the church rule's remap, so the church's spots need no rows here.
-    d.AcceptedClicks = {{4, {15, 82}},
-                        {10, {23, 87, 88, 89}},
-                        {kFireEngine, {93, 94}},
-                        {13, {91, 92}},
-                        {19, {95, 96, 97}}};
+    d.AcceptedClicks = {{FillingStation, {PetrolPump, PetrolPump2}},
+                        {Lorry, {Wheel, LorryWheel2, LorryWheel3, LorryWheel4}},
+                        {FireEngine, {FireEngineWheel1, FireEngineWheel2}},
+                        {Ambulance, {AmbulanceWheel1, AmbulanceWheel2}},
+                        {Pram, {PramWheel1, PramWheel2, PramWheel3}}};
 
     auto spot = [&d](int index) {
         for (const HotSpot& h : d.HotSpots)
@@ -241,28 +255,30 @@ TopicDefinition make(bool american) {
         return HotSpot{index, 0, 0, 0, 0};
     };
     d.ItemMarkers.assign(27, ItemMarker{});
-    d.ItemMarkers[0] = arrow(2700, 5150);
-    d.ItemMarkers[1] = arrow(4270, 300);
-    d.ItemMarkers[2] = arrow(6620, 1050);
-    d.ItemMarkers[3] = arrow(8770, 2350);
-    d.ItemMarkers[4] = arrow(11520, 2250);
+    d.ItemMarkers[Street] = arrow(2700, 5150);
+    d.ItemMarkers[BlockOfFlats] = arrow(4270, 300);
+    d.ItemMarkers[Hotel] = arrow(6620, 1050);
+    d.ItemMarkers[Cafe] = arrow(8770, 2350);
+    d.ItemMarkers[FillingStation] = arrow(11520, 2250);
     // With Christian words; the British page moves it and changes its picture without.
-    d.ItemMarkers[7] = arrow(1710, 4320, ItemMarker::Points::Up, 360, 300);  // on a gravestone
-    d.ItemMarkers[8] = arrow(4900, 6700);
-    d.ItemMarkers[9] = arrow(6950, 4650);
-    d.ItemMarkers[10] = arrow(9870, 4700);
-    d.ItemMarkers[11] = arrow(4620, 4800);
-    d.ItemMarkers[12] = arrow(1670, 5560);
-    d.ItemMarkers[13] = arrow(8670, 5760);
-    d.ItemMarkers[22] = arrow(12370, 4100);
-    d.ItemMarkers[24] = arrow(1300, 1850);  // over the roof, onto the church
-    d.ItemMarkers[25] = arrow(8700, 7250);
-    d.ItemMarkers[26] = arrow(1900, 7900);
-    for (int item : {5, 6, 14, 15, 16, 17, 18, 19, 21})
+    d.ItemMarkers[Graveyard] =
+        arrow(1710, 4320, ItemMarker::Points::Up, 360, 300);  // on a gravestone
+    d.ItemMarkers[Pavement] = arrow(4900, 6700);
+    d.ItemMarkers[ZebraCrossing] = arrow(6950, 4650);
+    d.ItemMarkers[Lorry] = arrow(9870, 4700);
+    d.ItemMarkers[Van] = arrow(4620, 4800);
+    d.ItemMarkers[FireEngine] = arrow(1670, 5560);
+    d.ItemMarkers[Ambulance] = arrow(8670, 5760);
+    d.ItemMarkers[ShoppingBag] = arrow(12370, 4100);
+    d.ItemMarkers[Church] = arrow(1300, 1850);  // over the roof, onto the church
+    d.ItemMarkers[Steps] = arrow(8700, 7250);
+    d.ItemMarkers[Grass] = arrow(1900, 7900);
+    for (int item : {Castle, Campsite, Pedestrian, PetrolPump, TrafficLights, Lamppost, BusStop,
+                     Pram, Playground})
         d.ItemMarkers[static_cast<size_t>(item)] =
             record::around(spot(item), record::bgr(0x000000FF));
     // Yellow on the dark road.
-    for (int item : {20, 23})
+    for (int item : {Drain, Wheel})
         d.ItemMarkers[static_cast<size_t>(item)] =
             record::around(spot(item), record::bgr(0x0000FFFF));
     // The outlines of the bus stop and the pedestrians frame all their hot spots: the sign
@@ -279,8 +295,8 @@ TopicDefinition make(bool american) {
         return record::around({item, left, top, right - left, bottom - top},
                               record::bgr(0x000000FF));
     };
-    d.ItemMarkers[18] = aroundAll(18, {18, 85});
-    d.ItemMarkers[14] = aroundAll(14, {14, 80, 81});
+    d.ItemMarkers[BusStop] = aroundAll(BusStop, {BusStop, BusShelter});
+    d.ItemMarkers[Pedestrian] = aroundAll(Pedestrian, {Pedestrian, PedestrianMan, PedestrianBoy});
 
     d.QuizPool = {0, 27, {}};
     d.TestSize = 27;
@@ -291,10 +307,10 @@ TopicDefinition make(bool american) {
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Narrow;
     const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
-    for (int item : {16, 25}) d.LeadPhrases[item] = theyre;
+    for (int item : {TrafficLights, Steps}) d.LeadPhrases[item] = theyre;
     d.WritingWordSeries = '1';
     // The fire-engine's review box stands higher up the scene than the others.
-    d.DialogPlacement.reviewTop = {{kFireEngine, 4605}};
+    d.DialogPlacement.reviewTop = {{FireEngine, 4605}};
 
     d.SentencePairs = {
         {s("She's pushing a pram."), s("Who's pushing a pram?"), s("She's pushing a baby buggy."),
@@ -323,7 +339,7 @@ class TownRules final : public TopicRules {
 
     void load(TopicPage& page) override {
         if (american_ || page.settings().ChristianWords) return;
-        PictureBox* arrow7 = page.arrow(kGraveyard);
+        PictureBox* arrow7 = page.arrow(Graveyard);
         const QString file = page.shared().paths.PicturePath + QString::fromLatin1(kTownArrow7);
         // A missing picture leaves the designed arrow; it moves all the same.
         if (auto img = page.context().platform.pictures->load(nativePath(file)))
@@ -346,8 +362,8 @@ class TownRules final : public TopicRules {
     // Without Christian words the church is never asked; the memory then runs over the
     // other items alone, so it clears once each of them has been asked.
     static ItemPoolDef withoutChurch(const TopicPage& page, ItemPoolDef pool) {
-        if (!page.settings().ChristianWords && !pool.isExcluded(kChurch))
-            pool.excluded.push_back(kChurch);
+        if (!page.settings().ChristianWords && !pool.isExcluded(Church))
+            pool.excluded.push_back(Church);
         return pool;
     }
 

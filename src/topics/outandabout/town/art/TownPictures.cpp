@@ -37,7 +37,7 @@ QImage arrow7(int widthTwips, int heightTwips) {
 }  // namespace
 
 void addTownPictures(Catalogue& catalogue) {
-    const ItemMarker& m = townDefinition().ItemMarkers[7];
+    const ItemMarker& m = townDefinition().ItemMarkers[town::Graveyard];
     const int w = m.width, h = m.height;
     catalogue.addPicture(QString::fromLatin1(kTownArrow7), [w, h] { return arrow7(w, h); });
 }
