@@ -9,9 +9,9 @@ using record::word;
 
 namespace {
 
+using namespace clothes;
+
 constexpr int kItems = 41;
-constexpr int kDress = 38;
-constexpr int kDressSkirt = 11;  // the dress's second hot spot
 
 // The shop's display places: eight across on three rails and two shelves, and a low shelf
 // by the floor below them.
@@ -32,9 +32,12 @@ constexpr int kPlaceWidth = 1600;
 // second (a dress at its end, another under it on the third), trousers, skirts and swimwear
 // on the third, small things and shoes on the shelves, the tights and the sandals low down.
 constexpr int kRows[kRowCount][kColumns] = {
-    {0, 21, 15, 26, 12, 23, 3, 35},         {1, 10, 4, 25, 30, 29, 17, kDress},
-    {9, 16, 40, 8, 28, 7, 34, kDressSkirt}, {27, 22, 2, 19, 13, 20, 14, 5},
-    {18, 39, 6, 33, 32, 24, 31, -1},        {-1, -1, 36, -1, -1, 37, -1, -1},
+    {Shirt, TShirt, Blouse, Jersey, Cardigan, Waistcoat, Apron, Bra},
+    {Jacket, Coat, Anorak, Suit, DressingGown, Nightdress, SwimmingCostume, Dress},
+    {Trousers, Jeans, Shorts, Skirt, Pyjamas, Bikini, Pants, DressSkirt},
+    {Socks, Gloves, Scarf, Hat, Cap, Tie, BowTie, Belt},
+    {Watch, Sunglasses, Handbag, Shoes, Boots, Trainers, Slippers, -1},
+    {-1, -1, Tights, -1, -1, Sandals, -1, -1},
 };
 
 HotSpot place(int item) {
@@ -51,14 +54,10 @@ struct Fit {
     int item, left, top, width, height;
 };
 constexpr Fit kFits[] = {
-    {16, 28, 4, 44, 92},   // jeans
-    {17, 25, 4, 50, 92},   // a swimming costume
-    {20, 32, 4, 36, 92},   // a tie
-    {36, 27, 4, 46, 92},   // tights
-    {35, 6, 18, 88, 70},   // a bra
-    {39, 5, 30, 90, 42},   // sunglasses
-    {33, 8, 28, 84, 56},   // shoes
-    {37, 15, 38, 70, 46},  // sandals
+    {Jeans, 28, 4, 44, 92}, {SwimmingCostume, 25, 4, 50, 92},
+    {Tie, 32, 4, 36, 92},   {Tights, 27, 4, 46, 92},
+    {Bra, 6, 18, 88, 70},   {Sunglasses, 5, 30, 90, 42},
+    {Shoes, 8, 28, 84, 56}, {Sandals, 15, 38, 70, 46},
 };
 
 HotSpot fitted(int item) {
@@ -153,19 +152,19 @@ TopicDefinition make() {
     for (int row = 0; row < kRowCount; ++row)
         for (int column = 0; column < kColumns; ++column)
             if (const int item = kRows[row][column]; item >= 0) d.HotSpots.push_back(fitted(item));
-    d.AliasHotSpots = {{kDressSkirt, kDress}};
+    d.AliasHotSpots = {{DressSkirt, Dress}};
 
     // A red outline with curved corners around each thing; the dress's frames it whole.
     const QColor red(255, 0, 0);
     d.ItemMarkers.assign(kItems, ItemMarker{});
     for (const HotSpot& h : d.HotSpots)
-        if (h.index != kDressSkirt)
+        if (h.index != DressSkirt)
             d.ItemMarkers[static_cast<size_t>(h.index)] =
                 record::around(h, red, 4, ItemMarker::ShapeKind::RoundedRectangle);
-    d.ItemMarkers[kDress] =
+    d.ItemMarkers[Dress] =
         record::around(clothesDressArea(), red, 4, ItemMarker::ShapeKind::RoundedRectangle);
 
-    const ItemPoolDef pool{0, kItems, {kDressSkirt}};
+    const ItemPoolDef pool{0, kItems, {DressSkirt}};
     d.QuizPool = pool;
     d.TestSize = 40;
     d.WritingPool = pool;
@@ -175,7 +174,8 @@ TopicDefinition make() {
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Narrow;
     d.DefaultLeadPhrase = {s("That's "), s("gen201.wav"), true};
-    for (int item : {9, 16, 22, 24, 27, 28, 31, 32, 33, 34, 36, 37, 39, 40})
+    for (int item : {Trousers, Jeans, Gloves, Trainers, Socks, Pyjamas, Slippers, Boots, Shoes,
+                     Pants, Tights, Sandals, Sunglasses, Shorts})
         d.LeadPhrases[item] = {s("They're "), s("gen202.wav"), true};
     d.WritingWordSeries = '1';
 
@@ -204,19 +204,19 @@ TopicDefinition make() {
         record::pair("She's wearing small shoes.", "Who's wearing small shoes?"),
     };
     // The tights and the sandals lie low in the scene: their review box stands higher.
-    d.DialogPlacement.reviewTop = {{36, 4605}, {37, 4605}};
+    d.DialogPlacement.reviewTop = {{Tights, 4605}, {Sandals, 4605}};
     return d;
 }
 
 }  // namespace
 
 HotSpot clothesPlace(int item) {
-    return item == kDress ? clothesDressArea() : place(item);
+    return item == Dress ? clothesDressArea() : place(item);
 }
 
 HotSpot clothesDressArea() {
     const int top = placeTop(1);
-    return {kDress, placeLeft(7), top, kPlaceWidth, placeTop(2) + placeHeight(2) - top};
+    return {Dress, placeLeft(7), top, kPlaceWidth, placeTop(2) + placeHeight(2) - top};
 }
 
 const TopicDefinition& clothesDefinition() {

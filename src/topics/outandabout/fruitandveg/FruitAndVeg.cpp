@@ -6,6 +6,8 @@ namespace tam {
 
 namespace {
 
+using namespace fruitandveg;
+
 using record::pair;
 using record::s;
 using record::word;
@@ -74,44 +76,44 @@ TopicDefinition make() {
     // The fruit on the shelves above, the vegetables in the crates below. The aliases lie
     // where they were set: the carrots' leafy tops, the celery's leaves and the bananas' stalk.
     d.HotSpots = {
-        {43, 12600, 720, 600, 960},
-        {40, 9960, 3840, 1400, 720},
-        {42, 5040, 5760, 1500, 960},
+        {BananaStalk, 12600, 720, 600, 960},
+        {CarrotTops, 9960, 3840, 1400, 720},
+        {CeleryLeaves, 5040, 5760, 1500, 960},
         // Fruit.
-        {0, 300, 300, 1500, 1300},
-        {1, 2000, 300, 1500, 1300},
-        {2, 3700, 300, 1500, 1300},
-        {4, 5400, 300, 1500, 1300},
-        {5, 7100, 300, 1500, 1300},
-        {8, 8800, 300, 1300, 1300},
-        {10, 10300, 200, 1300, 1400},
-        {3, 11880, 1680, 1800, 1300},
-        {6, 300, 1900, 1500, 1300},
-        {7, 2000, 1900, 1500, 1300},
-        {9, 3700, 1900, 1500, 1300},
-        {11, 5400, 1900, 1500, 1300},
-        {12, 7100, 1900, 1900, 1300},
-        {18, 9300, 1900, 1500, 1300},
+        {Apple, 300, 300, 1500, 1300},
+        {Pear, 2000, 300, 1500, 1300},
+        {Peach, 3700, 300, 1500, 1300},
+        {Lemon, 5400, 300, 1500, 1300},
+        {Orange, 7100, 300, 1500, 1300},
+        {Plum, 8800, 300, 1300, 1300},
+        {Pineapple, 10300, 200, 1300, 1400},
+        {Bananas, 11880, 1680, 1800, 1300},
+        {Raspberries, 300, 1900, 1500, 1300},
+        {Cherries, 2000, 1900, 1500, 1300},
+        {Strawberries, 3700, 1900, 1500, 1300},
+        {Grapes, 5400, 1900, 1500, 1300},
+        {Melon, 7100, 1900, 1900, 1300},
+        {Grapefruit, 9300, 1900, 1500, 1300},
         // Vegetables.
-        {13, 300, 3400, 2000, 1300},
-        {14, 2500, 3400, 1200, 1300},
-        {15, 3900, 3400, 1500, 1300},
-        {16, 5600, 3400, 1700, 1300},
-        {19, 7500, 3400, 1700, 1300},
-        {24, 11700, 3300, 1900, 1400},
-        {20, 300, 5000, 1400, 1300},
-        {21, 1900, 5000, 1200, 1300},
-        {22, 3300, 5000, 1600, 1300},
-        {23, 6700, 5000, 1700, 1400},
-        {17, 9600, 4560, 1900, 1300},
-        {25, 11700, 4900, 1900, 1400},
-        {26, 300, 6900, 1600, 1000},
-        {28, 2100, 6700, 1600, 1500},
-        {29, 3900, 6500, 1500, 2200},
-        {27, 5640, 6720, 1200, 2100},
-        {30, 9100, 6700, 1600, 1300},
+        {Cucumber, 300, 3400, 2000, 1300},
+        {Tomato, 2500, 3400, 1200, 1300},
+        {Peas, 3900, 3400, 1500, 1300},
+        {Potatoes, 5600, 3400, 1700, 1300},
+        {Lettuce, 7500, 3400, 1700, 1300},
+        {Peppers, 11700, 3300, 1900, 1400},
+        {Beetroot, 300, 5000, 1400, 1300},
+        {Garlic, 1900, 5000, 1200, 1300},
+        {Cauliflower, 3300, 5000, 1600, 1300},
+        {Cabbage, 6700, 5000, 1700, 1400},
+        {Carrots, 9600, 4560, 1900, 1300},
+        {Beans, 11700, 4900, 1900, 1400},
+        {Onions, 300, 6900, 1600, 1000},
+        {Broccoli, 2100, 6700, 1600, 1500},
+        {Leeks, 3900, 6500, 1500, 2200},
+        {Celery, 5640, 6720, 1200, 2100},
+        {Mushrooms, 9100, 6700, 1600, 1300},
     };
-    d.AliasHotSpots = {{40, 17}, {42, 27}, {43, 3}};
+    d.AliasHotSpots = {{CarrotTops, Carrots}, {CeleryLeaves, Celery}, {BananaStalk, Bananas}};
 
     // Every item's rounded outline around its own hot spot.
     d.ItemMarkers.assign(kItems, ItemMarker{});
@@ -131,12 +133,14 @@ TopicDefinition make() {
     d.WritingPool = {0, kItems, {}};
 
     const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
-    for (int item : {3, 6, 7, 9, 11, 15, 16, 17, 24, 25, 26, 29, 30}) d.LeadPhrases[item] = theyre;
+    for (int item : {Bananas, Raspberries, Cherries, Strawberries, Grapes, Peas, Potatoes, Carrots,
+                     Peppers, Beans, Onions, Leeks, Mushrooms})
+        d.LeadPhrases[item] = theyre;
     // Raisins are plural where a grapefruit is one.
-    d.AmericanLeadPhrases[18] = theyre;
+    d.AmericanLeadPhrases[Grapefruit] = theyre;
 
     // Celery and broccoli lie low: their review box stands higher.
-    d.DialogPlacement.reviewTop = {{27, 4005}, {28, 4005}};
+    d.DialogPlacement.reviewTop = {{Celery, 4005}, {Broccoli, 4005}};
 
     d.SentencePairs = {
         pair("Apples grow on trees.", "What grows on a tree?"),

@@ -5,6 +5,7 @@ namespace tam::content {
 
 // The shop: three rails of hanging clothes, two shelves and a low one by the floor.
 SceneArt clothesArt() {
+    using namespace clothes;
     SceneArt a;
     a.fields = {
         {0, 0, 13935, 7880, QColor(235, 225, 215)},     // the wall
@@ -19,46 +20,46 @@ SceneArt clothesArt() {
     a.decor.push_back({QRect(3300, 9090, 7000, 90), shape("box", wood)});
 
     a.items = {
-        {0, shape("shirt", QColor(200, 225, 250))},
-        {1, shape("jacket", QColor(150, 110, 70))},
-        {2, glyph("🧣")},
-        {3, shape("apron", QColor(250, 250, 245))},
-        {4, shape("anorak", QColor(230, 90, 40))},
-        {5, shape("belt", QColor(110, 70, 40))},
-        {6, glyph("👜")},
-        {7, glyph("👙")},
-        {8, shape("skirt", QColor(200, 60, 110))},
-        {9, shape("trousers", QColor(120, 120, 125))},
-        {10, glyph("🧥")},
-        {12, shape("cardigan", QColor(90, 160, 90))},
-        {13, glyph("🧢")},
-        {14, shape("bow tie", QColor(200, 30, 40))},
-        {15, glyph("👚")},
-        {16, glyph("👖")},
-        {17, glyph("🩱")},
-        {18, glyph("⌚")},
-        {19, glyph("👒")},
-        {20, shape("tie", QColor(40, 70, 160))},
-        {21, glyph("👕")},
-        {22, glyph("🧤")},
-        {23, shape("waistcoat", QColor(70, 70, 80))},
-        {24, shape("pair of trainers")},
-        {25, shape("suit", QColor(45, 50, 75))},
-        {26, shape("jersey", QColor(40, 60, 130))},
-        {27, glyph("🧦")},
-        {28, shape("pyjamas", QColor(170, 200, 240))},
-        {29, shape("nightdress", QColor(250, 200, 220))},
-        {30, shape("dressing-gown", QColor(130, 30, 60))},
-        {31, shape("slippers", QColor(90, 130, 200))},
-        {32, shape("pair of boots")},
-        {33, shape("pair of shoes")},
-        {34, glyph("🩲")},
-        {35, shape("bra", QColor(240, 150, 180))},
-        {36, shape("tights", QColor(60, 50, 55))},
-        {37, shape("pair of sandals")},
-        {38, shape("long dress", QColor(40, 100, 200))},
-        {39, glyph("🕶\uFE0F")},
-        {40, glyph("🩳")},
+        {Shirt, shape("shirt", QColor(200, 225, 250))},
+        {Jacket, shape("jacket", QColor(150, 110, 70))},
+        {Scarf, glyph("🧣")},
+        {Apron, shape("apron", QColor(250, 250, 245))},
+        {Anorak, shape("anorak", QColor(230, 90, 40))},
+        {Belt, shape("belt", QColor(110, 70, 40))},
+        {Handbag, glyph("👜")},
+        {Bikini, glyph("👙")},
+        {Skirt, shape("skirt", QColor(200, 60, 110))},
+        {Trousers, shape("trousers", QColor(120, 120, 125))},
+        {Coat, glyph("🧥")},
+        {Cardigan, shape("cardigan", QColor(90, 160, 90))},
+        {Cap, glyph("🧢")},
+        {BowTie, shape("bow tie", QColor(200, 30, 40))},
+        {Blouse, glyph("👚")},
+        {Jeans, glyph("👖")},
+        {SwimmingCostume, glyph("🩱")},
+        {Watch, glyph("⌚")},
+        {Hat, glyph("👒")},
+        {Tie, shape("tie", QColor(40, 70, 160))},
+        {TShirt, glyph("👕")},
+        {Gloves, glyph("🧤")},
+        {Waistcoat, shape("waistcoat", QColor(70, 70, 80))},
+        {Trainers, shape("pair of trainers")},
+        {Suit, shape("suit", QColor(45, 50, 75))},
+        {Jersey, shape("jersey", QColor(40, 60, 130))},
+        {Socks, glyph("🧦")},
+        {Pyjamas, shape("pyjamas", QColor(170, 200, 240))},
+        {Nightdress, shape("nightdress", QColor(250, 200, 220))},
+        {DressingGown, shape("dressing-gown", QColor(130, 30, 60))},
+        {Slippers, shape("slippers", QColor(90, 130, 200))},
+        {Boots, shape("pair of boots")},
+        {Shoes, shape("pair of shoes")},
+        {Pants, glyph("🩲")},
+        {Bra, shape("bra", QColor(240, 150, 180))},
+        {Tights, shape("tights", QColor(60, 50, 55))},
+        {Sandals, shape("pair of sandals")},
+        {Dress, shape("long dress", QColor(40, 100, 200))},
+        {Sunglasses, glyph("🕶\uFE0F")},
+        {Shorts, glyph("🩳")},
     };
     // Each thing is drawn over its whole place. The dress's two hot spots, one above the other
     // on the rails, each show a whole dress (bodice, sleeves and skirt), in two colours.
@@ -66,8 +67,9 @@ SceneArt clothesArt() {
         const HotSpot h = clothesPlace(item);
         a.frames[item] = QRect(h.left, h.top, h.width, h.height);
     }
-    a.frames.erase(38);
-    a.items[11] = shape("long dress", QColor(200, 70, 120));  // hot spot 11: no item of its own
+    a.frames.erase(Dress);
+    a.items[DressSkirt] =
+        shape("long dress", QColor(200, 70, 120));  // hot spot 11: no item of its own
     return a;
 }
 

@@ -1,6 +1,9 @@
 #include "content/TopicArt.h"
+#include "topics/outandabout/fruitandveg/FruitAndVeg.h"
 
 namespace tam::content {
+
+using namespace fruitandveg;
 
 // A greengrocer's: the fruit on two wooden shelves against the wall, the vegetables in crates
 // on the floor below.
@@ -15,45 +18,45 @@ SceneArt fruitAndVegArt() {
         {0, 8800, 13935, 1199, QColor(170, 165, 155)},  // the shop floor
     };
     a.items = {
-        {0, glyph("🍎")},                  // apple
-        {1, glyph("🍐")},                  // pear
-        {2, glyph("🍑")},                  // peach
-        {3, glyph("🍌🍌")},  // bananas
-        {4, glyph("🍋")},                  // lemon
-        {5, glyph("🍊")},                  // orange
-        {6, shape("raspberries", QColor(210, 30, 70))},
-        {7, glyph("🍒")},  // cherries
-        {8, shape("plum", QColor(110, 40, 120))},
-        {9, glyph("🍓🍓")},   // strawberries
-        {10, glyph("🍍")},                  // pineapple
-        {11, glyph("🍇")},                  // grapes
-        {12, glyph("🍈")},                  // melon
-        {13, glyph("🥒")},                  // cucumber
-        {14, glyph("🍅")},                  // tomato
-        {15, glyph("🫛🫛")},  // peas in their pods
-        {16, glyph("🥔🥔")},  // potatoes
-        {17, shape("carrots", QColor(240, 130, 30))},
-        {18, shape("grapefruit", QColor(245, 200, 60))},
-        {19, glyph("🥬")},  // lettuce
-        {20, shape("beetroot", QColor(130, 20, 50))},
-        {21, glyph("🧄")},  // garlic
-        {22, shape("cauliflower", QColor(248, 245, 230))},
-        {23, shape("cabbage", QColor(120, 170, 120))},
-        {24, glyph("🫑🫑")},  // peppers
-        {25, glyph("🫘")},                  // beans
-        {26, glyph("🧅🧅")},  // onions
-        {27, shape("celery", QColor(175, 215, 130))},
-        {28, glyph("🥦")},  // broccoli
-        {29, shape("leeks", QColor(40, 120, 50))},
-        {30, shape("mushrooms", QColor(165, 120, 80))},
+        {Apple, glyph("🍎")},
+        {Pear, glyph("🍐")},
+        {Peach, glyph("🍑")},
+        {Bananas, glyph("🍌🍌")},
+        {Lemon, glyph("🍋")},
+        {Orange, glyph("🍊")},
+        {Raspberries, shape("raspberries", QColor(210, 30, 70))},
+        {Cherries, glyph("🍒")},
+        {Plum, shape("plum", QColor(110, 40, 120))},
+        {Strawberries, glyph("🍓🍓")},
+        {Pineapple, glyph("🍍")},
+        {Grapes, glyph("🍇")},
+        {Melon, glyph("🍈")},
+        {Cucumber, glyph("🥒")},
+        {Tomato, glyph("🍅")},
+        {Peas, glyph("🫛🫛")},  // peas in their pods
+        {Potatoes, glyph("🥔🥔")},
+        {Carrots, shape("carrots", QColor(240, 130, 30))},
+        {Grapefruit, shape("grapefruit", QColor(245, 200, 60))},
+        {Lettuce, glyph("🥬")},
+        {Beetroot, shape("beetroot", QColor(130, 20, 50))},
+        {Garlic, glyph("🧄")},
+        {Cauliflower, shape("cauliflower", QColor(248, 245, 230))},
+        {Cabbage, shape("cabbage", QColor(120, 170, 120))},
+        {Peppers, glyph("🫑🫑")},
+        {Beans, glyph("🫘")},
+        {Onions, glyph("🧅🧅")},
+        {Celery, shape("celery", QColor(175, 215, 130))},
+        {Broccoli, glyph("🥦")},
+        {Leeks, shape("leeks", QColor(40, 120, 50))},
+        {Mushrooms, shape("mushrooms", QColor(165, 120, 80))},
     };
     a.aliases = {
-        {40, shape("loose carrots", QColor(240, 130, 30))},
-        {42, shape("celery leaves", QColor(60, 140, 50))},
-        {43, shape("hanging bananas", QColor(130, 140, 60))},
+        {CarrotTops, shape("loose carrots", QColor(240, 130, 30))},
+        {CeleryLeaves, shape("celery leaves", QColor(60, 140, 50))},
+        {BananaStalk, shape("hanging bananas", QColor(130, 140, 60))},
     };
     // The American scene has raisins where the British one has a grapefruit.
-    a.americanItems = {{18, shape("raisins", QColor(80, 40, 45))}};
+    a.americanItems = {{Grapefruit, shape("raisins", QColor(80, 40, 45))}};
     return a;
 }
 
