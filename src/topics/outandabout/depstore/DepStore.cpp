@@ -11,9 +11,9 @@ using record::word;
 
 namespace {
 
+using namespace depstore;
+
 constexpr int kItems = 24;
-constexpr int kDiy = 15;
-constexpr int kTopFloor = 21, kMiddleFloor = 22, kBasement = 23;
 
 // The DIY department's short name, asked in the prompt and in Writing.
 const char* const kDiyShort = "the DIY department";
@@ -67,48 +67,55 @@ TopicDefinition make() {
     };
 
     // Each thing above the floor it stands on; the three floors lie lowest. The escalators
-    // climb in two flights: from the ground floor up to the first (10, 30) and from the
-    // ground floor down to the basement (31, 32).
+    // climb in two flights: from the ground floor up to the first (Escalator, EscalatorUpTop)
+    // and from the ground floor down to the basement (EscalatorDownTop, EscalatorDown).
     d.HotSpots = {
         // The first floor.
-        {0, 150, 650, 1200, 2150},
-        {1, 1500, 900, 1000, 1900},
-        {2, 2650, 900, 2000, 1650},
-        {3, 4800, 900, 1800, 1650},
-        {4, 6750, 900, 1800, 1650},
-        {5, 8700, 900, 1600, 1650},
-        {6, 10450, 900, 2200, 1800},
-        {7, 12850, 900, 800, 800},
+        {Lift, 150, 650, 1200, 2150},
+        {Toilets, 1500, 900, 1000, 1900},
+        {FurnitureDepartment, 2650, 900, 2000, 1650},
+        {HouseholdDepartment, 4800, 900, 1800, 1650},
+        {ChildrensDepartment, 6750, 900, 1800, 1650},
+        {BabyDepartment, 8700, 900, 1600, 1650},
+        {Cafe, 10450, 900, 2200, 1800},
+        {NoSmokingSign, 12850, 900, 800, 800},
         // The ground floor.
-        {30, 5400, 2640, 1900, 960},
-        {10, 4680, 3600, 2254, 2500},
-        {13, 150, 3600, 1500, 2450},
-        {9, 1800, 3700, 2000, 2300},
-        {14, 3900, 5200, 500, 800},
-        {11, 9350, 3700, 1500, 2000},
-        {12, 10950, 3700, 1500, 2300},
-        {8, 12550, 3300, 1300, 2750},
+        {EscalatorUpTop, 5400, 2640, 1900, 960},
+        {Escalator, 4680, 3600, 2254, 2500},
+        {RevolvingDoor, 150, 3600, 1500, 2450},
+        {MensDepartment, 1800, 3700, 2000, 2300},
+        {FireExtinguisher, 3900, 5200, 500, 800},
+        {LadiesDepartment, 9350, 3700, 1500, 2000},
+        {MusicDepartment, 10950, 3700, 1500, 2300},
+        {EmergencyExit, 12550, 3300, 1300, 2750},
         // The basement.
-        {31, 7440, 5880, 1700, 960},
-        {32, 7800, 6840, 1400, 2260},
-        {15, 150, 6700, 1450, 2300},
-        {16, 1650, 6700, 1450, 2300},
-        {17, 3150, 6700, 1400, 2300},
-        {18, 12250, 6900, 1600, 2100},
-        {19, 9350, 6700, 2000, 2300},
-        {20, 11400, 7600, 800, 1300},
+        {EscalatorDownTop, 7440, 5880, 1700, 960},
+        {EscalatorDown, 7800, 6840, 1400, 2260},
+        {DiyDepartment, 150, 6700, 1450, 2300},
+        {ElectricalDepartment, 1650, 6700, 1450, 2300},
+        {HardwareDepartment, 3150, 6700, 1400, 2300},
+        {ToyDepartment, 12250, 6900, 1600, 2100},
+        {FoodDepartment, 9350, 6700, 2000, 2300},
+        {Trolley, 11400, 7600, 800, 1300},
         // The floors, lowest.
-        {kTopFloor, 0, 0, 13935, 2895},
-        {kMiddleFloor, 0, 3000, 13935, 3135},
-        {kBasement, 0, 6120, 13935, 3075},
+        {FirstFloor, 0, 0, 13935, 2895},
+        {GroundFloor, 0, 3000, 13935, 3135},
+        {Basement, 0, 6120, 13935, 3075},
     };
-    d.AliasHotSpots = {{30, 10}, {31, 10}, {32, 10}};
+    d.AliasHotSpots = {
+        {EscalatorUpTop, Escalator}, {EscalatorDownTop, Escalator}, {EscalatorDown, Escalator}};
     d.AcceptedClicks = {
-        {10, {30, 31, 32}},
-        {19, {20}},
-        {kTopFloor, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {kMiddleFloor, {8, 9, 10, 11, 12, 13, 14}},
-        {kBasement, {15, 16, 17, 18, 19, 20, 32}},
+        {Escalator, {EscalatorUpTop, EscalatorDownTop, EscalatorDown}},
+        {FoodDepartment, {Trolley}},
+        {FirstFloor,
+         {Lift, Toilets, FurnitureDepartment, HouseholdDepartment, ChildrensDepartment,
+          BabyDepartment, Cafe, NoSmokingSign}},
+        {GroundFloor,
+         {EmergencyExit, MensDepartment, Escalator, LadiesDepartment, MusicDepartment,
+          RevolvingDoor, FireExtinguisher}},
+        {Basement,
+         {DiyDepartment, ElectricalDepartment, HardwareDepartment, ToyDepartment, FoodDepartment,
+          Trolley, EscalatorDown}},
     };
 
     // Red outlines with rounded corners; the escalator's frames both its flights, a floor's
@@ -119,16 +126,16 @@ TopicDefinition make() {
     for (const HotSpot& h : d.HotSpots)
         if (h.index < kItems)
             d.ItemMarkers[static_cast<size_t>(h.index)] = record::around(h, red, 4, rounded);
-    d.ItemMarkers[10] = record::outline(4620, 2580, 4640, 6580, red, 4, rounded);
-    d.ItemMarkers[kTopFloor] = record::outline(30, 30, 13875, 2835, red, 4, rounded);
-    d.ItemMarkers[kMiddleFloor] = record::outline(30, 3030, 13875, 3075, red, 4, rounded);
-    d.ItemMarkers[kBasement] = record::outline(30, 6150, 13875, 3015, red, 4, rounded);
+    d.ItemMarkers[Escalator] = record::outline(4620, 2580, 4640, 6580, red, 4, rounded);
+    d.ItemMarkers[FirstFloor] = record::outline(30, 30, 13875, 2835, red, 4, rounded);
+    d.ItemMarkers[GroundFloor] = record::outline(30, 3030, 13875, 3075, red, 4, rounded);
+    d.ItemMarkers[Basement] = record::outline(30, 6150, 13875, 3015, red, 4, rounded);
 
     d.QuizPool = {0, kItems, {}};
     d.TestSize = kItems;
     d.WritingPool = {0, kItems, {}};
     d.PromptTop = 8760;
-    d.PromptWords = {{kDiy, word(kDiyShort)}};
+    d.PromptWords = {{DiyDepartment, word(kDiyShort)}};
     d.PromptStyle = PromptStyle::SpokenPrompt;
     d.WrongSound = s("gen001.wav");
     d.SayClicked = {600, '1'};
@@ -136,9 +143,11 @@ TopicDefinition make() {
     // The departments and the floors have the topic's own lead recordings.
     d.DefaultLeadPhrase = {s("That's "), s("gen201.wav"), true};
     d.LeadPhrases[1] = {s("They're "), s("gen202.wav"), true};
-    for (int item : {2, 3, 4, 5, 9, 11, 12, 15, 16, 17, 18, 19})
+    for (int item : {FurnitureDepartment, HouseholdDepartment, ChildrensDepartment, BabyDepartment,
+                     MensDepartment, LadiesDepartment, MusicDepartment, DiyDepartment,
+                     ElectricalDepartment, HardwareDepartment, ToyDepartment, FoodDepartment})
         d.LeadPhrases[item] = {s("That's "), s("DepStore\\DepStore002.wav"), false};
-    for (int item : {kTopFloor, kMiddleFloor, kBasement})
+    for (int item : {FirstFloor, GroundFloor, Basement})
         d.LeadPhrases[item] = {s("That's "), s("DepStore\\DepStore003.wav"), false};
     d.WritingWordSeries = '1';
 
@@ -161,7 +170,8 @@ TopicDefinition make() {
     };
     // The hardware and toy departments and the basement lie low: their review box stands
     // higher.
-    d.DialogPlacement.reviewTop = {{17, 4605}, {18, 4605}, {kBasement, 4605}};
+    d.DialogPlacement.reviewTop = {
+        {HardwareDepartment, 4605}, {ToyDepartment, 4605}, {Basement, 4605}};
     return d;
 }
 
@@ -174,7 +184,7 @@ class DepStoreRules final : public TopicRules {
     void writingSplit(const TopicPage& page, int item, QString& prefix,
                       QString& word) const override {
         TopicRules::writingSplit(page, item, prefix, word);
-        if (item == kDiy) word = s(kDiyShort).mid(4);
+        if (item == DiyDepartment) word = s(kDiyShort).mid(4);
     }
 
     void writingMask(const TopicPage&, int, const QString& word, QString& mask,

@@ -10,6 +10,8 @@ using record::pair;
 using record::s;
 using record::word;
 
+using namespace station;
+
 constexpr int kItems = 23;
 
 // The sentences' variants: which pictures and recordings take a letter suffix.
@@ -68,48 +70,50 @@ TopicDefinition make() {
     // the people and their luggage, then the building and the platform.
     d.HotSpots = {
         // The three tickets.
-        {22, 7125, 3735, 240, 295},
-        {23, 4905, 6360, 225, 225},
-        {37, 12720, 6120, 240, 295},
+        {Ticket, 7125, 3735, 240, 295},
+        {Ticket2, 4905, 6360, 225, 225},
+        {Ticket3, 12720, 6120, 240, 295},
         // People and their luggage.
-        {31, 10500, 3600, 650, 700},
-        {14, 10350, 4300, 850, 800},
-        {15, 3800, 5100, 560, 600},
-        {9, 6450, 2800, 700, 2800},
-        {19, 8300, 900, 800, 2600},
-        {35, 9300, 1200, 750, 2400},
-        {36, 10150, 1200, 750, 2400},
-        {20, 3900, 4500, 1150, 3100},
-        {13, 8900, 3500, 1000, 3000},
-        {32, 11800, 4200, 700, 2400},
-        {33, 12758, 5450, 825, 1500},
-        {34, 4946, 5763, 715, 1300},
-        {21, 9950, 4300, 1850, 1400},
-        {18, 2300, 5000, 1300, 1300},
+        {Suitcase2, 10500, 3600, 650, 700},
+        {Suitcase, 10350, 4300, 850, 800},
+        {Rucksack, 3800, 5100, 560, 600},
+        {TicketCollector, 6450, 2800, 700, 2800},
+        {Customer, 8300, 900, 800, 2600},
+        {QueueWoman, 9300, 1200, 750, 2400},
+        {QueueOldMan, 10150, 1200, 750, 2400},
+        {Passenger, 3900, 4500, 1150, 3100},
+        {Porter, 8900, 3500, 1000, 3000},
+        {PassengerWoman, 11800, 4200, 700, 2400},
+        {PassengerBoy, 12758, 5450, 825, 1500},
+        {PassengerGirl, 4946, 5763, 715, 1300},
+        {Trolley, 9950, 4300, 1850, 1400},
+        {Wheelchair, 2300, 5000, 1300, 1300},
         // The barrier's two gates.
-        {8, 5700, 4300, 1000, 1100},
-        {30, 7500, 4300, 1000, 1100},
+        {Barrier, 5700, 4300, 1000, 1100},
+        {BarrierGate2, 7500, 4300, 1000, 1100},
         // The building.
-        {0, 200, 200, 1700, 2300},
-        {1, 2000, 200, 1700, 2300},
-        {2, 3800, 400, 1300, 2100},
-        {3, 5200, 200, 1300, 2300},
-        {10, 6600, 300, 1200, 1100},
-        {16, 6600, 1500, 600, 1300},
-        {17, 7250, 1500, 560, 1300},
-        {12, 7900, 200, 2000, 1500},
-        {11, 11900, 400, 1900, 2200},
+        {WaitingRoom, 200, 200, 1700, 2300},
+        {Buffet, 2000, 200, 1700, 2300},
+        {LeftLuggageLockers, 3800, 400, 1300, 2100},
+        {Toilets, 5200, 200, 1300, 2300},
+        {Timetable, 6600, 300, 1200, 1100},
+        {DrinksMachine, 6600, 1500, 600, 1300},
+        {TicketMachine, 7250, 1500, 560, 1300},
+        {TicketOffice, 7900, 200, 2000, 1500},
+        {Kiosk, 11900, 400, 1900, 2200},
         // The train, the signal beside it and the track.
-        {4, 1900, 6500, 500, 2300},
-        {5, 3000, 7350, 10800, 1900},
-        {6, 0, 8850, 2900, 450},
-        {7, 0, 2700, 13935, 4600},
+        {Signal, 1900, 6500, 500, 2300},
+        {Train, 3000, 7350, 10800, 1900},
+        {Track, 0, 8850, 2900, 450},
+        {Platform, 0, 2700, 13935, 4600},
     };
-    d.AliasHotSpots = {{23, 22}, {30, 8},  {31, 14}, {32, 20}, {33, 20},
-                       {34, 20}, {35, 20}, {36, 20}, {37, 22}};
+    d.AliasHotSpots = {
+        {Ticket2, Ticket},           {BarrierGate2, Barrier},   {Suitcase2, Suitcase},
+        {PassengerWoman, Passenger}, {PassengerBoy, Passenger}, {PassengerGirl, Passenger},
+        {QueueWoman, Passenger},     {QueueOldMan, Passenger},  {Ticket3, Ticket}};
     d.AcceptedClicks = {
-        {19, {35, 36}},
-        {20, {15}},
+        {Customer, {QueueWoman, QueueOldMan}},
+        {Passenger, {Rucksack}},
     };
 
     // Rounded outlines around each item's own hot spot, each in a colour of its own.
@@ -122,10 +126,12 @@ TopicDefinition make() {
                 record::around(h, colours[h.index % 5], 3, ItemMarker::ShapeKind::RoundedRectangle);
 
     // The two suitcases on the trolley and the two gates of the barrier are framed together.
-    d.ItemMarkers[14] = record::around(record::spanOf(d, {14, 31}), colours[14 % 5], 3,
-                                       ItemMarker::ShapeKind::RoundedRectangle);
-    d.ItemMarkers[8] = record::around(record::spanOf(d, {8, 30}), colours[8 % 5], 3,
-                                      ItemMarker::ShapeKind::RoundedRectangle);
+    d.ItemMarkers[Suitcase] =
+        record::around(record::spanOf(d, {Suitcase, Suitcase2}), colours[Suitcase % 5], 3,
+                       ItemMarker::ShapeKind::RoundedRectangle);
+    d.ItemMarkers[Barrier] =
+        record::around(record::spanOf(d, {Barrier, BarrierGate2}), colours[Barrier % 5], 3,
+                       ItemMarker::ShapeKind::RoundedRectangle);
 
     d.QuizPool = {0, kItems, {}};
     d.TestSize = kItems;
@@ -133,10 +139,15 @@ TopicDefinition make() {
     d.WriterLayout = WriterLayout::Wide;
     const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
     const LeadPhrase hes{s("He's "), s("gen205.wav"), true};
-    d.LeadPhrases = {{2, theyre}, {3, theyre}, {9, hes}, {13, hes}, {19, hes}, {20, hes}};
+    d.LeadPhrases = {{LeftLuggageLockers, theyre},
+                     {Toilets, theyre},
+                     {TicketCollector, hes},
+                     {Porter, hes},
+                     {Customer, hes},
+                     {Passenger, hes}};
 
     // The passenger and the trolley stand low: their review box stands higher.
-    d.DialogPlacement.reviewTop = {{20, 3905}, {21, 3905}};
+    d.DialogPlacement.reviewTop = {{Passenger, 3905}, {Trolley, 3905}};
 
     d.SentencePairs = {
         pair("He's pushing a trolley.", "Who's pushing a trolley?"),
