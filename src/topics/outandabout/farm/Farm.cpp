@@ -7,6 +7,8 @@ namespace tam {
 
 namespace {
 
+using namespace farm;
+
 using record::arrow;
 using record::s;
 
@@ -48,58 +50,101 @@ TopicDefinition make() {
 
     // The scene's layout, top of the stack first; the sky and the grass lie lowest.
     d.HotSpots = {
-        {30, 11520, 2040, 2400, 975},                                // the far hills over the huts
-        {31, 8640, 1320, 960, 975},                                  // a far tree
-        {33, 12960, 8400, 960, 795},                                 // a stone in the grass
-        {32, 8520, 7800, 1500, 375},                                 // the wet ground by the pond
-        {58, 1650, 1000, 500, 520},                                  // a cockerel on the barn roof
-        {59, 2080, 5550, 320, 450},                                  // the donkey's tail
-        {61, 6200, 500, 1500, 700},                                  // the second cloud
-        {44, 9900, 6750, 700, 500},    {45, 10700, 6450, 600, 500},  // more ducks
-        {10, 8800, 6500, 800, 600},    {57, 13000, 5900, 900, 900},  // the second goose
-        {21, 11500, 6000, 900, 900},   {60, 8300, 3900, 1200, 900},  // the second cow
-        {43, 5000, 4600, 900, 700},  // the gate's second leaf, before the horse
-        {5, 3900, 4600, 1100, 700},    {4, 4400, 3800, 1500, 1300},   {6, 5600, 3700, 1700, 1100},
-        {62, 1600, 1900, 500, 500},                                  // the barn's loft door
-        {42, 1300, 2900, 900, 1100},                                 // the barn's doors
-        {24, 3300, 3500, 900, 700},    {40, 3300, 2400, 900, 1100},  // the barn's lean-to
-        {41, 4300, 2300, 800, 700},                                  // the old barn behind
-        {1, 500, 1500, 2800, 2500},    {3, 5300, 2800, 1100, 900},    {12, 9600, 3300, 700, 1300},
-        {2, 9800, 300, 1300, 2900},    {26, 11300, 3100, 2400, 800},  {13, 4400, 3150, 5000, 500},
-        {17, 600, 240, 1200, 1100},    {18, 3000, 300, 1800, 800},    {19, 300, 6600, 3600, 400},
-        {56, 300, 4700, 3600, 400},  // the fence's back rail
-        {7, 700, 5200, 1400, 1200},    {15, 2400, 5300, 900, 900},    {14, 7000, 5200, 690, 450},
-        {46, 7690, 5200, 690, 450},    {47, 8380, 5200, 690, 450},    {48, 9070, 5200, 690, 450},
-        {49, 9760, 5200, 690, 450},    {50, 10450, 5200, 690, 450},   {51, 11140, 5200, 690, 450},
-        {52, 11830, 5200, 690, 450},   {53, 12520, 5200, 690, 450},   {54, 13210, 5200, 690, 450},
-        {23, 6400, 5800, 1000, 1900},  {20, 4000, 6200, 1800, 900},   {8, 900, 7300, 1300, 1000},
-        {63, 2800, 8300, 700, 400},  // more mud
-        {28, 500, 8000, 2300, 700},    {25, 3600, 8500, 900, 450},    {11, 4500, 8100, 1600, 700},
-        {16, 6300, 7800, 800, 1000},   {55, 11900, 8200, 900, 800},  // the second bush
-        {27, 10200, 7900, 1500, 1000}, {22, 12300, 7000, 1100, 1100}, {9, 8400, 6200, 3000, 1500},
-        {0, -120, 0, 14040, 3075},     {29, 0, 3120, 13920, 6075},
+        {FarHills, 11520, 2040, 2400, 975},    // the far hills over the huts
+        {FarTree, 8640, 1320, 960, 975},       // a far tree
+        {Stone, 12960, 8400, 960, 795},        // a stone in the grass
+        {WetGround, 8520, 7800, 1500, 375},    // the wet ground by the pond
+        {RoofCockerel, 1650, 1000, 500, 520},  // a cockerel on the barn roof
+        {DonkeyTail, 2080, 5550, 320, 450},    // the donkey's tail
+        {Cloud2, 6200, 500, 1500, 700},        // the second cloud
+        {Duck2, 9900, 6750, 700, 500},
+        {Duck3, 10700, 6450, 600, 500},  // more ducks
+        {Duck, 8800, 6500, 800, 600},
+        {Goose2, 13000, 5900, 900, 900},  // the second goose
+        {Goose, 11500, 6000, 900, 900},
+        {Cow2, 8300, 3900, 1200, 900},      // the second cow
+        {GateLeaf2, 5000, 4600, 900, 700},  // the gate's second leaf, before the horse
+        {Gate, 3900, 4600, 1100, 700},
+        {Horse, 4400, 3800, 1500, 1300},
+        {Cow, 5600, 3700, 1700, 1100},
+        {BarnLoftDoor, 1600, 1900, 500, 500},  // the barn's loft door
+        {BarnDoors, 1300, 2900, 900, 1100},    // the barn's doors
+        {Hay, 3300, 3500, 900, 700},
+        {BarnLeanTo, 3300, 2400, 900, 1100},  // the barn's lean-to
+        {OldBarn, 4300, 2300, 800, 700},      // the old barn behind
+        {Barn, 500, 1500, 2800, 2500},
+        {Tractor, 5300, 2800, 1100, 900},
+        {Scarecrow, 9600, 3300, 700, 1300},
+        {Windmill, 9800, 300, 1300, 2900},
+        {Huts, 11300, 3100, 2400, 800},
+        {Field, 4400, 3150, 5000, 500},
+        {Sun, 600, 240, 1200, 1100},
+        {Clouds, 3000, 300, 1800, 800},
+        {Fence, 300, 6600, 3600, 400},
+        {FenceBackRail, 300, 4700, 3600, 400},  // the fence's back rail
+        {Donkey, 700, 5200, 1400, 1200},
+        {Goat, 2400, 5300, 900, 900},
+        {Wall, 7000, 5200, 690, 450},
+        {Wall2, 7690, 5200, 690, 450},
+        {Wall3, 8380, 5200, 690, 450},
+        {Wall4, 9070, 5200, 690, 450},
+        {Wall5, 9760, 5200, 690, 450},
+        {Wall6, 10450, 5200, 690, 450},
+        {Wall7, 11140, 5200, 690, 450},
+        {Wall8, 11830, 5200, 690, 450},
+        {Wall9, 12520, 5200, 690, 450},
+        {Wall10, 13210, 5200, 690, 450},
+        {Farmer, 6400, 5800, 1000, 1900},
+        {Sheep, 4000, 6200, 1800, 900},
+        {Pig, 900, 7300, 1300, 1000},
+        {Mud2, 2800, 8300, 700, 400},  // more mud
+        {Mud, 500, 8000, 2300, 700},
+        {Chicks, 3600, 8500, 900, 450},
+        {Hens, 4500, 8100, 1600, 700},
+        {Cockerel, 6300, 7800, 800, 1000},
+        {Bush2, 11900, 8200, 900, 800},  // the second bush
+        {Bush, 10200, 7900, 1500, 1000},
+        {Turkey, 12300, 7000, 1100, 1100},
+        {Pond, 8400, 6200, 3000, 1500},
+        {Sky, -120, 0, 14040, 3075},
+        {Grass, 0, 3120, 13920, 6075},
     };
 
-    d.AliasHotSpots = {{40, 1},  {41, 1},  {42, 1},  {62, 1},  {43, 5},  {44, 10},
-                       {45, 10}, {46, 14}, {47, 14}, {48, 14}, {49, 14}, {50, 14},
-                       {51, 14}, {52, 14}, {53, 14}, {54, 14}, {55, 27}, {56, 19},
-                       {57, 21}, {58, 16}, {59, 7},  {60, 6},  {61, 18}, {63, 28}};
+    d.AliasHotSpots = {{BarnLeanTo, Barn},   {OldBarn, Barn},
+                       {BarnDoors, Barn},    {BarnLoftDoor, Barn},
+                       {GateLeaf2, Gate},    {Duck2, Duck},
+                       {Duck3, Duck},        {Wall2, Wall},
+                       {Wall3, Wall},        {Wall4, Wall},
+                       {Wall5, Wall},        {Wall6, Wall},
+                       {Wall7, Wall},        {Wall8, Wall},
+                       {Wall9, Wall},        {Wall10, Wall},
+                       {Bush2, Bush},        {FenceBackRail, Fence},
+                       {Goose2, Goose},      {RoofCockerel, Cockerel},
+                       {DonkeyTail, Donkey}, {Cow2, Cow},
+                       {Cloud2, Clouds},     {Mud2, Mud}};
     // The wet ground by the pond names the mud on hover only.
-    d.SpotWords = {{32, {s("mud")}}};
+    d.SpotWords = {{WetGround, {s("mud")}}};
     d.SilentHotSpots = {
-        {30, SilentHotSpot::Action::NoWordAndIgnore},
-        {31, SilentHotSpot::Action::NoWordAndIgnore},
-        {32, SilentHotSpot::Action::Ignore},
-        {33, SilentHotSpot::Action::NoWordAndIgnore},
+        {FarHills, SilentHotSpot::Action::NoWordAndIgnore},
+        {FarTree, SilentHotSpot::Action::NoWordAndIgnore},
+        {WetGround, SilentHotSpot::Action::Ignore},
+        {Stone, SilentHotSpot::Action::NoWordAndIgnore},
     };
     d.AcceptedClicks = {
-        {0, {18, 61}},  {1, {40, 41, 42, 62}},
-        {4, {43}},      {5, {43, 4}},
-        {6, {60, 4}},   {7, {59}},
-        {10, {44, 45}}, {14, {46, 47, 48, 49, 50, 51, 52, 53, 54}},
-        {16, {58}},     {18, {61}},
-        {19, {56}},     {21, {57}},
-        {27, {55}},     {28, {63}},
+        {Sky, {Clouds, Cloud2}},
+        {Barn, {BarnLeanTo, OldBarn, BarnDoors, BarnLoftDoor}},
+        {Horse, {GateLeaf2}},
+        {Gate, {GateLeaf2, Horse}},
+        {Cow, {Cow2, Horse}},
+        {Donkey, {DonkeyTail}},
+        {Duck, {Duck2, Duck3}},
+        {Wall, {Wall2, Wall3, Wall4, Wall5, Wall6, Wall7, Wall8, Wall9, Wall10}},
+        {Cockerel, {RoofCockerel}},
+        {Clouds, {Cloud2}},
+        {Fence, {FenceBackRail}},
+        {Goose, {Goose2}},
+        {Bush, {Bush2}},
+        {Mud, {Mud2}},
     };
 
     auto spot = [&d](int index) {
@@ -108,29 +153,32 @@ TopicDefinition make() {
         return HotSpot{index, 0, 0, 0, 0};
     };
     d.ItemMarkers.assign(30, ItemMarker{});
-    d.ItemMarkers[0] = arrow(4800, 1200);  // the open sky
-    d.ItemMarkers[1] = arrow(700, 3000);
-    d.ItemMarkers[5] = arrow(4100, 4200);
-    d.ItemMarkers[9] = arrow(10600, 6900);
-    d.ItemMarkers[13] = arrow(7600, 2850);
-    d.ItemMarkers[14] = arrow(10000, 4800);
-    d.ItemMarkers[17] = arrow(1850, 600, ItemMarker::Points::Left);  // right of the sun
-    d.ItemMarkers[18] = arrow(4850, 500, ItemMarker::Points::Left);  // right of the cloud
-    d.ItemMarkers[24] = arrow(3570, 4250, ItemMarker::Points::Up);   // below the hay
-    d.ItemMarkers[27] = arrow(10700, 7500);
-    d.ItemMarkers[28] = arrow(1400, 8750, ItemMarker::Points::Up);  // below the mud
-    d.ItemMarkers[29] = arrow(7600, 4500);
+    d.ItemMarkers[Sky] = arrow(4800, 1200);  // the open sky
+    d.ItemMarkers[Barn] = arrow(700, 3000);
+    d.ItemMarkers[Gate] = arrow(4100, 4200);
+    d.ItemMarkers[Pond] = arrow(10600, 6900);
+    d.ItemMarkers[Field] = arrow(7600, 2850);
+    d.ItemMarkers[Wall] = arrow(10000, 4800);
+    d.ItemMarkers[Sun] = arrow(1850, 600, ItemMarker::Points::Left);     // right of the sun
+    d.ItemMarkers[Clouds] = arrow(4850, 500, ItemMarker::Points::Left);  // right of the cloud
+    d.ItemMarkers[Hay] = arrow(3570, 4250, ItemMarker::Points::Up);      // below the hay
+    d.ItemMarkers[Bush] = arrow(10700, 7500);
+    d.ItemMarkers[Mud] = arrow(1400, 8750, ItemMarker::Points::Up);  // below the mud
+    d.ItemMarkers[Grass] = arrow(7600, 4500);
     const std::pair<int, quint32> outlines[] = {
-        {2, kDarkRed},  {3, kYellow}, {4, kBlue},     {6, kNavy},  {7, kDarkRed}, {8, kBlue},
-        {10, kDarkRed}, {11, kBlue},  {12, kDarkRed}, {15, kNavy}, {16, kBlue},   {19, kDarkRed},
-        {20, kBlue},    {21, kNavy},  {22, kDarkRed}, {23, kBlue}, {25, kBlue},   {26, kYellow},
+        {Windmill, kDarkRed},  {Tractor, kYellow}, {Horse, kBlue},     {Cow, kNavy},
+        {Donkey, kDarkRed},    {Pig, kBlue},       {Duck, kDarkRed},   {Hens, kBlue},
+        {Scarecrow, kDarkRed}, {Goat, kNavy},      {Cockerel, kBlue},  {Fence, kDarkRed},
+        {Sheep, kBlue},        {Goose, kNavy},     {Turkey, kDarkRed}, {Farmer, kBlue},
+        {Chicks, kBlue},       {Huts, kYellow},
     };
     for (const auto& [item, colour] : outlines)
         d.ItemMarkers[static_cast<size_t>(item)] = record::around(
             spot(item), record::bgr(colour), 3, ItemMarker::ShapeKind::RoundedRectangle);
     // The fence's outline frames both its rails.
-    d.ItemMarkers[19].top = spot(56).top - 60;
-    d.ItemMarkers[19].height = spot(19).top + spot(19).height + 60 - d.ItemMarkers[19].top;
+    d.ItemMarkers[Fence].top = spot(FenceBackRail).top - 60;
+    d.ItemMarkers[Fence].height =
+        spot(Fence).top + spot(Fence).height + 60 - d.ItemMarkers[Fence].top;
 
     d.QuizPool = {0, 30, {}};
     d.TestSize = 30;
@@ -141,11 +189,11 @@ TopicDefinition make() {
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Narrow;
     const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
-    for (int item : {11, 18, 20, 25, 26}) d.LeadPhrases[item] = theyre;
+    for (int item : {Hens, Clouds, Sheep, Chicks, Huts}) d.LeadPhrases[item] = theyre;
     d.LeadPhrases[23] = LeadPhrase{s("That's "), s("gen203.wav"), true};
     d.WritingWordSeries = '1';
     // The hens, the cockerel and the bush lie low: their review box stands higher.
-    d.DialogPlacement.reviewTop = {{11, 5205}, {16, 5205}, {27, 5205}};
+    d.DialogPlacement.reviewTop = {{Hens, 5205}, {Cockerel, 5205}, {Bush, 5205}};
 
     d.SentencePairs = {
         {s("A young cow is a calf."), s("What's a calf?")},
@@ -164,7 +212,9 @@ TopicDefinition make() {
 class FarmRules final : public TopicRules {
   public:
     // The far hills and the far tree over the sky show no label at all.
-    bool hover(TopicPage& page, int hotSpot) override { return hotSpot == 30 || hotSpot == 31; }
+    bool hover(TopicPage& page, int hotSpot) override {
+        return hotSpot == FarHills || hotSpot == FarTree;
+    }
 
     // Any hot spot from 30 to 39 takes no click, in any mode.
     int click(const TopicPage& page, int hotSpot) const override {

@@ -6,6 +6,8 @@ namespace tam {
 
 namespace {
 
+using namespace transport;
+
 using record::s;
 
 // A rounded blue outline framing a hot spot of the scene.
@@ -73,13 +75,17 @@ TopicDefinition make() {
     // street, the underground, and at the bottom the pavement, the railway and the harbour,
     // all above the button row. Nothing overlaps, so the order is free.
     d.HotSpots = {
-        {5, 400, 250, 1600, 1100},    {17, 2900, 350, 1700, 1100},  {18, 5500, 300, 2600, 1500},
-        {9, 11400, 200, 1600, 1900},  {13, 300, 2600, 1500, 1250},  {0, 2300, 2750, 1400, 1050},
-        {15, 4300, 2600, 1300, 1200}, {3, 10000, 2650, 1600, 1150}, {2, 200, 3950, 1700, 1300},
-        {11, 2100, 4150, 2400, 1050}, {16, 4700, 4250, 1500, 950},  {8, 6400, 4100, 2000, 1100},
-        {6, 8600, 4250, 1200, 950},   {10, 10000, 4250, 1200, 950}, {7, 11400, 4200, 1200, 1000},
-        {1, 3000, 5400, 1000, 900},   {4, 5000, 6450, 3600, 900},   {22, 300, 7500, 700, 1650},
-        {19, 1300, 7900, 1100, 1250}, {21, 3000, 7800, 6300, 1300}, {20, 10400, 7450, 2100, 1850},
+        {FlyingSaucer, 400, 250, 1600, 1100}, {Helicopter, 2900, 350, 1700, 1100},
+        {Aeroplane, 5500, 300, 2600, 1500},   {Spaceship, 11400, 200, 1600, 1900},
+        {OnHorseback, 300, 2600, 1500, 1250}, {Bike, 2300, 2750, 1400, 1050},
+        {Moped, 4300, 2600, 1300, 1200},      {RowingBoat, 10000, 2650, 1600, 1150},
+        {Bus, 200, 3950, 1700, 1300},         {Coach, 2100, 4150, 2400, 1050},
+        {Minibus, 4700, 4250, 1500, 950},     {Caravanette, 6400, 4100, 2000, 1100},
+        {Taxi, 8600, 4250, 1200, 950},        {Car, 10000, 4250, 1200, 950},
+        {Motorbike, 11400, 4200, 1200, 1000}, {Tram, 3000, 5400, 1000, 900},
+        {Underground, 5000, 6450, 3600, 900}, {OnFoot, 300, 7500, 700, 1650},
+        {Scooter, 1300, 7900, 1100, 1250},    {Train, 3000, 7800, 6300, 1300},
+        {Ship, 10400, 7450, 2100, 1850},
     };
 
     d.ItemMarkers.assign(23, ItemMarker{});
@@ -96,7 +102,8 @@ TopicDefinition make() {
     // "on horseback" and "on foot" keep their "on " as the shown start.
     d.PrefixRule = {s("on "), s("an "), s("a ")};
     d.WritingWordSeries = '1';
-    d.DialogPlacement.reviewTop = {{17, 4305}, {19, 4305}, {20, 4305}, {21, 4305}};
+    d.DialogPlacement.reviewTop = {
+        {Helicopter, 4305}, {Scooter, 4305}, {Ship, 4305}, {Train, 4305}};
 
     d.SentencePairs = {
         {s("He goes to school by bike."), s("Who goes to school by bike?"),

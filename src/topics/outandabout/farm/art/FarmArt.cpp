@@ -1,8 +1,11 @@
 #include "content/TopicArt.h"
+#include "topics/outandabout/farm/Farm.h"
 
 namespace tam::content {
 
 namespace {
+
+using namespace farm;
 
 const QColor kSky(160, 205, 245);
 const QColor kGrass(120, 185, 80);
@@ -26,67 +29,67 @@ SceneArt farmArt() {
         {0, 3100, 13935, 6899, kGrass},
     };
     a.items = {
-        {1, shape("barn", kRed)},
-        {2, shape("windmill", QColor(235, 225, 205))},
-        {3, glyph("🚜")},
-        {4, glyph("🐎")},
-        {5, shape("gate", kWood)},
-        {6, glyph(kCow)},
-        {7, shape("donkey", QColor(150, 145, 140))},
-        {8, glyph("🐖")},
-        {9, shape("pond", QColor(80, 140, 210))},
-        {10, glyph(kDuck)},
-        {11, glyph("🐔🐔🐔")},
-        {12, shape("scarecrow", QColor(70, 90, 160))},
-        {13, shape("field", QColor(150, 110, 70))},
-        {14, shape("wall", kStone)},
-        {15, glyph("🐐")},
-        {16, glyph(kCockerel)},
-        {17, glyph("☀\uFE0F")},
-        {18, shape("cloud", QColor(252, 252, 255))},
-        {19, shape("fence", kWood)},
-        {20, glyph("🐑🐑")},
-        {21, glyph(kGoose)},
-        {22, glyph("🦃")},
-        {23, shape("person:man:stand:top=#3a5fa0:bottom=#3a5fa0:hat=#d8b050:beard")},
-        {24, shape("haystack", QColor(225, 190, 80))},
-        {25, glyph("🐤🐤")},
-        {26, glyph("🛖🛖🛖")},
-        {27, shape("bush", kLeaves)},
-        {28, shape("mud", kMud)},
-        {29, shape("grass", kGrass)},
+        {Barn, shape("barn", kRed)},
+        {Windmill, shape("windmill", QColor(235, 225, 205))},
+        {Tractor, glyph("🚜")},
+        {Horse, glyph("🐎")},
+        {Gate, shape("gate", kWood)},
+        {Cow, glyph(kCow)},
+        {Donkey, shape("donkey", QColor(150, 145, 140))},
+        {Pig, glyph("🐖")},
+        {Pond, shape("pond", QColor(80, 140, 210))},
+        {Duck, glyph(kDuck)},
+        {Hens, glyph("🐔🐔🐔")},
+        {Scarecrow, shape("scarecrow", QColor(70, 90, 160))},
+        {Field, shape("field", QColor(150, 110, 70))},
+        {Wall, shape("wall", kStone)},
+        {Goat, glyph("🐐")},
+        {Cockerel, glyph(kCockerel)},
+        {Sun, glyph("☀\uFE0F")},
+        {Clouds, shape("cloud", QColor(252, 252, 255))},
+        {Fence, shape("fence", kWood)},
+        {Sheep, glyph("🐑🐑")},
+        {Goose, glyph(kGoose)},
+        {Turkey, glyph("🦃")},
+        {Farmer, shape("person:man:stand:top=#3a5fa0:bottom=#3a5fa0:hat=#d8b050:beard")},
+        {Hay, shape("haystack", QColor(225, 190, 80))},
+        {Chicks, glyph("🐤🐤")},
+        {Huts, glyph("🛖🛖🛖")},
+        {Bush, shape("bush", kLeaves)},
+        {Mud, shape("mud", kMud)},
+        {Grass, shape("grass", kGrass)},
     };
     a.aliases = {
-        {30, shape("hills", QColor(105, 160, 95))},
-        {31, glyph("🌳")},
-        {32, shape("mud", QColor(140, 110, 70))},
-        {33, glyph("🪨")},
-        {40, shape("lean-to", kRed)},
-        {41, shape("barn", kRed.darker(115))},
-        {44, glyph(kDuck)},
-        {45, glyph(kDuck)},
-        {46, shape("wall", kStone)},
-        {47, shape("wall", kStone)},
-        {48, shape("wall", kStone)},
-        {49, shape("wall", kStone)},
-        {50, shape("wall", kStone)},
-        {51, shape("wall", kStone)},
-        {52, shape("wall", kStone)},
-        {53, shape("wall", kStone)},
-        {54, shape("wall", kStone)},
-        {43, shape("gate", kWood)},
-        {55, shape("bush", kLeaves)},
-        {56, shape("fence", kWood)},
-        {57, glyph(kGoose)},
-        {58, glyph(kCockerel)},
-        {60, glyph(kCow)},
-        {61, shape("cloud", QColor(252, 252, 255))},
-        {63, shape("mud", kMud)},
+        {FarHills, shape("hills", QColor(105, 160, 95))},
+        {FarTree, glyph("🌳")},
+        {WetGround, shape("mud", QColor(140, 110, 70))},
+        {Stone, glyph("🪨")},
+        {BarnLeanTo, shape("lean-to", kRed)},
+        {OldBarn, shape("barn", kRed.darker(115))},
+        {Duck2, glyph(kDuck)},
+        {Duck3, glyph(kDuck)},
+        {Wall2, shape("wall", kStone)},
+        {Wall3, shape("wall", kStone)},
+        {Wall4, shape("wall", kStone)},
+        {Wall5, shape("wall", kStone)},
+        {Wall6, shape("wall", kStone)},
+        {Wall7, shape("wall", kStone)},
+        {Wall8, shape("wall", kStone)},
+        {Wall9, shape("wall", kStone)},
+        {Wall10, shape("wall", kStone)},
+        {GateLeaf2, shape("gate", kWood)},
+        {Bush2, shape("bush", kLeaves)},
+        {FenceBackRail, shape("fence", kWood)},
+        {Goose2, glyph(kGoose)},
+        {RoofCockerel, glyph(kCockerel)},
+        {Cow2, glyph(kCow)},
+        {Cloud2, shape("cloud", QColor(252, 252, 255))},
+        {Mud2, shape("mud", kMud)},
     };
     // The sky and the grass are the ground everything stands on; the donkey is drawn whole
     // with its tail.
-    a.grounds = {0, 29};
-    a.frames[7] = QRect(700, 5200, 1700, 1200);
+    a.grounds = {Sky, Grass};
+    a.frames[Donkey] = QRect(700, 5200, 1700, 1200);
     return a;
 }
 

@@ -1,6 +1,9 @@
 #include "content/TopicArt.h"
+#include "topics/outandabout/transport/Transport.h"
 
 namespace tam::content {
+
+using namespace transport;
 
 SceneArt transportArt() {
     SceneArt a;
@@ -16,27 +19,27 @@ SceneArt transportArt() {
         {9600, 7400, 4335, 2599, QColor(50, 105, 185)},  // the harbour
     };
     a.items = {
-        {0, shape("bicycle", QColor(30, 140, 80))},
-        {1, glyph("🚊")},  // tram
-        {2, shape("double-decker bus", QColor(210, 30, 35))},
-        {3, glyph("🚣")},                                  // rowing boat
-        {4, glyph("🚇🚃🚃")},  // metro and its cars
-        {5, glyph("🛸")},                                  // flying saucer
-        {6, glyph("🚕")},                                  // taxi
-        {7, glyph("🏍\uFE0F")},                      // motorcycle
-        {8, shape("caravanette", QColor(245, 240, 225))},
-        {9, glyph("🚀")},   // rocket
-        {10, glyph("🚗")},  // car
-        {11, shape("coach", QColor(235, 235, 240))},
-        {13, glyph("🏇")},  // horse rider
-        {15, glyph("🛵")},  // motor scooter
-        {16, shape("minibus", QColor(250, 215, 60))},
-        {17, shape("helicopter", QColor(250, 200, 40))},
-        {18, glyph("✈\uFE0F")},  // aeroplane
-        {19, shape("kick scooter", QColor(40, 110, 210))},
-        {20, glyph("🚢")},                                                  // ship
-        {21, glyph("🚆🚃🚃🚃")},  // train
-        {22, shape("person:man:walk:right:top=#c04830:bottom=#344060")},
+        {Bike, shape("bicycle", QColor(30, 140, 80))},
+        {Tram, glyph("🚊")},
+        {Bus, shape("double-decker bus", QColor(210, 30, 35))},
+        {RowingBoat, glyph("🚣")},
+        {Underground, glyph("🚇🚃🚃")},  // metro and its cars
+        {FlyingSaucer, glyph("🛸")},
+        {Taxi, glyph("🚕")},
+        {Motorbike, glyph("🏍\uFE0F")},  // motorcycle
+        {Caravanette, shape("caravanette", QColor(245, 240, 225))},
+        {Spaceship, glyph("🚀")},  // rocket
+        {Car, glyph("🚗")},
+        {Coach, shape("coach", QColor(235, 235, 240))},
+        {OnHorseback, glyph("🏇")},  // horse rider
+        {Moped, glyph("🛵")},        // motor scooter
+        {Minibus, shape("minibus", QColor(250, 215, 60))},
+        {Helicopter, shape("helicopter", QColor(250, 200, 40))},
+        {Aeroplane, glyph("✈\uFE0F")},
+        {Scooter, shape("kick scooter", QColor(40, 110, 210))},
+        {Ship, glyph("🚢")},
+        {Train, glyph("🚆🚃🚃🚃")},
+        {OnFoot, shape("person:man:walk:right:top=#c04830:bottom=#344060")},
     };
     return a;
 }
