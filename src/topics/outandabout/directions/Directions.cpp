@@ -10,6 +10,8 @@ namespace {
 using record::s;
 using record::word;
 
+using namespace directions;
+
 constexpr int kItems = 17;
 
 // The subject that starts a sentence, as the writing box shows it.
@@ -59,12 +61,15 @@ TopicDefinition make() {
     // One area over each moving person or group: the top row by the buildings, the middle
     // row in the park and the street, the bottom row on the road out of town.
     d.HotSpots = {
-        {0, 360, 120, 1095, 2295},    {1, 1600, 300, 1100, 2100},    {5, 2900, 300, 1300, 2100},
-        {6, 4400, 300, 1300, 2100},   {11, 5900, 900, 2000, 1400},   {14, 8100, 900, 2000, 1400},
-        {3, 10300, 300, 1700, 2000},  {7, 12100, 300, 1700, 2100},   {10, 300, 2900, 1700, 2300},
-        {8, 2200, 2800, 1300, 2600},  {9, 3700, 2800, 1300, 2600},   {2, 5200, 2800, 1300, 2600},
-        {12, 6700, 3000, 3100, 2300}, {13, 10000, 3000, 3100, 2300}, {4, 300, 6000, 3000, 2800},
-        {15, 7320, 7200, 3735, 1695}, {16, 11520, 6240, 2055, 2325},
+        {GoingUp, 360, 120, 1095, 2295},        {ComingDown, 1600, 300, 1100, 2100},
+        {GoingIn, 2900, 300, 1300, 2100},       {ComingOut, 4400, 300, 1300, 2100},
+        {GettingUp, 5900, 900, 2000, 1400},     {GoingToBed, 8100, 900, 2000, 1400},
+        {GoingThrough, 10300, 300, 1700, 2000}, {GoingUnder, 12100, 300, 1700, 2100},
+        {GoingOver, 300, 2900, 1700, 2300},     {GoingInFront, 2200, 2800, 1300, 2600},
+        {GoingBehind, 3700, 2800, 1300, 2600},  {GoingAway, 5200, 2800, 1300, 2600},
+        {GettingOn, 6700, 3000, 3100, 2300},    {GettingOff, 10000, 3000, 3100, 2300},
+        {ComingAcross, 300, 6000, 3000, 2800},  {GoingToTown, 7320, 7200, 3735, 1695},
+        {GoingHome, 11520, 6240, 2055, 2325},
     };
 
     // Rounded outlines, border width 4: blue, red or black by item.
@@ -72,12 +77,14 @@ TopicDefinition make() {
     d.ItemMarkers.assign(kItems, ItemMarker{});
     for (const HotSpot& h : d.HotSpots) {
         QColor c = blue;
-        if (h.index == 5 || h.index == 6 || h.index == 8 || h.index == 11 || h.index == 16) c = red;
-        if (h.index == 0) c = QColor(0, 0, 0);
+        if (h.index == GoingIn || h.index == ComingOut || h.index == GoingInFront ||
+            h.index == GettingUp || h.index == GoingHome)
+            c = red;
+        if (h.index == GoingUp) c = QColor(0, 0, 0);
         d.ItemMarkers[static_cast<size_t>(h.index)] =
             record::around(h, c, 4, ItemMarker::ShapeKind::RoundedRectangle);
     }
-    d.ItemMarkers[15] =
+    d.ItemMarkers[GoingToTown] =
         record::outline(7140, 6600, 4065, 2415, blue, 4, ItemMarker::ShapeKind::RoundedRectangle);
 
     d.QuizPool = {0, kItems, {}};
@@ -97,7 +104,7 @@ TopicDefinition make() {
         d.LeadPhrases[item] = LeadPhrase{subject, s(sound), false};
     }
 
-    d.DialogPlacement.reviewTop = {{13, 4605}, {15, 4605}};
+    d.DialogPlacement.reviewTop = {{GettingOff, 4605}, {GoingToTown, 4605}};
 
     d.SentencePairs = {
         {s("She's climbing up a ladder."), s("Who's climbing up a ladder?"),

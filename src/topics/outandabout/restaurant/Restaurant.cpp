@@ -14,9 +14,10 @@ namespace {
 
 using record::s;
 
+using namespace restaurant;
+
 constexpr int kItems = RestaurantRules::kItems;
 constexpr int kCardLabels = 51;
-constexpr int kBreakfast = 36, kSnacks = 37;
 
 // How a label of the menu card is written.
 enum class CardStyle { Text, Heading, Title, Dots };
@@ -33,59 +34,59 @@ struct CardLabel {
 // Three centred columns; the labels of one line stand side by side.
 const CardLabel kCard[kCardLabels] = {
     // Left column.
-    {41, 1640, 480, 1425, 540, "MENU", CardStyle::Title},
-    {36, 1604, 4320, 1440, 360, "Breakfast", CardStyle::Heading},
-    {31, 1283, 5040, 645, 330, "toast"},
-    {47, 2048, 5040, 480, 330, "and"},
-    {8, 2648, 5040, 750, 330, "butter"},
-    {14, 1553, 5520, 390, 330, "roll"},
-    {43, 2063, 5520, 480, 330, "and"},
-    {23, 2663, 5520, 465, 330, "jam"},
-    {5, 1223, 6000, 735, 330, "bread"},
-    {46, 2078, 6000, 480, 330, "and"},
-    {34, 2678, 6000, 780, 330, "honey"},
-    {29, 953, 6480, 630, 330, "eggs"},
-    {35, 1703, 6480, 660, 330, "(fried"},
-    {45, 2483, 6480, 270, 330, "or"},
-    {26, 2873, 6480, 855, 330, "boiled)"},
-    {1, 1935, 6960, 810, 330, "yogurt"},
+    {MenuHeading, 1640, 480, 1425, 540, "MENU", CardStyle::Title},
+    {BreakfastHeading, 1604, 4320, 1440, 360, "Breakfast", CardStyle::Heading},
+    {Toast, 1283, 5040, 645, 330, "toast"},
+    {AndButter, 2048, 5040, 480, 330, "and"},
+    {Butter, 2648, 5040, 750, 330, "butter"},
+    {Roll, 1553, 5520, 390, 330, "roll"},
+    {AndJam, 2063, 5520, 480, 330, "and"},
+    {Jam, 2663, 5520, 465, 330, "jam"},
+    {Bread, 1223, 6000, 735, 330, "bread"},
+    {AndHoney, 2078, 6000, 480, 330, "and"},
+    {Honey, 2678, 6000, 780, 330, "honey"},
+    {Eggs, 953, 6480, 630, 330, "eggs"},
+    {FriedEgg, 1703, 6480, 660, 330, "(fried"},
+    {OrBoiled, 2483, 6480, 270, 330, "or"},
+    {BoiledEgg, 2873, 6480, 855, 330, "boiled)"},
+    {Yogurt, 1935, 6960, 810, 330, "yogurt"},
     // Middle column.
-    {38, 6353, 600, 1005, 360, "Dinner", CardStyle::Heading},
-    {10, 6540, 1320, 630, 330, "soup"},
-    {49, 6420, 1620, 870, 330, "...........", CardStyle::Dots},
-    {0, 6570, 2040, 570, 330, "beef"},
-    {16, 5775, 2520, 975, 330, "chicken"},
-    {44, 6870, 2520, 480, 330, "and"},
-    {18, 7470, 2520, 465, 330, "rice"},
-    {12, 5543, 3000, 1230, 330, "sausages"},
-    {42, 6893, 3000, 480, 330, "and"},
-    {17, 7493, 3000, 675, 330, "chips"},
-    {19, 6225, 3480, 1260, 330, "pork chop"},
-    {32, 6578, 3960, 555, 330, "ham"},
-    {33, 6630, 4440, 450, 330, "fish"},
-    {50, 6420, 4740, 870, 330, "...........", CardStyle::Dots},
-    {20, 6383, 5160, 945, 330, "fruit pie"},
-    {28, 6233, 5640, 1245, 330, "ice cream"},
-    {30, 5550, 6120, 960, 330, "biscuits"},
-    {48, 6630, 6120, 480, 330, "and"},
-    {7, 7230, 6120, 930, 330, "cheese"},
-    {37, 6300, 6720, 1110, 360, "Snacks", CardStyle::Heading},
-    {3, 6105, 7320, 1500, 330, "sandwiches"},
-    {25, 6480, 7800, 750, 330, "crisps"},
-    {11, 6548, 8280, 615, 330, "cake"},
+    {DinnerHeading, 6353, 600, 1005, 360, "Dinner", CardStyle::Heading},
+    {Soup, 6540, 1320, 630, 330, "soup"},
+    {DinnerDots, 6420, 1620, 870, 330, "...........", CardStyle::Dots},
+    {Beef, 6570, 2040, 570, 330, "beef"},
+    {Chicken, 5775, 2520, 975, 330, "chicken"},
+    {AndRice, 6870, 2520, 480, 330, "and"},
+    {Rice, 7470, 2520, 465, 330, "rice"},
+    {Sausages, 5543, 3000, 1230, 330, "sausages"},
+    {AndChips, 6893, 3000, 480, 330, "and"},
+    {Chips, 7493, 3000, 675, 330, "chips"},
+    {PorkChop, 6225, 3480, 1260, 330, "pork chop"},
+    {Ham, 6578, 3960, 555, 330, "ham"},
+    {Fish, 6630, 4440, 450, 330, "fish"},
+    {DessertDots, 6420, 4740, 870, 330, "...........", CardStyle::Dots},
+    {FruitPie, 6383, 5160, 945, 330, "fruit pie"},
+    {IceCream, 6233, 5640, 1245, 330, "ice cream"},
+    {Biscuits, 5550, 6120, 960, 330, "biscuits"},
+    {AndCheese, 6630, 6120, 480, 330, "and"},
+    {Cheese, 7230, 6120, 930, 330, "cheese"},
+    {SnacksHeading, 6300, 6720, 1110, 360, "Snacks", CardStyle::Heading},
+    {Sandwiches, 6105, 7320, 1500, 330, "sandwiches"},
+    {Crisps, 6480, 7800, 750, 330, "crisps"},
+    {Cake, 6548, 8280, 615, 330, "cake"},
     // Right column.
-    {39, 9970, 600, 2460, 360, "Alcoholic drinks", CardStyle::Heading},
-    {2, 10908, 1320, 585, 330, "beer"},
-    {4, 10900, 1800, 600, 330, "wine"},
-    {13, 10450, 2280, 1500, 330, "champagne"},
-    {40, 9640, 3600, 3120, 360, "Non-alcoholic drinks", CardStyle::Heading},
-    {9, 10998, 4320, 405, 330, "tea"},
-    {15, 10810, 4800, 780, 330, "coffee"},
-    {24, 10570, 5280, 1260, 330, "lemonade"},
-    {22, 10555, 5760, 1290, 330, "Coca-cola"},
-    {6, 10338, 6240, 1725, 330, "mineral water"},
-    {27, 10420, 6720, 1560, 330, "orange juice"},
-    {21, 10945, 7200, 510, 330, "milk"},
+    {AlcoholicDrinksHeading, 9970, 600, 2460, 360, "Alcoholic drinks", CardStyle::Heading},
+    {Beer, 10908, 1320, 585, 330, "beer"},
+    {Wine, 10900, 1800, 600, 330, "wine"},
+    {Champagne, 10450, 2280, 1500, 330, "champagne"},
+    {NonAlcoholicDrinksHeading, 9640, 3600, 3120, 360, "Non-alcoholic drinks", CardStyle::Heading},
+    {Tea, 10998, 4320, 405, 330, "tea"},
+    {Coffee, 10810, 4800, 780, 330, "coffee"},
+    {Lemonade, 10570, 5280, 1260, 330, "lemonade"},
+    {CocaCola, 10555, 5760, 1290, 330, "Coca-cola"},
+    {MineralWater, 10338, 6240, 1725, 330, "mineral water"},
+    {OrangeJuice, 10420, 6720, 1560, 330, "orange juice"},
+    {Milk, 10945, 7200, 510, 330, "milk"},
 };
 
 // The card's captions in American English; "crisps" becomes wider and moves left.
@@ -93,8 +94,11 @@ struct AmericanCaption {
     int hotSpot;
     const char* caption;
 };
-const AmericanCaption kAmericanCard[] = {
-    {17, "fries"}, {23, "jelly"}, {24, "cherry soda"}, {25, "potato chips"}, {30, "cookies"}};
+const AmericanCaption kAmericanCard[] = {{Chips, "fries"},
+                                         {Jam, "jelly"},
+                                         {Lemonade, "cherry soda"},
+                                         {Crisps, "potato chips"},
+                                         {Biscuits, "cookies"}};
 constexpr int kPotatoChipsLeft = 6120;
 
 // The things on the restaurant picture, by item: the drinks on the shelves at the left, the
@@ -102,49 +106,29 @@ constexpr int kPotatoChipsLeft = 6120;
 // the right one, the snacks on the stand between them and toast, ham and fish on the front
 // table (low in the picture, where the review box moves up for them).
 const std::array<HotSpot, kItems> kQuizFrames = {{
-    {0, 1700, 5650, 1100, 800},    // beef
-    {1, 9300, 2600, 1200, 900},    // yogurt
-    {2, 500, 800, 1000, 1100},     // beer
-    {3, 5800, 5400, 1100, 900},    // sandwiches
-    {4, 1900, 800, 1000, 1100},    // wine
-    {5, 11250, 5650, 1050, 800},   // bread
-    {6, 4700, 800, 1000, 1100},    // mineral water
-    {7, 7900, 2600, 1200, 900},    // cheese
-    {8, 8750, 6700, 1050, 800},    // butter
-    {9, 8750, 5650, 1050, 800},    // tea
-    {10, 500, 5650, 1100, 800},    // soup
-    {11, 7900, 1000, 1200, 900},   // cake
-    {12, 500, 6700, 1100, 800},    // sausages
-    {13, 3300, 800, 1000, 1100},   // champagne
-    {14, 12500, 5650, 1050, 800},  // a roll
-    {15, 10000, 5650, 1050, 800},  // coffee
-    {16, 2900, 5650, 1100, 800},   // chicken
-    {17, 1700, 6700, 1100, 800},   // chips
-    {18, 4100, 5650, 1100, 800},   // rice
-    {19, 2900, 6700, 1100, 800},   // a pork chop
-    {20, 9300, 1000, 1200, 900},   // a fruit pie
-    {21, 4700, 2400, 1000, 1100},  // milk
-    {22, 1900, 2400, 1000, 1100},  // coca-cola
-    {23, 12100, 2600, 1200, 900},  // jam
-    {24, 500, 2400, 1000, 1100},   // lemonade
-    {25, 7000, 5400, 1100, 900},   // crisps
-    {26, 11250, 6700, 1050, 800},  // a boiled egg
-    {27, 3300, 2400, 1000, 1100},  // orange juice
-    {28, 10700, 1000, 1200, 900},  // ice cream
-    {29, 10000, 6700, 1050, 800},  // eggs
-    {30, 12100, 1000, 1200, 900},  // biscuits
-    {31, 5200, 7950, 1000, 700},   // toast
-    {32, 6450, 7950, 1000, 700},   // ham
-    {33, 7700, 7950, 1000, 700},   // fish
-    {34, 10700, 2600, 1200, 900},  // honey
-    {35, 12500, 6700, 1050, 800},  // a fried egg
+    {Beef, 1700, 5650, 1100, 800},         {Yogurt, 9300, 2600, 1200, 900},
+    {Beer, 500, 800, 1000, 1100},          {Sandwiches, 5800, 5400, 1100, 900},
+    {Wine, 1900, 800, 1000, 1100},         {Bread, 11250, 5650, 1050, 800},
+    {MineralWater, 4700, 800, 1000, 1100}, {Cheese, 7900, 2600, 1200, 900},
+    {Butter, 8750, 6700, 1050, 800},       {Tea, 8750, 5650, 1050, 800},
+    {Soup, 500, 5650, 1100, 800},          {Cake, 7900, 1000, 1200, 900},
+    {Sausages, 500, 6700, 1100, 800},      {Champagne, 3300, 800, 1000, 1100},
+    {Roll, 12500, 5650, 1050, 800},        {Coffee, 10000, 5650, 1050, 800},
+    {Chicken, 2900, 5650, 1100, 800},      {Chips, 1700, 6700, 1100, 800},
+    {Rice, 4100, 5650, 1100, 800},         {PorkChop, 2900, 6700, 1100, 800},
+    {FruitPie, 9300, 1000, 1200, 900},     {Milk, 4700, 2400, 1000, 1100},
+    {CocaCola, 1900, 2400, 1000, 1100},    {Jam, 12100, 2600, 1200, 900},
+    {Lemonade, 500, 2400, 1000, 1100},     {Crisps, 7000, 5400, 1100, 900},
+    {BoiledEgg, 11250, 6700, 1050, 800},   {OrangeJuice, 3300, 2400, 1000, 1100},
+    {IceCream, 10700, 1000, 1200, 900},    {Eggs, 10000, 6700, 1050, 800},
+    {Biscuits, 12100, 1000, 1200, 900},    {Toast, 5200, 7950, 1000, 700},
+    {Ham, 6450, 7950, 1000, 700},          {Fish, 7700, 7950, 1000, 700},
+    {Honey, 10700, 2600, 1200, 900},       {FriedEgg, 12500, 6700, 1050, 800},
 }};
 
 // Where the dish frame stands from the scene's top-left corner.
 const QPoint kWordsFrame(960, 1320);
 const QPoint kWritingFrame(5580, 3240);
-
-constexpr int kBoiledEgg = 26, kFriedEgg = 35;
 
 // The sentences' variants: which pictures and recordings take a letter suffix.
 SentenceVariantTable sentenceVariants() {
@@ -234,10 +218,11 @@ TopicDefinition make() {
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Wide;
     const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
-    for (int item : {3, 12, 17, 25, 29, 30}) d.LeadPhrases[item] = theyre;
+    for (int item : {Sandwiches, Sausages, Chips, Crisps, Eggs, Biscuits})
+        d.LeadPhrases[item] = theyre;
     d.PrefixRule = {s("a "), s("an ")};
     d.WritingWordSeries = '1';
-    d.DialogPlacement.reviewTop = {{31, 5205}, {32, 5205}, {33, 5205}};
+    d.DialogPlacement.reviewTop = {{Toast, 5205}, {Ham, 5205}, {Fish, 5205}};
 
     d.SentencePairs = {
         {s("That's a cup of tea."), s("What's in the cup?")},
@@ -254,8 +239,8 @@ TopicDefinition make() {
     return d;
 }
 
-// Tool tips of the headings 36..41 by help language; Polish "Breakfast" and "Snacks" are
-// pictures instead.
+// Tool tips of the headings (BreakfastHeading to MenuHeading) by help language; Polish
+// "Breakfast" and "Snacks" are pictures instead.
 const char* const kHeadingTips[5][6] = {
     {"", "", "", "", "", ""},
     {" petit déjeuner ", " casse-croûte ", " dîner ", " boissons alcoolisées ",
@@ -298,7 +283,7 @@ void RestaurantRules::load(TopicPage& page) {
     if (us) {
         for (const AmericanCaption& a : kAmericanCard)
             page.hotSpot(a.hotSpot).setCaption(s(a.caption));
-        page.hotSpot(25).setLeft(kPotatoChipsLeft);
+        page.hotSpot(Crisps).setLeft(kPotatoChipsLeft);
     }
 
     for (const HotSpot& q : kQuizFrames) {
@@ -346,12 +331,13 @@ void RestaurantRules::languageTips(TopicPage& page) {
     const int lang = page.settings().HelpLanguage;
     if (lang < 0 || lang > 4) return;
     for (int i = 0; i < 6; ++i)
-        page.hotSpot(kBreakfast + i).setToolTip(s(kHeadingTips[lang][i]));
+        page.hotSpot(BreakfastHeading + i).setToolTip(s(kHeadingTips[lang][i]));
 }
 
 bool RestaurantRules::hotSpotMoved(TopicPage& page, int hotSpot, int x, int y) {
     if (page.mode() != TopicPage::Words || hotSpot == page.hoveredHotSpot()) return true;
-    if (page.settings().HelpLanguage == 4 && (hotSpot == kBreakfast || hotSpot == kSnacks)) {
+    if (page.settings().HelpLanguage == 4 &&
+        (hotSpot == BreakfastHeading || hotSpot == SnacksHeading)) {
         page.setHoverPoint(QPoint(x, y));
         HoveredHeading = hotSpot;
         TimerLabel->start();
@@ -429,8 +415,8 @@ void RestaurantRules::resized(TopicPage& page) {
 // recordings.
 QString RestaurantRules::sayClicked(const TopicPage& page, int asked, int clicked) const {
     const QString name = TopicRules::sayClicked(page, asked, clicked);
-    const bool eggs = (asked == kBoiledEgg && clicked == kFriedEgg) ||
-                      (asked == kFriedEgg && clicked == kBoiledEgg);
+    const bool eggs =
+        (asked == BoiledEgg && clicked == FriedEgg) || (asked == FriedEgg && clicked == BoiledEgg);
     return eggs ? names::WithSuffix(name, s("a")) : name;
 }
 
@@ -470,8 +456,8 @@ void RestaurantRules::hidePolish() {
 
 void RestaurantRules::TimerLabelTimer(TopicPage& page) {
     TimerLabel->stop();
-    if (HoveredHeading != kBreakfast && HoveredHeading != kSnacks) return;
-    PictureBox& p = *Polish[static_cast<size_t>(HoveredHeading - kBreakfast)];
+    if (HoveredHeading != BreakfastHeading && HoveredHeading != SnacksHeading) return;
+    PictureBox& p = *Polish[static_cast<size_t>(HoveredHeading - BreakfastHeading)];
     if (p.visible()) return;
     const tam::Label& heading = page.hotSpot(HoveredHeading);
     p.move(heading.left() + page.hoverPoint().x() - 240, heading.top() + page.hoverPoint().y() + 315);
@@ -495,7 +481,7 @@ const std::vector<HotSpot>& restaurantQuizFrames() {
 
 QString restaurantItemPicture(int item, bool usEnglish) {
     return names::ItemPicture(s("FoodAndDrink"), s("resto"), item,
-                              usEnglish && (item == 6 || item == 24));
+                              usEnglish && (item == MineralWater || item == Lemonade));
 }
 
 QString restaurantCardSheet() {

@@ -11,6 +11,69 @@
 
 namespace tam {
 
+namespace restaurant {
+// The page's dishes and drinks in the record's order.
+enum Item : int {
+    Beef,
+    Yogurt,
+    Beer,
+    Sandwiches,
+    Wine,
+    Bread,
+    MineralWater,
+    Cheese,
+    Butter,
+    Tea,
+    Soup,
+    Cake,
+    Sausages,
+    Champagne,
+    Roll,
+    Coffee,
+    Chicken,
+    Chips,
+    Rice,
+    PorkChop,
+    FruitPie,
+    Milk,
+    CocaCola,
+    Jam,
+    Lemonade,
+    Crisps,
+    BoiledEgg,
+    OrangeJuice,
+    IceCream,
+    Eggs,
+    Biscuits,
+    Toast,
+    Ham,
+    Fish,
+    Honey,
+    FriedEgg,
+};
+
+// The menu card's other labels: its headings (BreakfastHeading to MenuHeading, in the order of
+// their tool tips), the words joining two dishes on a line (named by the dish after them) and the
+// dotted rows.
+enum Spot : int {
+    BreakfastHeading = 36,
+    SnacksHeading,
+    DinnerHeading,
+    AlcoholicDrinksHeading,
+    NonAlcoholicDrinksHeading,
+    MenuHeading,
+    AndChips,
+    AndJam,
+    AndRice,
+    OrBoiled,
+    AndHoney,
+    AndButter,
+    AndCheese,
+    DinnerDots,
+    DessertDots,
+};
+}  // namespace restaurant
+
 class Label;
 class PictureBox;
 class Timer;

@@ -10,8 +10,9 @@ namespace {
 using record::pair;
 using record::s;
 
+using namespace road;
+
 constexpr int kItems = 42;
-constexpr int kMotorwayJunction = 33;
 constexpr int kSignSize = 1260;
 
 // British word and the American one where it differs.
@@ -62,10 +63,10 @@ const char* const kWords[kItems][2] = {
 
 // The signs of one variety only.
 bool britishOnly(int sign) {
-    return sign == 35 || sign == 36;
+    return sign == PicnicArea || sign == EndOfMotorway;
 }
 bool americanOnly(int sign) {
-    return sign >= 39 && sign <= 41;
+    return sign >= AmericanPicnicArea && sign <= EndOfFreeway;
 }
 
 // The scene's signs: each sign's item, Left and Top.
@@ -75,21 +76,26 @@ struct SignPlace {
 
 std::vector<SignPlace> places() {
     std::vector<SignPlace> out = {
-        {0, 150, 240},   {1, 1680, 240},   {2, 3210, 240},   {37, 5400, 120},
-        {3, 6900, 240},  {4, 8430, 240},   {5, 9960, 240},   {38, 12240, 240},
-        {33, 150, 6600}, {34, 2400, 6600}, {35, 8280, 6600}, {36, 11400, 6600},
+        {TurnLeft, 150, 240},          {GoStraightAhead, 1680, 240},
+        {TurnRight, 3210, 240},        {Stop, 5400, 120},
+        {NoEntry, 6900, 240},          {SchoolCrossing, 8430, 240},
+        {EndOfSpeedLimit, 9960, 240},  {GiveWay, 12240, 240},
+        {MotorwayJunction, 150, 6600}, {Campsite, 2400, 6600},
+        {PicnicArea, 8280, 6600},      {EndOfMotorway, 11400, 6600},
     };
     const int rowTops[3] = {1680, 3360, 4920};
     for (int row = 0; row < 3; ++row)
-        for (int k = 0; k < 9; ++k) out.push_back({6 + row * 9 + k, 150 + k * 1530, rowTops[row]});
+        for (int k = 0; k < 9; ++k)
+            out.push_back({NoLeftTurn + row * 9 + k, 150 + k * 1530, rowTops[row]});
     return out;
 }
 
 // British English asks neither Stop and Give way nor the American signs; American English
 // neither those two nor the campsite and the British signs.
 ItemPoolDef pool(bool american) {
-    return american ? ItemPoolDef{0, kItems, {34, 35, 36, 37, 38}}
-                    : ItemPoolDef{0, kItems, {37, 38, 39, 40, 41}};
+    return american ? ItemPoolDef{0, kItems, {Campsite, PicnicArea, EndOfMotorway, Stop, GiveWay}}
+                    : ItemPoolDef{
+                          0, kItems, {Stop, GiveWay, AmericanPicnicArea, Campground, EndOfFreeway}};
 }
 
 // The sentences' variants: which pictures and recordings take a letter suffix.
@@ -128,23 +134,23 @@ TopicDefinition make() {
     }
 
     // The American signs lie over the place of the British ones: on top of the stack.
-    d.HotSpots = {{39, 8280, 6960, kSignSize, kSignSize},
-                  {40, 9840, 6960, kSignSize, kSignSize},
-                  {41, 11400, 7200, kSignSize, kSignSize}};
+    d.HotSpots = {{AmericanPicnicArea, 8280, 6960, kSignSize, kSignSize},
+                  {Campground, 9840, 6960, kSignSize, kSignSize},
+                  {EndOfFreeway, 11400, 7200, kSignSize, kSignSize}};
     for (const SignPlace& p : places()) {
-        const int width = p.item == kMotorwayJunction ? 1800 : kSignSize;
+        const int width = p.item == MotorwayJunction ? 1800 : kSignSize;
         d.HotSpots.push_back({p.item, p.left, p.top, width, kSignSize});
     }
     d.ItemMarkers.resize(kItems);
     for (const HotSpot& h : d.HotSpots)
-        if (h.index != 37 && h.index != 38)  // Stop and Give way are never asked
+        if (h.index != Stop && h.index != GiveWay)  // Stop and Give way are never asked
             d.ItemMarkers[static_cast<size_t>(h.index)] =
                 record::around(h, record::bgr(0x0000FFFF), 4);
 
-    for (int sign : {35, 36})
+    for (int sign : {PicnicArea, EndOfMotorway})
         d.SilentHotSpots.push_back(
             {sign, SilentHotSpot::Action::NoWordAndIgnore, {Variety::American, {}}});
-    for (int sign : {39, 40, 41})
+    for (int sign : {AmericanPicnicArea, Campground, EndOfFreeway})
         d.SilentHotSpots.push_back(
             {sign, SilentHotSpot::Action::NoWordAndIgnore, {Variety::British, {}}});
 
@@ -161,7 +167,7 @@ TopicDefinition make() {
     d.DefaultLeadPhrase = {QString(), s("Road\\Road002.wav"), false};
     d.PrefixRule = {s("No "), s("Go "), s("End of ")};
     d.WritingWordSeries = '1';
-    d.DialogPlacement.reviewTop = {{kMotorwayJunction, 4805}};
+    d.DialogPlacement.reviewTop = {{MotorwayJunction, 4805}};
     d.SentencePairs = {
         pair("You must turn left here.", "Where must you turn left?"),
         pair("You must not turn left here.", "Where must you not turn left?"),
@@ -180,7 +186,7 @@ class RoadRules final : public TopicRules {
     // The American signs exist for the pointer only in American English.
     void load(TopicPage& page) override {
         const bool american = page.settings().USEnglish;
-        for (int sign = 39; sign <= 41; ++sign)
+        for (int sign = AmericanPicnicArea; sign <= EndOfFreeway; ++sign)
             page.hotSpot(sign).setVisible(american);
     }
 

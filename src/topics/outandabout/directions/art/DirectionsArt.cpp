@@ -6,6 +6,7 @@ namespace tam::content {
 // Outdoors: the buildings along the top, the park and the street in the middle, the road out
 // of town below; each person drawn with what they move by.
 SceneArt directionsArt() {
+    using namespace directions;
     const TopicDefinition& d = directionsDefinition();
     SceneArt a;
     a.fields = {
@@ -20,9 +21,9 @@ SceneArt directionsArt() {
         a.items[item] = ItemArt{QString(), name, QColor(210, 40, 40)};
     }
     // The American buses are yellow.
-    for (int item : {12, 13})
+    for (int item : {GettingOn, GettingOff})
         a.americanItems[item] = ItemArt{QString(), a.items[item].shape, QColor(245, 190, 20)};
-    a.items[13].colour = QColor(40, 120, 200);
+    a.items[GettingOff].colour = QColor(40, 120, 200);
     return a;
 }
 

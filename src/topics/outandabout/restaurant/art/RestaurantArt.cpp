@@ -6,6 +6,7 @@ namespace tam::content {
 // The restaurant: drinks on the shelves at the left, desserts and jars in the cabinet at the
 // right, dinner and breakfast on two tables, snacks on a stand and a front table.
 SceneArt restaurantArt() {
+    using namespace restaurant;
     SceneArt a;
     const QColor plank(140, 90, 50);
     a.fields = {
@@ -25,47 +26,47 @@ SceneArt restaurantArt() {
         {5000, 7850, 3900, 900, QColor(110, 160, 200)},   // the front table's cloth
     };
     a.items = {
-        {0, glyph("🥩")},
-        {1, shape("tub", QColor(230, 120, 160))},
-        {2, glyph("🍺")},
-        {3, glyph("🥪")},
-        {4, shape("red wine", QColor(150, 20, 40))},
-        {5, glyph("🍞")},
-        {6, shape("bottle", QColor(150, 200, 235))},
-        {7, glyph("🧀")},
-        {8, glyph("🧈")},
-        {9, shape("cup of tea", QColor(175, 85, 15))},
-        {10, glyph("🥣")},
-        {11, glyph("🍰")},
-        {12, shape("sausages", QColor(170, 90, 60))},
-        {13, shape("champagne", QColor(245, 225, 140))},
-        {14, shape("roll", QColor(215, 160, 90))},
-        {15, glyph("☕")},
-        {16, glyph("🍗")},
-        {17, glyph("🍟")},
-        {18, glyph("🍚")},
-        {19, shape("pork chop on a plate", QColor(200, 140, 95))},
-        {20, glyph("🥧")},
-        {21, glyph("🥛")},
-        {22, shape("cola", QColor(220, 20, 30))},
-        {23, shape("jar", QColor(190, 30, 50))},
-        {24, shape("lemonade", QColor(250, 245, 190))},
-        {25, shape("crisps", QColor(230, 60, 50))},
-        {26, shape("egg cup", QColor(240, 200, 60))},
-        {27, shape("glass", QColor(250, 150, 30))},
-        {28, shape("ice cream sundae", QColor(250, 170, 190))},
-        {29, shape("egg box", QColor(250, 245, 235))},
-        {30, glyph("🍪")},
-        {31, shape("toast", QColor(220, 160, 80))},
-        {32, shape("ham joint", QColor(240, 150, 160))},
-        {33, shape("fish on a plate", QColor(200, 150, 90))},
-        {34, shape("honey pot", QColor(230, 160, 40))},
-        {35, glyph("🍳")},
+        {Beef, glyph("🥩")},
+        {Yogurt, shape("tub", QColor(230, 120, 160))},
+        {Beer, glyph("🍺")},
+        {Sandwiches, glyph("🥪")},
+        {Wine, shape("red wine", QColor(150, 20, 40))},
+        {Bread, glyph("🍞")},
+        {MineralWater, shape("bottle", QColor(150, 200, 235))},
+        {Cheese, glyph("🧀")},
+        {Butter, glyph("🧈")},
+        {Tea, shape("cup of tea", QColor(175, 85, 15))},
+        {Soup, glyph("🥣")},
+        {Cake, glyph("🍰")},
+        {Sausages, shape("sausages", QColor(170, 90, 60))},
+        {Champagne, shape("champagne", QColor(245, 225, 140))},
+        {Roll, shape("roll", QColor(215, 160, 90))},
+        {Coffee, glyph("☕")},
+        {Chicken, glyph("🍗")},
+        {Chips, glyph("🍟")},
+        {Rice, glyph("🍚")},
+        {PorkChop, shape("pork chop on a plate", QColor(200, 140, 95))},
+        {FruitPie, glyph("🥧")},
+        {Milk, glyph("🥛")},
+        {CocaCola, shape("cola", QColor(220, 20, 30))},
+        {Jam, shape("jar", QColor(190, 30, 50))},
+        {Lemonade, shape("lemonade", QColor(250, 245, 190))},
+        {Crisps, shape("crisps", QColor(230, 60, 50))},
+        {BoiledEgg, shape("egg cup", QColor(240, 200, 60))},
+        {OrangeJuice, shape("glass", QColor(250, 150, 30))},
+        {IceCream, shape("ice cream sundae", QColor(250, 170, 190))},
+        {Eggs, shape("egg box", QColor(250, 245, 235))},
+        {Biscuits, glyph("🍪")},
+        {Toast, shape("toast", QColor(220, 160, 80))},
+        {Ham, shape("ham joint", QColor(240, 150, 160))},
+        {Fish, shape("fish on a plate", QColor(200, 150, 90))},
+        {Honey, shape("honey pot", QColor(230, 160, 40))},
+        {FriedEgg, glyph("🍳")},
     };
     // American English: mineral water in a plastic bottle, cherry soda for lemonade.
     a.americanItems = {
-        {6, shape("bottle", QColor(70, 140, 220))},
-        {24, shape("cherry soda can", QColor(150, 20, 40))},
+        {MineralWater, shape("bottle", QColor(70, 140, 220))},
+        {Lemonade, shape("cherry soda can", QColor(150, 20, 40))},
     };
     a.spots = restaurantQuizFrames();
     return a;

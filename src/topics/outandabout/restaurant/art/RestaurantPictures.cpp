@@ -14,6 +14,8 @@ SceneArt restaurantArt();
 
 namespace {
 
+using namespace restaurant;
+
 // The menu card's sheet: cream paper with a red double line round it.
 QImage paintCardSheet() {
     QImage img(toPixels(13935), toPixels(9999), QImage::Format_RGB32);
@@ -29,18 +31,18 @@ QImage paintCardSheet() {
 // Things that stand by themselves; everything else is served on a plate.
 bool standsAlone(int item) {
     switch (item) {
-        case 1:
-        case 2:
-        case 4:
-        case 6:
-        case 13:
-        case 21:
-        case 22:
-        case 23:
-        case 24:
-        case 25:
-        case 27:
-        case 34:
+        case Yogurt:
+        case Beer:
+        case Wine:
+        case MineralWater:
+        case Champagne:
+        case Milk:
+        case CocaCola:
+        case Jam:
+        case Lemonade:
+        case Crisps:
+        case OrangeJuice:
+        case Honey:
             return true;
         default:
             return false;
@@ -92,7 +94,7 @@ void addRestaurantPictures(Catalogue& c) {
     }
 
     // The boiled and the fried egg, each named when it was clicked for the other.
-    const QString boiled = names::WordSound(*d, 26), fried = names::WordSound(*d, 35);
+    const QString boiled = names::WordSound(*d, BoiledEgg), fried = names::WordSound(*d, FriedEgg);
     c.addSpeech(names::WithSuffix(boiled, QStringLiteral("a")),
                 QStringLiteral("That's a boiled egg, not a fried egg."));
     c.addSpeech(names::WithSuffix(fried, QStringLiteral("a")),
