@@ -201,7 +201,7 @@ TopicDefinition make() {
           PencilCase, PencilSharpener, Pencil, Pen, Ruler, Rubber, Schoolbag, Chair})
         d.ItemMarkers[static_cast<size_t>(item)] = record::around(spot(item), QColor(255, 0, 0));
 
-    d.QuizPool = {0, 32, {Floor, WhiteboardBehindMap, 11, 12, 20}};  // 11, 12, 20 name nothing
+    d.QuizPool = {0, 32, {Floor, WhiteboardBehindMap, 11, 12, 20}};
     d.TestSize = 27;
     d.WritingPool = {0, 31, {Floor, WhiteboardBehindMap, 11, 12, 20}};
     d.FindPromptPrefix = s("  Find ");

@@ -9,7 +9,7 @@ namespace tam {
 
 namespace classroom {
 
-// The page's items, by number.
+// The page's items, by number; 11, 12 and 20 name nothing.
 enum Item : int {
     Wall,
     Floor,
