@@ -11,9 +11,9 @@ using record::s;
 using record::word;
 using P = ItemMarker::Points;
 
+using namespace body;
+
 constexpr int kItems = 32;
-constexpr int kBack = 17;
-constexpr int kPatch = 32;
 
 // The small arrow standing so that its tip lies at a point of its part (twips).
 ItemMarker tipAt(int x, int y, ItemMarker::Points points) {
@@ -85,80 +85,102 @@ TopicDefinition make() {
     // turned to show the heel; his back shows beside his chest as he turns a little. The
     // woman's face fills the right half. Small parts lie above the parts they are on.
     d.HotSpots = {
-        {kPatch, 4890, 2730, 435, 630},
+        {Patch, 4890, 2730, 435, 630},
         // His raised hand, its wrist and elbow; the hanging hand.
-        {6, 700, 150, 850, 500},
-        {7, 1500, 650, 300, 400},
-        {60, 6150, 5550, 700, 450},
-        {5, 1000, 1250, 500, 400},
-        {42, 6200, 4500, 600, 750},
-        {3, 650, 150, 1100, 1100},
-        {40, 6100, 5000, 800, 950},
-        {8, 1100, 1550, 1000, 950},
-        {43, 6050, 2950, 750, 750},
-        {11, 2350, 2050, 400, 600},
-        {4, 1050, 1150, 1700, 1350},
-        {41, 5400, 2300, 1450, 2950},
+        {Fingers, 700, 150, 850, 500},
+        {Thumb, 1500, 650, 300, 400},
+        {HangingFingers, 6150, 5550, 700, 450},
+        {Wrist, 1000, 1250, 500, 400},
+        {HangingWrist, 6200, 4500, 600, 750},
+        {Hand, 650, 150, 1100, 1100},
+        {HangingHand, 6100, 5000, 800, 950},
+        {Elbow, 1100, 1550, 1000, 950},
+        {HangingElbow, 6050, 2950, 750, 750},
+        {Armpit, 2350, 2050, 400, 600},
+        {Arm, 1050, 1150, 1700, 1350},
+        {HangingArm, 5400, 2300, 1450, 2950},
         // His feet and legs.
-        {16, 1750, 8850, 500, 400},
-        {49, 5300, 8850, 450, 400},
-        {18, 3850, 8650, 500, 600},
-        {15, 1750, 8650, 1950, 600},
-        {48, 4350, 8650, 950, 600},
-        {14, 2800, 8350, 600, 300},
-        {47, 4100, 8350, 600, 300},
-        {13, 2700, 6750, 800, 600},
-        {46, 4000, 6750, 800, 600},
-        {45, 2750, 7350, 700, 1000},
-        {12, 2650, 5700, 900, 1050},
-        {44, 3950, 5700, 900, 2650},
+        {Toes, 1750, 8850, 500, 400},
+        {SideToes, 5300, 8850, 450, 400},
+        {Heel, 3850, 8650, 500, 600},
+        {Foot, 1750, 8650, 1950, 600},
+        {SideFoot, 4350, 8650, 950, 600},
+        {Ankle, 2800, 8350, 600, 300},
+        {RightAnkle, 4100, 8350, 600, 300},
+        {Knee, 2700, 6750, 800, 600},
+        {RightKnee, 4000, 6750, 800, 600},
+        {Shin, 2750, 7350, 700, 1000},
+        {Leg, 2650, 5700, 900, 1050},
+        {OtherLeg, 3950, 5700, 900, 2650},
         // His trunk and head.
-        {kBack, 4890, 2730, 465, 645},
-        {2, 4250, 1950, 750, 500},
-        {0, 3150, 250, 1200, 1400},
-        {1, 3500, 1650, 500, 350},
-        {10, 2950, 2350, 1600, 1150},
-        {9, 2950, 3650, 1600, 1250},
+        {Back, 4890, 2730, 465, 645},
+        {Shoulder, 4250, 1950, 750, 500},
+        {Head, 3150, 250, 1200, 1400},
+        {Neck, 3500, 1650, 500, 350},
+        {Chest, 2950, 2350, 1600, 1150},
+        {Stomach, 2950, 3650, 1600, 1250},
         // Her mouth and eyes.
-        {27, 10050, 6500, 900, 350},
-        {29, 9850, 6250, 1300, 250},
-        {28, 9700, 5950, 1600, 300},
-        {58, 9700, 6850, 800, 250},
-        {59, 10500, 6850, 800, 250},
-        {25, 9500, 5900, 2000, 1250},
-        {21, 9150, 3100, 900, 250},
-        {53, 10950, 3100, 900, 250},
-        {20, 9150, 3350, 900, 550},
-        {52, 10950, 3350, 900, 550},
-        {22, 9050, 2750, 1050, 300},
-        {54, 10850, 2750, 1050, 300},
+        {Tongue, 10050, 6500, 900, 350},
+        {Teeth, 9850, 6250, 1300, 250},
+        {Lips, 9700, 5950, 1600, 300},
+        {LowerLipLeft, 9700, 6850, 800, 250},
+        {LowerLipRight, 10500, 6850, 800, 250},
+        {Mouth, 9500, 5900, 2000, 1250},
+        {Eyelashes, 9150, 3100, 900, 250},
+        {RightEyelashes, 10950, 3100, 900, 250},
+        {Eye, 9150, 3350, 900, 550},
+        {RightEye, 10950, 3350, 900, 550},
+        {Eyebrow, 9050, 2750, 1050, 300},
+        {RightEyebrow, 10850, 2750, 1050, 300},
         // Her nose, cheeks, chin, ears, hair and face.
-        {56, 9950, 5200, 1100, 350},
-        {23, 10150, 3500, 700, 1700},
-        {30, 8800, 4400, 1000, 1200},
-        {57, 11200, 4400, 1000, 1200},
-        {26, 9800, 7300, 1400, 700},
-        {24, 8100, 3900, 500, 1300},
-        {55, 12400, 3900, 500, 1300},
-        {31, 8100, 200, 4800, 1500},
-        {50, 7400, 1700, 700, 6900},
-        {51, 12900, 1700, 700, 6900},
-        {19, 8600, 1500, 3800, 6800},
+        {Nostrils, 9950, 5200, 1100, 350},
+        {Nose, 10150, 3500, 700, 1700},
+        {Cheek, 8800, 4400, 1000, 1200},
+        {RightCheek, 11200, 4400, 1000, 1200},
+        {Chin, 9800, 7300, 1400, 700},
+        {Ear, 8100, 3900, 500, 1300},
+        {RightEar, 12400, 3900, 500, 1300},
+        {Hair, 8100, 200, 4800, 1500},
+        {LeftHair, 7400, 1700, 700, 6900},
+        {RightHair, 12900, 1700, 700, 6900},
+        {Face, 8600, 1500, 3800, 6800},
     };
-    d.AliasHotSpots = {{40, 3},  {41, 4},  {42, 5},  {43, 8},  {44, 12}, {45, 12}, {46, 13},
-                       {47, 14}, {48, 15}, {49, 16}, {50, 31}, {51, 31}, {52, 20}, {53, 21},
-                       {54, 22}, {55, 24}, {56, 23}, {57, 30}, {58, 28}, {59, 28}, {60, 6}};
+    d.AliasHotSpots = {{HangingHand, Hand},      {HangingArm, Arm},
+                       {HangingWrist, Wrist},    {HangingElbow, Elbow},
+                       {OtherLeg, Leg},          {Shin, Leg},
+                       {RightKnee, Knee},        {RightAnkle, Ankle},
+                       {SideFoot, Foot},         {SideToes, Toes},
+                       {LeftHair, Hair},         {RightHair, Hair},
+                       {RightEye, Eye},          {RightEyelashes, Eyelashes},
+                       {RightEyebrow, Eyebrow},  {RightEar, Ear},
+                       {Nostrils, Nose},         {RightCheek, Cheek},
+                       {LowerLipLeft, Lips},     {LowerLipRight, Lips},
+                       {HangingFingers, Fingers}};
     // The patch names nothing and no click on it counts.
-    d.SilentHotSpots = {{kPatch, SilentHotSpot::Action::NoWordAndIgnore, {}}};
+    d.SilentHotSpots = {{Patch, SilentHotSpot::Action::NoWordAndIgnore, {}}};
     // A part that lies inside another counts for the larger one.
     d.AcceptedClicks = {
-        {3, {6, 7, 40, 60}}, {6, {7, 40, 60}}, {7, {60}},
-        {4, {41}},           {5, {42}},        {8, {43}},
-        {12, {44, 45}},      {13, {46}},       {14, {47}},
-        {15, {48}},          {16, {49}},       {19, {26, 30, 57}},
-        {20, {52}},          {21, {53}},       {22, {54}},
-        {23, {56}},          {24, {55}},       {25, {27, 28, 29, 58, 59}},
-        {28, {58, 59}},      {30, {57}},       {31, {50, 51}},
+        {Hand, {Fingers, Thumb, HangingHand, HangingFingers}},
+        {Fingers, {Thumb, HangingHand, HangingFingers}},
+        {Thumb, {HangingFingers}},
+        {Arm, {HangingArm}},
+        {Wrist, {HangingWrist}},
+        {Elbow, {HangingElbow}},
+        {Leg, {OtherLeg, Shin}},
+        {Knee, {RightKnee}},
+        {Ankle, {RightAnkle}},
+        {Foot, {SideFoot}},
+        {Toes, {SideToes}},
+        {Face, {Chin, Cheek, RightCheek}},
+        {Eye, {RightEye}},
+        {Eyelashes, {RightEyelashes}},
+        {Eyebrow, {RightEyebrow}},
+        {Nose, {Nostrils}},
+        {Ear, {RightEar}},
+        {Mouth, {Tongue, Lips, Teeth, LowerLipLeft, LowerLipRight}},
+        {Lips, {LowerLipLeft, LowerLipRight}},
+        {Cheek, {RightCheek}},
+        {Hair, {LeftHair, RightHair}},
     };
 
     // A small arrow beside each part, its tip on the part.
@@ -207,7 +229,7 @@ TopicDefinition make() {
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Narrow;
     d.DefaultLeadPhrase = {s("That's "), s("gen201.wav"), true};
-    for (int item : {6, 16, 21, 28, 29})
+    for (int item : {Fingers, Toes, Eyelashes, Lips, Teeth})
         d.LeadPhrases[item] = {s("They're "), s("gen202.wav"), true};
     // The man's words start "his ", the woman's "her ": shown, not typed.
     d.PrefixRule = {s("his "), s("her ")};
@@ -232,7 +254,7 @@ TopicDefinition make() {
 class BodyRules : public TopicRules {
   public:
     void load(TopicPage& page) override {
-        tam::Label& patch = page.hotSpot(kPatch);
+        tam::Label& patch = page.hotSpot(Patch);
         patch.setTransparent(false);
         patch.setBackColor(record::bgr(0x00FFFF84));
     }
@@ -244,11 +266,11 @@ class BodyRules : public TopicRules {
             patch(page, true);
     }
     void thirdMiss(TopicPage& page, int item) override {
-        if (item == kBack) patch(page, true);
+        if (item == Back) patch(page, true);
     }
     void quizBoxClosed(TopicPage& page, QuizBox box, int item, bool goesOn) override {
         if (box != QuizBox::Next) return;
-        if (item == kBack) patch(page, false);
+        if (item == Back) patch(page, false);
         if (!goesOn) patch(page, true);
     }
     // Every review ends with "End" on its last wrong item, so the patch is shown while each
@@ -257,7 +279,7 @@ class BodyRules : public TopicRules {
     void reviewItemClosed(TopicPage& page, int item) override { patch(page, false); }
 
   private:
-    static void patch(TopicPage& page, bool shown) { page.hotSpot(kPatch).setVisible(shown); }
+    static void patch(TopicPage& page, bool shown) { page.hotSpot(Patch).setVisible(shown); }
 };
 
 }  // namespace

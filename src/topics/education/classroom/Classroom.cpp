@@ -10,6 +10,8 @@ namespace {
 using record::arrow;
 using record::s;
 
+using namespace classroom;
+
 constexpr int kItems = 32;
 
 // The pupils' desks: four a row, the back row higher up the floor.
@@ -42,134 +44,139 @@ TopicDefinition make() {
     auto word = [&d](int item, const char* british, const char* american = "") {
         d.WordTable[static_cast<size_t>(item)] = {s(british), s(american)};
     };
-    word(0, "the wall");
-    word(1, "the floor");
-    word(2, "a whiteboard");
-    word(3, "a desk");
-    word(4, "a map");
-    word(5, "a filing cabinet");
-    word(6, "books");
-    word(7, "a loudspeaker");
-    word(8, "a shelf");
-    word(9, "a globe");
-    word(10, "a whiteboard");  // the whiteboard's second area, behind the map
-    word(13, "a box");
-    word(14, "coloured pencils", "colored pencils");
-    word(15, "scissors");
-    word(16, "a bin", "a trashcan");
-    word(17, "the teacher");
-    word(18, "an exercise book");
-    word(19, "a sheet of paper");
-    word(21, "a pupil", "a student");
-    word(22, "a pencil case");
-    word(23, "a pencil sharpener");
-    word(24, "a pencil");
-    word(25, "a pen");
-    word(26, "a ruler");
-    word(27, "a rubber", "an eraser");
-    word(28, "a schoolbag");
-    word(29, "a Venetian blind");
-    word(30, "the window ledge");
-    word(31, "a chair");
+    word(Wall, "the wall");
+    word(Floor, "the floor");
+    word(Whiteboard, "a whiteboard");
+    word(Desk, "a desk");
+    word(Map, "a map");
+    word(FilingCabinet, "a filing cabinet");
+    word(Books, "books");
+    word(Loudspeaker, "a loudspeaker");
+    word(Shelf, "a shelf");
+    word(Globe, "a globe");
+    word(WhiteboardBehindMap, "a whiteboard");  // the whiteboard's second area, behind the map
+    word(Box, "a box");
+    word(ColouredPencils, "coloured pencils", "colored pencils");
+    word(Scissors, "scissors");
+    word(Bin, "a bin", "a trashcan");
+    word(Teacher, "the teacher");
+    word(ExerciseBook, "an exercise book");
+    word(SheetOfPaper, "a sheet of paper");
+    word(Pupil, "a pupil", "a student");
+    word(PencilCase, "a pencil case");
+    word(PencilSharpener, "a pencil sharpener");
+    word(Pencil, "a pencil");
+    word(Pen, "a pen");
+    word(Ruler, "a ruler");
+    word(Rubber, "a rubber", "an eraser");
+    word(Schoolbag, "a schoolbag");
+    word(VenetianBlind, "a Venetian blind");
+    word(WindowLedge, "the window ledge");
+    word(Chair, "a chair");
 
     // Top of the stack first: the things on the desks, the pupils, the desks and chairs,
     // the things on the wall, and the wall and the floor lowest.
     std::vector<HotSpot>& h = d.HotSpots;
     h = {
         // on the front desks
-        {18, 700, 8000, 800, 550},
-        {24, 1650, 8000, 550, 500},
-        {27, 2450, 8150, 450, 300},
-        {19, 4100, 8000, 900, 650},
-        {25, 5040, 8120, 640, 260},
-        {26, 5700, 8050, 800, 400},
-        {22, 7500, 7950, 900, 650},
-        {23, 8430, 8000, 500, 420},
-        {14, 9000, 7950, 900, 750},
-        {15, 11000, 8100, 800, 400},
-        {58, 12000, 8000, 900, 650},
+        {ExerciseBook, 700, 8000, 800, 550},
+        {Pencil, 1650, 8000, 550, 500},
+        {Rubber, 2450, 8150, 450, 300},
+        {SheetOfPaper, 4100, 8000, 900, 650},
+        {Pen, 5040, 8120, 640, 260},
+        {Ruler, 5700, 8050, 800, 400},
+        {PencilCase, 7500, 7950, 900, 650},
+        {PencilSharpener, 8430, 8000, 500, 420},
+        {ColouredPencils, 9000, 7950, 900, 750},
+        {Scissors, 11000, 8100, 800, 400},
+        {SheetOnFrontDesk4, 12000, 8000, 900, 650},
         // on the back desks
-        {35, 800, 6050, 900, 550},
-        {59, 4200, 6050, 900, 550},
+        {SheetOnBackDesk1, 800, 6050, 900, 550},
+        {SheetOnBackDesk2, 4200, 6050, 900, 550},
     };
-    pupil(h, 21, 60, 61, 0, kFrontTop);
-    pupil(h, 62, 63, 64, 1, kFrontTop);
-    pupil(h, 65, 66, 67, 2, kFrontTop);
-    pupil(h, 68, 69, 70, 0, kBackTop);
-    pupil(h, 71, 72, 73, 1, kBackTop);
-    pupil(h, 74, 75, 76, 3, kBackTop);
+    pupil(h, Pupil, Pupil1Head, Pupil1Arm, 0, kFrontTop);
+    pupil(h, Pupil2, Pupil2Head, Pupil2Arm, 1, kFrontTop);
+    pupil(h, Pupil3, Pupil3Head, Pupil3Arm, 2, kFrontTop);
+    pupil(h, Pupil4, Pupil4Head, Pupil4Arm, 0, kBackTop);
+    pupil(h, Pupil5, Pupil5Head, Pupil5Arm, 1, kBackTop);
+    pupil(h, Pupil6, Pupil6Head, Pupil6Arm, 3, kBackTop);
     const std::vector<HotSpot> rest = {
-        {3, kDeskLeft[0], kFrontTop, kDeskWidth, kFrontHeight},
-        {47, kDeskLeft[1], kFrontTop, kDeskWidth, kFrontHeight},
-        {48, kDeskLeft[2], kFrontTop, kDeskWidth, kFrontHeight},
-        {49, kDeskLeft[3], kFrontTop, kDeskWidth, kFrontHeight},
-        {31, 11550, 7000, 1100, 900},  // the empty chair in front
-        {28, 3300, 8300, 650, 750},
-        {43, kDeskLeft[0], kBackTop, kDeskWidth, kBackHeight},
-        {44, kDeskLeft[1], kBackTop, kDeskWidth, kBackHeight},
-        {45, kDeskLeft[2], kBackTop, kDeskWidth, kBackHeight},
-        {46, kDeskLeft[3], kBackTop, kDeskWidth, kBackHeight},
-        {32, 8150, 5200, 1100, 800},  // the empty chair behind
-        {16, 13100, 5300, 650, 650},
+        {Desk, kDeskLeft[0], kFrontTop, kDeskWidth, kFrontHeight},
+        {FrontDesk2, kDeskLeft[1], kFrontTop, kDeskWidth, kFrontHeight},
+        {FrontDesk3, kDeskLeft[2], kFrontTop, kDeskWidth, kFrontHeight},
+        {FrontDesk4, kDeskLeft[3], kFrontTop, kDeskWidth, kFrontHeight},
+        {Chair, 11550, 7000, 1100, 900},  // the empty chair in front
+        {Schoolbag, 3300, 8300, 650, 750},
+        {BackDesk1, kDeskLeft[0], kBackTop, kDeskWidth, kBackHeight},
+        {BackDesk2, kDeskLeft[1], kBackTop, kDeskWidth, kBackHeight},
+        {BackDesk3, kDeskLeft[2], kBackTop, kDeskWidth, kBackHeight},
+        {BackDesk4, kDeskLeft[3], kBackTop, kDeskWidth, kBackHeight},
+        {BackChair, 8150, 5200, 1100, 800},  // the empty chair behind
+        {Bin, 13100, 5300, 650, 650},
         // the teacher and the teacher's desk
-        {57, 6300, 3900, 2600, 900},
-        {39, 10200, 1000, 800, 650},
-        {55, 9450, 1700, 350, 450},  // her hand holding the pointer
-        {56, 10250, 2750, 700, 2050},
-        {17, 9800, 1000, 1600, 2000},
+        {TeacherDesk, 6300, 3900, 2600, 900},
+        {TeacherHead, 10200, 1000, 800, 650},
+        {TeacherHand, 9450, 1700, 350, 450},  // her hand holding the pointer
+        {TeacherLegs, 10250, 2750, 700, 2050},
+        {Teacher, 9800, 1000, 1600, 2000},
         // the wall's things
-        {4, 8500, 1000, 1000, 900},
-        {54, 3000, 800, 1200, 2100},
-        {2, 4200, 800, 4200, 2100},
-        {10, 8400, 800, 1200, 2100},
-        {53, 3000, 2900, 6600, 180},
-        {7, 3000, 150, 700, 550},
-        {29, 300, 900, 2400, 1300},
-        {33, 150, 3500, 450, 650},  // the ledge's ends under the window's corners
-        {34, 2400, 3500, 450, 650},
-        {30, 450, 3900, 2100, 250},
-        {6, 11300, 600, 1300, 700},
-        {13, 12800, 750, 900, 550},
-        {8, 11200, 1300, 2600, 180},
-        {9, 12650, 1650, 850, 750},
-        {52, 12650, 2250, 850, 400},  // the globe's lower half and stand
-        {5, 12300, 2650, 1500, 2450},
+        {Map, 8500, 1000, 1000, 900},
+        {WhiteboardLeft, 3000, 800, 1200, 2100},
+        {Whiteboard, 4200, 800, 4200, 2100},
+        {WhiteboardBehindMap, 8400, 800, 1200, 2100},
+        {WhiteboardTray, 3000, 2900, 6600, 180},
+        {Loudspeaker, 3000, 150, 700, 550},
+        {VenetianBlind, 300, 900, 2400, 1300},
+        {LedgeLeftEnd, 150, 3500, 450, 650},  // the ledge's ends under the window's corners
+        {LedgeRightEnd, 2400, 3500, 450, 650},
+        {WindowLedge, 450, 3900, 2100, 250},
+        {Books, 11300, 600, 1300, 700},
+        {Box, 12800, 750, 900, 550},
+        {Shelf, 11200, 1300, 2600, 180},
+        {Globe, 12650, 1650, 850, 750},
+        {GlobeStand, 12650, 2250, 850, 400},
+        {FilingCabinet, 12300, 2650, 1500, 2450},
         // the floor's parts and the wall
-        {40, 6600, 7900, 800, 1400},  // between the front desks
-        {41, 0, 6700, 13935, 1200},
-        {42, 3200, 6000, 800, 700},
-        {1, 0, 4800, 13935, 1200},
-        {0, 0, 0, 13935, 4800},
+        {FloorBetweenFrontDesks, 6600, 7900, 800, 1400},
+        {FloorBetweenRows, 0, 6700, 13935, 1200},
+        {FloorBetweenBackDesks, 3200, 6000, 800, 700},
+        {Floor, 0, 4800, 13935, 1200},
+        {Wall, 0, 0, 13935, 4800},
     };
     h.insert(h.end(), rest.begin(), rest.end());
 
     auto alias = [&d](int first, int last, int item) {
         for (int i = first; i <= last; ++i) d.AliasHotSpots[i] = item;
     };
-    alias(40, 42, 1);
-    alias(53, 54, 2);
-    alias(43, 49, 3);
-    alias(57, 57, 3);
-    alias(52, 52, 9);
-    alias(39, 39, 17);
-    alias(55, 56, 17);
-    alias(35, 35, 19);
-    alias(58, 59, 19);
-    alias(60, 76, 21);
-    alias(33, 34, 30);
-    alias(32, 32, 31);
+    alias(FloorBetweenFrontDesks, FloorBetweenBackDesks, Floor);
+    alias(WhiteboardTray, WhiteboardLeft, Whiteboard);
+    alias(BackDesk1, FrontDesk4, Desk);
+    alias(TeacherDesk, TeacherDesk, Desk);
+    alias(GlobeStand, GlobeStand, Globe);
+    alias(TeacherHead, TeacherHead, Teacher);
+    alias(TeacherHand, TeacherLegs, Teacher);
+    alias(SheetOnBackDesk1, SheetOnBackDesk1, SheetOfPaper);
+    alias(SheetOnFrontDesk4, SheetOnBackDesk2, SheetOfPaper);
+    alias(Pupil1Head, Pupil6Arm, Pupil);
+    alias(LedgeLeftEnd, LedgeRightEnd, WindowLedge);
+    alias(BackChair, BackChair, Chair);
 
     d.AcceptedClicks = {
-        {2, {10, 53, 54}},
-        {3, {43, 44, 45, 46, 47, 48, 49, 57}},
-        {4, {10}},
-        {9, {52}},
-        {17, {39, 55, 56}},
-        {19, {35, 58, 59}},
-        {21, {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76}},
-        {24, {14}},
-        {30, {33, 34}},
-        {31, {32}},
+        {Whiteboard, {WhiteboardBehindMap, WhiteboardTray, WhiteboardLeft}},
+        {Desk,
+         {BackDesk1, BackDesk2, BackDesk3, BackDesk4, FrontDesk2, FrontDesk3, FrontDesk4,
+          TeacherDesk}},
+        {Map, {WhiteboardBehindMap}},
+        {Globe, {GlobeStand}},
+        {Teacher, {TeacherHead, TeacherHand, TeacherLegs}},
+        {SheetOfPaper, {SheetOnBackDesk1, SheetOnFrontDesk4, SheetOnBackDesk2}},
+        {Pupil,
+         {Pupil1Head, Pupil1Arm, Pupil2, Pupil2Head, Pupil2Arm, Pupil3, Pupil3Head, Pupil3Arm,
+          Pupil4, Pupil4Head, Pupil4Arm, Pupil5, Pupil5Head, Pupil5Arm, Pupil6, Pupil6Head,
+          Pupil6Arm}},
+        {Pencil, {ColouredPencils}},
+        {WindowLedge, {LedgeLeftEnd, LedgeRightEnd}},
+        {Chair, {BackChair}},
     };
 
     auto spot = [&d](int index) {
@@ -178,23 +185,25 @@ TopicDefinition make() {
         return HotSpot{index, 0, 0, 0, 0};
     };
     d.ItemMarkers.assign(kItems, ItemMarker{});
-    d.ItemMarkers[0] = arrow(6000, 3250);
-    d.ItemMarkers[2] = arrow(5800, 1300);
+    d.ItemMarkers[Wall] = arrow(6000, 3250);
+    d.ItemMarkers[Whiteboard] = arrow(5800, 1300);
     // Each arrow stands on bare wall or floor, or on its item's edge, and points at it.
     using P = ItemMarker::Points;
-    d.ItemMarkers[3] = arrow(1400, 8810, P::Up);      // below the front desk
-    d.ItemMarkers[17] = arrow(11450, 2000, P::Left);  // right of the teacher
-    d.ItemMarkers[18] = arrow(950, 7700);
-    d.ItemMarkers[19] = arrow(4400, 7700);
-    d.ItemMarkers[21] = arrow(1000, 6900, P::Right);  // left of the pupil's head
-    d.ItemMarkers[29] = arrow(1300, 1300);
-    d.ItemMarkers[30] = arrow(1300, 3450);
-    for (int item : {4, 5, 6, 7, 8, 9, 13, 14, 15, 16, 22, 23, 24, 25, 26, 27, 28, 31})
+    d.ItemMarkers[Desk] = arrow(1400, 8810, P::Up);        // below the front desk
+    d.ItemMarkers[Teacher] = arrow(11450, 2000, P::Left);  // right of the teacher
+    d.ItemMarkers[ExerciseBook] = arrow(950, 7700);
+    d.ItemMarkers[SheetOfPaper] = arrow(4400, 7700);
+    d.ItemMarkers[Pupil] = arrow(1000, 6900, P::Right);  // left of the pupil's head
+    d.ItemMarkers[VenetianBlind] = arrow(1300, 1300);
+    d.ItemMarkers[WindowLedge] = arrow(1300, 3450);
+    for (int item :
+         {Map, FilingCabinet, Books, Loudspeaker, Shelf, Globe, Box, ColouredPencils, Scissors, Bin,
+          PencilCase, PencilSharpener, Pencil, Pen, Ruler, Rubber, Schoolbag, Chair})
         d.ItemMarkers[static_cast<size_t>(item)] = record::around(spot(item), QColor(255, 0, 0));
 
-    d.QuizPool = {0, 32, {1, 10, 11, 12, 20}};
+    d.QuizPool = {0, 32, {Floor, WhiteboardBehindMap, 11, 12, 20}};
     d.TestSize = 27;
-    d.WritingPool = {0, 31, {1, 10, 11, 12, 20}};
+    d.WritingPool = {0, 31, {Floor, WhiteboardBehindMap, 11, 12, 20}};
     d.FindPromptPrefix = s("  Find ");
     d.FindPromptSuffix = s(". ");
     d.PromptTop = 8700;
@@ -203,7 +212,7 @@ TopicDefinition make() {
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Wide;
     const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
-    for (int item : {6, 14, 15}) d.LeadPhrases[item] = theyre;
+    for (int item : {Books, ColouredPencils, Scissors}) d.LeadPhrases[item] = theyre;
     d.WritingWordSeries = '1';
 
     auto pair = [](const char* statement, const char* question, const char* statementUS = "",

@@ -10,11 +10,13 @@ namespace {
 using record::s;
 using record::word;
 
+using namespace europe;
+
 constexpr int kCountries = 40;
 
 // The countries whose names take "the".
 bool takesThe(int item) {
-    return item == 6 || item == 19 || item == 21;
+    return item == UnitedKingdom || item == Netherlands || item == CzechRepublic;
 }
 
 // The sentences' variants: which pictures and recordings take a letter suffix.
@@ -65,13 +67,17 @@ TopicDefinition make() {
     // Derived from the map's outlines: each country's own hot spots lie on it.
     d.HotSpots = europeMapHotSpots();
     d.HitMap = europeMapHitMap();
-    d.AliasHotSpots = {{40, 5},  {41, 5},  {42, 0},  {43, 3},  {44, 10}, {45, 10},
-                       {46, 16}, {47, 13}, {48, 23}, {49, 31}, {50, 10}, {51, 14},
-                       {52, 14}, {53, 4},  {66, 7},  {67, 3},  {68, 9},  {69, 0}};
-    // The seas have words of their own; hot spot 62 is a second part of the Black Sea.
-    d.SpotWords = {{54, word("Mediterranean Sea")}, {55, word("North Sea")},
-                   {56, word("Baltic Sea")},        {57, word("Black Sea")},
-                   {58, word("Atlantic Ocean")},    {62, word("Black Sea")}};
+    d.AliasHotSpots = {{40, Italy},  {41, Italy},   {42, France}, {43, Spain},    {44, Sweden},
+                       {45, Sweden}, {46, Austria}, {47, Russia}, {48, Hungary},  {49, Bulgaria},
+                       {50, Sweden}, {51, Greece},  {52, Greece}, {53, Portugal}, {66, Ireland},
+                       {67, Spain},  {68, Norway},  {69, France}};
+    // The seas have words of their own.
+    d.SpotWords = {{MediterraneanSea, word("Mediterranean Sea")},
+                   {NorthSea, word("North Sea")},
+                   {BalticSea, word("Baltic Sea")},
+                   {BlackSea, word("Black Sea")},
+                   {AtlanticOcean, word("Atlantic Ocean")},
+                   {BlackSeaPart2, word("Black Sea")}};
     for (int spot : {59, 60, 61, 63, 64, 65, 70, 71}) d.SilentHotSpots.push_back({spot});
     d.HoverDisplay.rightLimit = 11130;
     d.ItemMarkers.resize(kCountries);
@@ -82,7 +88,8 @@ TopicDefinition make() {
     d.WritingPool = {0, 27, {}};
     d.FindPromptPrefix = s("  Find ");
     d.FindPromptSuffix = s(". ");
-    for (int item : {6, 19, 21}) d.FindPromptPrefixes[item] = s("  Find the ");
+    for (int item : {UnitedKingdom, Netherlands, CzechRepublic})
+        d.FindPromptPrefixes[item] = s("  Find the ");
     d.PromptTop = 1400;
     d.PromptStyle = PromptStyle::SpokenPrompt;
     d.WrongSound = s("gen001.wav");
@@ -114,7 +121,7 @@ TopicDefinition make() {
               {ActivityDialog::WriterForm, 8805},
               {ActivityDialog::TestForm, 7905},
               {ActivityDialog::TestNextForm, 1800}};
-    p.writerTopByItem = {{5, 6810}, {14, 6810}, {26, 6810}};
+    p.writerTopByItem = {{Italy, 6810}, {Greece, 6810}, {Cyprus, 6810}};
     p.centreOffset = {{ActivityDialog::QuizForm, -600},
                       {ActivityDialog::QuizScore, -600},
                       {ActivityDialog::Writer, -600}};

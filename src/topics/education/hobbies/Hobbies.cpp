@@ -11,8 +11,9 @@ namespace {
 using record::s;
 using record::word;
 
+using namespace hobbies;
+
 constexpr int kItems = 25;
-constexpr int kComputerGames = 5;
 
 // The small scenes stand in five columns and five rows above the buttons.
 constexpr int kColumns = 5;
@@ -101,7 +102,7 @@ TopicDefinition make() {
         record::pair("They're ringing the doorbell.", "Who's ringing the doorbell?"),
         record::pair("He's caught a fish.", "Who's caught a fish?"),
     };
-    d.DialogPlacement.reviewTop = {{21, 4605}, {22, 4605}};
+    d.DialogPlacement.reviewTop = {{Travelling, 4605}, {Cooking, 4605}};
     return d;
 }
 
@@ -111,7 +112,7 @@ class HobbiesRules : public TopicRules {
     // written whole.
     void writingSplit(const TopicPage& page, int item, QString& prefix,
                       QString& word) const override {
-        if (item == kComputerGames) {
+        if (item == PlayingComputerGames) {
             prefix = s("playing ");
             word = page.wordOf(item).value_or(QString()).mid(8);
             return;

@@ -11,6 +11,8 @@ namespace {
 using record::s;
 using record::word;
 
+using namespace music;
+
 constexpr int kItems = 24;
 
 // The sentences' variants: which pictures and recordings take a letter suffix.
@@ -70,20 +72,49 @@ TopicDefinition make() {
     // The big instruments along the top, the strings and guitars in the middle, the winds
     // below; a long instrument has a hot spot for each of its parts.
     d.HotSpots = {
-        {2, 150, 300, 3200, 2700},   {17, 3550, 1200, 2300, 1600}, {15, 6050, 150, 1500, 2850},
-        {18, 7750, 900, 1800, 2000}, {13, 9750, 250, 1800, 2650},  {19, 11750, 250, 2000, 2650},
-        {12, 150, 3200, 1400, 5900}, {11, 1700, 4000, 1250, 4300}, {10, 3050, 3300, 2000, 1650},
-        {9, 3250, 5100, 1500, 1200}, {33, 5600, 3200, 400, 850},   {7, 5250, 4050, 1100, 1950},
-        {32, 6920, 3150, 260, 450},  {31, 6960, 3600, 180, 800},   {6, 6550, 4400, 1000, 1600},
-        {37, 8900, 3150, 350, 1350}, {21, 8550, 4500, 1050, 1500}, {14, 10000, 3400, 1700, 2300},
-        {30, 11950, 4250, 600, 300}, {5, 12550, 4250, 600, 300},   {35, 13150, 4250, 600, 300},
-        {0, 3050, 7000, 1400, 1400}, {3, 4900, 6450, 1200, 1200},  {1, 4650, 7800, 2800, 1250},
-        {4, 7650, 6300, 1650, 1600}, {22, 7700, 8000, 1150, 1150}, {38, 10050, 6230, 650, 250},
-        {23, 9450, 6550, 650, 2600}, {34, 10850, 8500, 600, 650},  {16, 10950, 6300, 400, 2200},
-        {36, 11600, 8600, 400, 550}, {20, 11650, 6300, 300, 2300}, {8, 12200, 7400, 1600, 800},
+        {Piano, 150, 300, 3200, 2700},
+        {Keyboard, 3550, 1200, 2300, 1600},
+        {Harp, 6050, 150, 1500, 2850},
+        {Drum, 7750, 900, 1800, 2000},
+        {Tuba, 9750, 250, 1800, 2650},
+        {Bagpipes, 11750, 250, 2000, 2650},
+        {DoubleBass, 150, 3200, 1400, 5900},
+        {Cello, 1700, 4000, 1250, 4300},
+        {Viola, 3050, 3300, 2000, 1650},
+        {Violin, 3250, 5100, 1500, 1200},
+        {SpanishGuitarNeck, 5600, 3200, 400, 850},
+        {SpanishGuitar, 5250, 4050, 1100, 1950},
+        {ElectricGuitarHead, 6920, 3150, 260, 450},
+        {ElectricGuitarNeck, 6960, 3600, 180, 800},
+        {ElectricGuitar, 6550, 4400, 1000, 1600},
+        {BanjoNeck, 8900, 3150, 350, 1350},
+        {Banjo, 8550, 4500, 1050, 1500},
+        {Accordion, 10000, 3400, 1700, 2300},
+        {FluteLeft, 11950, 4250, 600, 300},
+        {Flute, 12550, 4250, 600, 300},
+        {FluteRight, 13150, 4250, 600, 300},
+        {Saxophone, 3050, 7000, 1400, 1400},
+        {Trumpet, 4900, 6450, 1200, 1200},
+        {Trombone, 4650, 7800, 2800, 1250},
+        {FrenchHorn, 7650, 6300, 1650, 1600},
+        {Tambourine, 7700, 8000, 1150, 1150},
+        {BassoonCrook, 10050, 6230, 650, 250},
+        {Bassoon, 9450, 6550, 650, 2600},
+        {ClarinetBell, 10850, 8500, 600, 650},
+        {Clarinet, 10950, 6300, 400, 2200},
+        {RecorderFoot, 11600, 8600, 400, 550},
+        {Recorder, 11650, 6300, 300, 2300},
+        {Harmonica, 12200, 7400, 1600, 800},
     };
-    d.AliasHotSpots = {{30, 5}, {31, 6},  {32, 6},  {33, 7}, {34, 16},
-                       {35, 5}, {36, 20}, {37, 21}, {38, 23}};
+    d.AliasHotSpots = {{FluteLeft, Flute},
+                       {ElectricGuitarNeck, ElectricGuitar},
+                       {ElectricGuitarHead, ElectricGuitar},
+                       {SpanishGuitarNeck, SpanishGuitar},
+                       {ClarinetBell, Clarinet},
+                       {FluteRight, Flute},
+                       {RecorderFoot, Recorder},
+                       {BanjoNeck, Banjo},
+                       {BassoonCrook, Bassoon}};
 
     // A blue rounded outline around each instrument, all of its hot spots inside.
     std::vector<QRect> around(kItems);
@@ -113,9 +144,9 @@ TopicDefinition make() {
     // Every lead phrase is spoken as the page's own recording.
     const QString lead = s("Music\\Music002.wav");
     d.DefaultLeadPhrase = {s("That's a "), lead, false};
-    d.LeadPhrases = {{6, {s("That's an "), lead, false}},
-                     {14, {s("That's an "), lead, false}},
-                     {19, {s("They're "), lead, false}}};
+    d.LeadPhrases = {{ElectricGuitar, {s("That's an "), lead, false}},
+                     {Accordion, {s("That's an "), lead, false}},
+                     {Bagpipes, {s("They're "), lead, false}}};
     d.PrefixRule = {};
     d.WritingWordSeries = '1';
 
@@ -131,7 +162,8 @@ TopicDefinition make() {
         record::pair("Three people playing together are a trio.", "What's a trio?"),
         record::pair("Many people playing together are an orchestra.", "What's an orchestra?"),
     };
-    d.FindPromptPrefixes = {{6, s("  Find an ")}, {14, s("  Find an ")}, {19, s("  Find ")}};
+    d.FindPromptPrefixes = {
+        {ElectricGuitar, s("  Find an ")}, {Accordion, s("  Find an ")}, {Bagpipes, s("  Find ")}};
     return d;
 }
 

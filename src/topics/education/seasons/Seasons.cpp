@@ -12,9 +12,11 @@ namespace {
 using record::pair;
 using record::s;
 
+using namespace seasons;
+
 constexpr int kItems = 33;
 enum Group { SeasonsGroup = 0, MonthsGroup = 1, DaysGroup = 2, DatesGroup = 3 };
-constexpr int kFirstOf[5] = {0, 4, 16, 23, kItems};
+constexpr int kFirstOf[5] = {Spring, January, Monday, First, kItems};
 
 const char* const kWords[kItems] = {
     "spring",   "summer",   "autumn", "winter",  "January",   "February",  "March",
@@ -89,7 +91,7 @@ TopicDefinition make() {
     for (int i = 0; i < kItems; ++i) {
         ItemWord w;
         w.word = s(kWords[i]);
-        if (i == 2) w.american = s("the fall");
+        if (i == Autumn) w.american = s("the fall");
         d.WordTable.push_back(w);
     }
     for (int group = 0; group < 4; ++group) {

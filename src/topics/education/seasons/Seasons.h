@@ -7,6 +7,47 @@
 
 namespace tam {
 
+namespace seasons {
+
+// The page's items, by number: the seasons, the months, the days and the dates.
+enum Item : int {
+    Spring,
+    Summer,
+    Autumn,
+    Winter,
+    January,
+    February,
+    March,
+    April,
+    May,
+    June,
+    July,
+    August,
+    September,
+    October,
+    November,
+    December,
+    Monday,
+    Tuesday,
+    Wednesday,
+    Thursday,
+    Friday,
+    Saturday,
+    Sunday,
+    First,
+    Second,
+    Third,
+    Fourth,
+    Fifth,
+    Sixth,
+    Seventh,
+    Eighth,
+    Ninth,
+    Tenth,
+};
+
+}  // namespace seasons
+
 // Seasons, months, days and dates: four groups of words on one page, each row under its
 // caption, with a spoken hint when a Quiz click lands in another group than the one asked.
 const TopicDefinition& seasonsDefinition();

@@ -12,6 +12,8 @@ using record::pair;
 using record::s;
 using record::word;
 
+using namespace shape;
+
 constexpr int kItems = 24;
 enum Kind { Square = 0, Circle = 1, Triangle = 2, Oval = 3, Rectangle = 4 };
 
@@ -114,7 +116,7 @@ TopicDefinition make() {
     d.WritingWordSeries = '1';
     // The blue square and the purple circle lie low in the scene: their review box stands
     // higher.
-    d.DialogPlacement.reviewTop = {{20, 4485}, {21, 4485}};
+    d.DialogPlacement.reviewTop = {{BlueSquare, 4485}, {PurpleCircle, 4485}};
 
     SentencePair redSpots{s("That dress is red with white spots."),
                           s("Which dress is red with white spots?"),

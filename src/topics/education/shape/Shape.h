@@ -7,6 +7,38 @@
 
 namespace tam {
 
+namespace shape {
+
+// The page's items, by number: row by row, the kinds in turn.
+enum Item : int {
+    YellowSquare,
+    PinkCircle,
+    RedTriangle,
+    BlackOval,
+    GreyRectangle,
+    GreenSquare,
+    BrownCircle,
+    BlueTriangle,
+    PurpleOval,
+    OrangeRectangle,
+    PinkSquare,
+    RedCircle,
+    PurpleTriangle,
+    GreyOval,
+    YellowRectangle,
+    RedSquare,
+    WhiteCircle,
+    BrownTriangle,
+    GreenOval,
+    PinkRectangle,
+    BlueSquare,
+    PurpleCircle,
+    OrangeTriangle,
+    BlueOval,
+};
+
+}  // namespace shape
+
 // Shape and colour: 24 coloured shapes in four rows of six, five kinds in turn; a wrong
 // click on a shape of the asked kind is named with a second recording.
 const TopicDefinition& shapeDefinition();

@@ -10,8 +10,9 @@ namespace {
 using record::s;
 using record::word;
 
+using namespace sports;
+
 constexpr int kItems = 30;
-constexpr int kDiving = 6;
 
 // The small scenes stand in six columns and five rows above the buttons.
 constexpr int kColumns = 6;
@@ -104,9 +105,9 @@ TopicDefinition make() {
         d.ItemMarkers[static_cast<size_t>(i)] = record::around(h, QColor(255, 0, 0), 4, rounded);
     }
 
-    d.QuizPool = {0, kItems, {kDiving}};
+    d.QuizPool = {0, kItems, {Diving}};
     d.TestSize = 29;
-    d.WritingPool = {0, kItems, {kDiving}};
+    d.WritingPool = {0, kItems, {Diving}};
     d.PromptTop = 8640;
     d.PromptStyle = PromptStyle::SpokenPrompt;
     d.WrongSound = s("gen001.wav");
@@ -139,14 +140,14 @@ TopicDefinition make() {
         record::pair("Badminton's played with a racquet and a shuttlecock.",
                      "What's played with a racquet and a shuttlecock?"),
     };
-    d.DialogPlacement.reviewTop = {{25, 4605}, {26, 4605}, {27, 4605}};
+    d.DialogPlacement.reviewTop = {{IceSkating, 4605}, {Windsurfing, 4605}, {Athletics, 4605}};
     return d;
 }
 
 // Diving's hot spot is hidden from the start and nothing shows it.
 class SportsRules : public TopicRules {
   public:
-    void load(TopicPage& page) override { page.hotSpot(kDiving).hide(); }
+    void load(TopicPage& page) override { page.hotSpot(Diving).hide(); }
 };
 
 }  // namespace

@@ -11,11 +11,16 @@ using record::pair;
 using record::s;
 using record::word;
 
+using namespace subjects;
+
 constexpr int kItems = 19;
 
 // The rows of pictures, left to right, as the scene shows them.
 const std::vector<std::vector<int>> kRows = {
-    {0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12, 17, 18}, {13, 14, 15, 16}};
+    {English, Biology, Maths, Music, ReligiousEducation},
+    {Geography, PhysicalEducation, Computing, History, HomeEconomics},
+    {German, Physics, TechnicalEducation, BusinessStudies, Chemistry},
+    {Drama, French, Art, Spanish}};
 constexpr int kTileWidth = 2400, kTileHeight = 1900, kStep = 2700, kRowStep = 2100;
 constexpr int kFirstLeft = 270, kFirstTop = 180;
 

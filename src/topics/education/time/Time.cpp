@@ -12,8 +12,9 @@ using record::pair;
 using record::s;
 using record::word;
 
+using namespace time;
+
 constexpr int kItems = 20;
-constexpr int kMidnight = 19;
 
 struct Clock {
     const char* word;
@@ -76,7 +77,7 @@ TopicDefinition make() {
                                 s("Arial"),
                                 36,
                                 true,
-                                i == kMidnight ? QColor(255, 255, 255) : QColor(0, 0, 0),
+                                i == Midnight ? QColor(255, 255, 255) : QColor(0, 0, 0),
                                 Qt::AlignHCenter | Qt::AlignBottom};
 
     d.HoverDisplay.prefix = s(" It's ");
@@ -118,7 +119,7 @@ TopicDefinition make() {
     };
     d.PageFeatures = {s("ItemGroup")};
     // The Quiz drops a click in the other group: the learner looks again, nothing counted.
-    d.ItemGroups = {{0, kTimeFirstClock}, ItemGroups::OtherGroupClick::Dropped, 0};
+    d.ItemGroups = {{Hot, kTimeFirstClock}, ItemGroups::OtherGroupClick::Dropped, 0};
     return d;
 }
 

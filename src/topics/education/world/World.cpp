@@ -10,6 +10,8 @@ namespace {
 using record::s;
 using record::word;
 
+using namespace world;
+
 constexpr int kItems = 35;
 
 // The sentences' variants: which pictures and recordings take a letter suffix.
@@ -78,37 +80,37 @@ TopicDefinition make() {
     // Derived from the map's outlines: each country's own hot spots lie on it.
     d.HotSpots = worldMapHotSpots();
     d.HitMap = worldMapHitMap();
-    d.AliasHotSpots = {{40, 0},
-                       {41, 0},
-                       {42, 1},
-                       {43, 4},
-                       {44, 9},
-                       {45, 16},
-                       {46, 18},
-                       {47, 19},
-                       {48, 20},
-                       {49, 21},
-                       {50, 22},
-                       {51, 23},
-                       {52, 24},
-                       {53, 6},
+    d.AliasHotSpots = {{40, PacificOcean},
+                       {41, PacificOcean},
+                       {42, AtlanticOcean},
+                       {43, Canada},
+                       {44, Venezuela},
+                       {45, Chile},
+                       {46, Russia},
+                       {47, China},
+                       {48, India},
+                       {49, Japan},
+                       {50, Australia},
+                       {51, Pakistan},
+                       {52, SaudiArabia},
+                       {53, UnitedStates},
                        // Hot spot 54 lies in the United States and is part of it.
-                       {54, 6},
-                       {55, 10},
-                       {59, 15},
-                       {61, 16},
-                       {62, 4}};
+                       {54, UnitedStates},
+                       {55, Brazil},
+                       {59, Argentina},
+                       {61, Chile},
+                       {62, Canada}};
     for (int spot : {35, 36, 37, 38, 39, 56, 57, 58, 60, 63, 64})
         d.SilentHotSpots.push_back({spot});
     d.ItemMarkers.resize(kItems);
     for (const auto& [item, arrow] : worldMapArrows())
-        if (item >= 4) d.ItemMarkers[static_cast<size_t>(item)] = arrow;
-    d.QuizPool = {4, 31, {}};
+        if (item >= Canada) d.ItemMarkers[static_cast<size_t>(item)] = arrow;
+    d.QuizPool = {Canada, 31, {}};
     d.TestSize = 31;
-    d.WritingPool = {4, 31, {}};
+    d.WritingPool = {Canada, 31, {}};
     d.FindPromptPrefix = s("  Find ");
     d.FindPromptSuffix = s(". ");
-    d.FindPromptPrefixes = {{6, s("  Find the ")}};
+    d.FindPromptPrefixes = {{UnitedStates, s("  Find the ")}};
     d.PromptTop = 8540;
     d.PromptStyle = PromptStyle::SpokenPrompt;
     d.WrongSound = s("gen001.wav");
@@ -135,7 +137,7 @@ class WorldRules final : public TopicRules {
     void writingSplit(const TopicPage& page, int item, QString& prefix,
                       QString& word) const override {
         TopicRules::writingSplit(page, item, prefix, word);
-        if (item == 6) prefix = s("The ");
+        if (item == UnitedStates) prefix = s("The ");
     }
 };
 

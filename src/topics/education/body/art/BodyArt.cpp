@@ -1,8 +1,10 @@
 #include "content/TopicArt.h"
+#include "topics/education/body/Body.h"
 
 namespace tam::content {
 
 SceneArt bodyArt() {
+    using namespace body;
     SceneArt a;
     a.fields = {
         {0, 0, 7000, 8900, QColor(214, 230, 242)},     // the wall behind the man
@@ -12,35 +14,61 @@ SceneArt bodyArt() {
     const QRect whole(0, 0, 13935, 9999);
     a.decor = {{whole, shape("body shorts")}, {whole, shape("body her neck")}};
     a.items = {
-        {0, shape("body head")},           {1, shape("body neck")},
-        {2, shape("body shoulder")},       {3, shape("body raised hand")},
-        {4, shape("body upper arm")},      {5, shape("body raised wrist")},
-        {6, shape("body raised fingers")}, {7, shape("body raised thumb")},
-        {8, shape("body raised elbow")},   {9, shape("body torso")},
-        {10, shape("body chest")},         {11, shape("body armpit")},
-        {12, shape("body thigh")},         {13, shape("body left knee")},
-        {14, shape("body left ankle")},    {15, shape("body front foot")},
-        {16, shape("body front toes")},    {17, shape("body back")},
-        {18, shape("body heel")},          {19, shape("body face")},
-        {20, shape("body left eye")},      {21, shape("body left lashes")},
-        {22, shape("body left brow")},     {23, shape("body nose")},
-        {24, shape("body left ear")},      {25, shape("body mouth")},
-        {26, shape("body chin")},          {27, shape("body tongue")},
-        {28, shape("body upper lip")},     {29, shape("body teeth")},
-        {30, shape("body left cheek")},    {31, shape("body crown")},
+        {Head, shape("body head")},
+        {Neck, shape("body neck")},
+        {Shoulder, shape("body shoulder")},
+        {Hand, shape("body raised hand")},
+        {Arm, shape("body upper arm")},
+        {Wrist, shape("body raised wrist")},
+        {Fingers, shape("body raised fingers")},
+        {Thumb, shape("body raised thumb")},
+        {Elbow, shape("body raised elbow")},
+        {Stomach, shape("body torso")},
+        {Chest, shape("body chest")},
+        {Armpit, shape("body armpit")},
+        {Leg, shape("body thigh")},
+        {Knee, shape("body left knee")},
+        {Ankle, shape("body left ankle")},
+        {Foot, shape("body front foot")},
+        {Toes, shape("body front toes")},
+        {Back, shape("body back")},
+        {Heel, shape("body heel")},
+        {Face, shape("body face")},
+        {Eye, shape("body left eye")},
+        {Eyelashes, shape("body left lashes")},
+        {Eyebrow, shape("body left brow")},
+        {Nose, shape("body nose")},
+        {Ear, shape("body left ear")},
+        {Mouth, shape("body mouth")},
+        {Chin, shape("body chin")},
+        {Tongue, shape("body tongue")},
+        {Lips, shape("body upper lip")},
+        {Teeth, shape("body teeth")},
+        {Cheek, shape("body left cheek")},
+        {Hair, shape("body crown")},
     };
     a.aliases = {
-        {40, shape("body hanging hand")},    {41, shape("body hanging arm")},
-        {42, shape("body hanging wrist")},   {43, shape("body hanging elbow")},
-        {44, shape("body other leg")},       {45, shape("body shin")},
-        {46, shape("body right knee")},      {47, shape("body right ankle")},
-        {48, shape("body side foot")},       {49, shape("body side toes")},
-        {50, shape("body left hair")},       {51, shape("body right hair")},
-        {52, shape("body right eye")},       {53, shape("body right lashes")},
-        {54, shape("body right brow")},      {55, shape("body right ear")},
-        {56, shape("body nostrils")},        {57, shape("body right cheek")},
-        {58, shape("body lower lip left")},  {59, shape("body lower lip right")},
-        {60, shape("body hanging fingers")},
+        {HangingHand, shape("body hanging hand")},
+        {HangingArm, shape("body hanging arm")},
+        {HangingWrist, shape("body hanging wrist")},
+        {HangingElbow, shape("body hanging elbow")},
+        {OtherLeg, shape("body other leg")},
+        {Shin, shape("body shin")},
+        {RightKnee, shape("body right knee")},
+        {RightAnkle, shape("body right ankle")},
+        {SideFoot, shape("body side foot")},
+        {SideToes, shape("body side toes")},
+        {LeftHair, shape("body left hair")},
+        {RightHair, shape("body right hair")},
+        {RightEye, shape("body right eye")},
+        {RightEyelashes, shape("body right lashes")},
+        {RightEyebrow, shape("body right brow")},
+        {RightEar, shape("body right ear")},
+        {Nostrils, shape("body nostrils")},
+        {RightCheek, shape("body right cheek")},
+        {LowerLipLeft, shape("body lower lip left")},
+        {LowerLipRight, shape("body lower lip right")},
+        {HangingFingers, shape("body hanging fingers")},
     };
     // Every part is drawn where it lies in the whole figure.
     for (const auto& [spot, art] : a.items) a.frames[spot] = whole;

@@ -1,10 +1,13 @@
 #include <QPainter>
 
 #include "content/MapTables.h"
+#include "topics/education/europe/Europe.h"
 
 namespace tam::content {
 
 namespace {
+
+using namespace europe;
 
 const QColor kSubject(235, 90, 70);     // the country a sentence is about
 const QColor kReference(250, 215, 90);  // the country it is placed against
@@ -23,14 +26,12 @@ void capital(QPainter& p, QPointF at, qreal size) {
     p.restore();
 }
 
-enum Country { Germany = 1, Italy = 5, Austria = 16, France = 0, Swiss = 15 };
-
 // Switzerland in the middle, the country of the sentence marked, and an arrow from
 // Switzerland's middle into it.
 void neighbour(QPainter& p, const QRectF& r, int country, QPointF towards) {
     const MapScene& map = europeMap();
     const MapView v = paintMapView(p, r, map, QRectF(1.5, 43.0, 15, 7.5),
-                                   {{country, kSubject}, {Swiss, kReference}});
+                                   {{country, kSubject}, {Switzerland, kReference}});
     const QPointF from = v.at(map, 8.2, 46.8);
     const QPointF to = v.at(map, towards.x(), towards.y());
     paintMapArrow(p, from, to, kArrow, r.height() * 0.04);
@@ -47,12 +48,13 @@ ShapeTable europeShapes() {
     // The capitals, on their countries.
     view(0, [](QPainter& p, const QRectF& r) {
         const MapScene& map = europeMap();
-        const MapView v = paintMapView(p, r, map, QRectF(-11, 49.5, 14, 9.5), {{6, kSubject}});
+        const MapView v =
+            paintMapView(p, r, map, QRectF(-11, 49.5, 14, 9.5), {{UnitedKingdom, kSubject}});
         capital(p, v.at(map, -0.13, 51.5), r.height() * 0.035);
     });
     view(1, [](QPainter& p, const QRectF& r) {
         const MapScene& map = europeMap();
-        const MapView v = paintMapView(p, r, map, QRectF(-5.5, 42, 14, 9.5), {{0, kSubject}});
+        const MapView v = paintMapView(p, r, map, QRectF(-5.5, 42, 14, 9.5), {{France, kSubject}});
         capital(p, v.at(map, 2.35, 48.86), r.height() * 0.035);
     });
     // Which way each neighbour lies from Switzerland.
@@ -62,10 +64,10 @@ ShapeTable europeShapes() {
     view(5, [](QPainter& p, const QRectF& r) { neighbour(p, r, France, {3.6, 46.6}); });
     // Cyprus alone in its sea; Denmark reaching out between the seas.
     view(6, [](QPainter& p, const QRectF& r) {
-        paintMapView(p, r, europeMap(), QRectF(30.5, 33.2, 6.5, 3.4), {{26, kSubject}});
+        paintMapView(p, r, europeMap(), QRectF(30.5, 33.2, 6.5, 3.4), {{Cyprus, kSubject}});
     });
     view(7, [](QPainter& p, const QRectF& r) {
-        paintMapView(p, r, europeMap(), QRectF(4.5, 53.6, 12.5, 4.6), {{11, kSubject}});
+        paintMapView(p, r, europeMap(), QRectF(4.5, 53.6, 12.5, 4.6), {{Denmark, kSubject}});
     });
     return t;
 }

@@ -1,20 +1,39 @@
 #include "content/TopicArt.h"
+#include "topics/education/hobbies/Hobbies.h"
 
 namespace tam::content {
 
 SceneArt hobbiesArt() {
-    static const char* const kScenes[25] = {
-        "hobby reading",  "hobby cinema",         "hobby gardening",  "hobby singing",
-        "hobby pool",     "hobby computer games", "hobby television", "hobby walking",
-        "hobby shopping", "hobby stamps",         "hobby listening",  "hobby playing music",
-        "hobby painting", "hobby parties",        "hobby dancing",    "hobby cards",
-        "hobby knitting", "hobby fishing",        "hobby letters",    "hobby photography",
-        "hobby visiting", "hobby travelling",     "hobby cooking",    "hobby theatre",
-        "hobby sewing",
-    };
+    using namespace hobbies;
     SceneArt a;
     a.fields = {{0, 0, 13935, 9999, QColor(175, 180, 195)}};
-    for (int i = 0; i < 25; ++i) a.items[i] = shape(kScenes[i]);
+    a.items = {
+        {Reading, shape("hobby reading")},
+        {GoingToTheCinema, shape("hobby cinema")},
+        {Gardening, shape("hobby gardening")},
+        {Singing, shape("hobby singing")},
+        {PlayingPool, shape("hobby pool")},
+        {PlayingComputerGames, shape("hobby computer games")},
+        {WatchingTelevision, shape("hobby television")},
+        {Walking, shape("hobby walking")},
+        {Shopping, shape("hobby shopping")},
+        {StampCollecting, shape("hobby stamps")},
+        {ListeningToMusic, shape("hobby listening")},
+        {PlayingMusic, shape("hobby playing music")},
+        {Painting, shape("hobby painting")},
+        {GoingToParties, shape("hobby parties")},
+        {Dancing, shape("hobby dancing")},
+        {PlayingCards, shape("hobby cards")},
+        {Knitting, shape("hobby knitting")},
+        {Fishing, shape("hobby fishing")},
+        {WritingLetters, shape("hobby letters")},
+        {Photography, shape("hobby photography")},
+        {Visiting, shape("hobby visiting")},
+        {Travelling, shape("hobby travelling")},
+        {Cooking, shape("hobby cooking")},
+        {GoingToTheTheatre, shape("hobby theatre")},
+        {Sewing, shape("hobby sewing")},
+    };
     return a;
 }
 

@@ -24,21 +24,21 @@ ItemArt card(int item, QColor c) {
 // Four pictures of the seasons in a row, and a row of cards for each of the months (1 to 12),
 // the days (their initials) and the dates (1st to 10th).
 SceneArt seasonsArt() {
+    using namespace seasons;
     SceneArt a;
     a.fields = {
         {0, 0, 13935, 2950, QColor(215, 235, 250)},     // behind the seasons
         {0, 2950, 13935, 7049, QColor(245, 240, 225)},  // behind the rows of captions
     };
     a.items = {
-        {0, picture("🌷🐣", QColor(190, 235, 170))},  // spring
-        {1, picture("☀\uFE0F🏖\uFE0F",
-                    QColor(255, 230, 120))},                                          // summer
-        {2, picture("🍂🍁", QColor(240, 180, 110))},      // autumn
-        {3, picture("⛄❄\uFE0F", QColor(225, 240, 255))},  // winter
+        {Spring, picture("🌷🐣", QColor(190, 235, 170))},
+        {Summer, picture("☀\uFE0F🏖\uFE0F", QColor(255, 230, 120))},
+        {Autumn, picture("🍂🍁", QColor(240, 180, 110))},
+        {Winter, picture("⛄❄\uFE0F", QColor(225, 240, 255))},
     };
-    for (int i = 4; i < 16; ++i) a.items[i] = card(i, QColor(210, 225, 250));
-    for (int i = 16; i < 23; ++i) a.items[i] = card(i, QColor(210, 240, 210));
-    for (int i = 23; i < 33; ++i) a.items[i] = card(i, QColor(250, 215, 215));
+    for (int i = January; i <= December; ++i) a.items[i] = card(i, QColor(210, 225, 250));
+    for (int i = Monday; i <= Sunday; ++i) a.items[i] = card(i, QColor(210, 240, 210));
+    for (int i = First; i <= Tenth; ++i) a.items[i] = card(i, QColor(250, 215, 215));
     return a;
 }
 

@@ -1,4 +1,5 @@
 #include "content/TopicArt.h"
+#include "topics/education/sports/Sports.h"
 
 namespace tam::content {
 
@@ -20,39 +21,40 @@ ItemArt drawn(const char* name, const QColor& ground) {
 }  // namespace
 
 SceneArt sportsArt() {
+    using namespace sports;
     SceneArt a;
     a.fields.push_back({0, 0, 13935, 9999, QColor(160, 160, 165)});
     a.items = {
-        {0, scene("⚾", kGrass)},                   // baseball
-        {1, scene("🧗", kSky)},                 // climbing
-        {2, drawn("judo throw", kHall)},                      // judo: a throw
-        {3, scene("🛹", kTarmac)},              // skateboarding
-        {4, scene("🏸", kGrass)},               // badminton
-        {5, scene("🏉", kGrass)},               // rugby
-        {6, scene("🤿", kWater)},               // diving
-        {7, scene("⚽🥅", kGrass)},   // football and its goal
-        {8, scene("🛶", kWater)},               // canoeing
-        {9, scene("🤺", kHall)},                // fencing
-        {10, scene("🛼", kTarmac)},             // roller-skating
-        {11, scene("🤸", kHall)},               // gymnastics
-        {12, scene("🏏", kGrass)},              // cricket
-        {13, scene("🎾", kClay)},               // tennis
-        {14, scene("🚴", kTarmac)},             // cycling
-        {15, scene("⛷\uFE0F", kSnow)},       // skiing
-        {16, scene("🏓", kHall)},               // table tennis
-        {17, scene("🏑", kGrass)},              // hockey
-        {18, scene("⛵", kWater)},                  // sailing
-        {19, drawn("karate kick", kHall)},                    // karate: a kick
-        {20, scene("🏇", kGrass)},              // horse-riding
-        {21, scene("🏊", kWater)},              // swimming
-        {22, scene("🏒", kIce)},                // ice hockey
-        {23, scene("🏀", kWood)},               // basketball
-        {24, scene("🏹", kGrass)},              // archery
-        {25, scene("⛸\uFE0F", kIce)},        // ice-skating
-        {26, drawn("windsurfer", kSky)},                      // windsurfing: a sail
-        {27, scene("🏃", kTrack)},              // athletics: running on the track
-        {28, scene("🏌\uFE0F", kGrass)},  // golf
-        {29, scene("🥊", kHall)},               // boxing
+        {Baseball, scene("⚾", kGrass)},
+        {Climbing, scene("🧗", kSky)},
+        {Judo, drawn("judo throw", kHall)},  // a throw
+        {Skateboarding, scene("🛹", kTarmac)},
+        {Badminton, scene("🏸", kGrass)},
+        {Rugby, scene("🏉", kGrass)},
+        {Diving, scene("🤿", kWater)},
+        {Football, scene("⚽🥅", kGrass)},  // the ball and its goal
+        {Canoeing, scene("🛶", kWater)},
+        {Fencing, scene("🤺", kHall)},
+        {RollerSkating, scene("🛼", kTarmac)},
+        {Gymnastics, scene("🤸", kHall)},
+        {Cricket, scene("🏏", kGrass)},
+        {Tennis, scene("🎾", kClay)},
+        {Cycling, scene("🚴", kTarmac)},
+        {Skiing, scene("⛷\uFE0F", kSnow)},
+        {TableTennis, scene("🏓", kHall)},
+        {Hockey, scene("🏑", kGrass)},
+        {Sailing, scene("⛵", kWater)},
+        {Karate, drawn("karate kick", kHall)},  // a kick
+        {HorseRiding, scene("🏇", kGrass)},
+        {Swimming, scene("🏊", kWater)},
+        {IceHockey, scene("🏒", kIce)},
+        {Basketball, scene("🏀", kWood)},
+        {Archery, scene("🏹", kGrass)},
+        {IceSkating, scene("⛸\uFE0F", kIce)},
+        {Windsurfing, drawn("windsurfer", kSky)},  // a sail
+        {Athletics, scene("🏃", kTrack)},          // running on the track
+        {Golf, scene("🏌\uFE0F", kGrass)},
+        {Boxing, scene("🥊", kHall)},
     };
     return a;
 }

@@ -1,4 +1,5 @@
 #include "content/TopicArt.h"
+#include "topics/education/subjects/Subjects.h"
 
 namespace tam::content {
 
@@ -21,29 +22,30 @@ const QColor kSkills(240, 225, 205);
 // Nineteen cards pinned on the classroom wall, each showing what its subject is about; the
 // languages by their flags, never a written name.
 SceneArt subjectsArt() {
+    using namespace subjects;
     SceneArt a;
     a.fields = {{0, 0, 13935, 8600, QColor(200, 215, 185)},
                 {0, 8600, 13935, 1399, QColor(170, 150, 120)}};
     a.items = {
-        {0, card("🇬🇧📖", kLanguage)},         // English
-        {1, card("🌿🔬", kScience)},           // biology
-        {2, card("➗📐", kNumbers)},           // maths
-        {3, card("🎵🎹", kArts)},              // music
-        {4, card("⛪🕌🕍", kWorld)},    // religious education
-        {5, card("🌍🗺️", kWorld)},    // geography
-        {6, card("⚽🏃", kSkills)},            // physical education
-        {7, card("💻🖱️", kNumbers)},  // computing
-        {8, card("🏰📜", kWorld)},             // history
-        {9, card("🍳🧵", kSkills)},      // home economics
-        {10, card("🇩🇪", kLanguage)},         // German
-        {11, card("🧲💡", kScience)},    // physics
-        {12, card("🛠️🔩", kSkills)},  // technical education
-        {13, card("🎭", kArts)},              // drama
-        {14, card("🇫🇷", kLanguage)},         // French
-        {15, card("🎨🖌️", kArts)},    // art
-        {16, card("🇪🇸", kLanguage)},         // Spanish
-        {17, card("💼📈", kNumbers)},          // business studies
-        {18, card("🧪⚗️", kScience)},  // chemistry
+        {English, card("🇬🇧📖", kLanguage)},
+        {Biology, card("🌿🔬", kScience)},
+        {Maths, card("➗📐", kNumbers)},
+        {Music, card("🎵🎹", kArts)},
+        {ReligiousEducation, card("⛪🕌🕍", kWorld)},
+        {Geography, card("🌍🗺️", kWorld)},
+        {PhysicalEducation, card("⚽🏃", kSkills)},
+        {Computing, card("💻🖱️", kNumbers)},
+        {History, card("🏰📜", kWorld)},
+        {HomeEconomics, card("🍳🧵", kSkills)},
+        {German, card("🇩🇪", kLanguage)},
+        {Physics, card("🧲💡", kScience)},
+        {TechnicalEducation, card("🛠️🔩", kSkills)},
+        {Drama, card("🎭", kArts)},
+        {French, card("🇫🇷", kLanguage)},
+        {Art, card("🎨🖌️", kArts)},
+        {Spanish, card("🇪🇸", kLanguage)},
+        {BusinessStudies, card("💼📈", kNumbers)},
+        {Chemistry, card("🧪⚗️", kScience)},
     };
     return a;
 }

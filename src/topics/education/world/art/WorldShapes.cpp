@@ -1,6 +1,7 @@
 #include <QPainter>
 
 #include "content/MapTables.h"
+#include "topics/education/world/World.h"
 
 namespace tam::content {
 
@@ -58,8 +59,9 @@ ShapeTable worldShapes() {
             f(p, r);
         };
     };
-    view("world:view:australia", [](QPainter& p, const QRectF& r) { country(p, r, 22); });
-    view("world:view:china", [](QPainter& p, const QRectF& r) { country(p, r, 19); });
+    view("world:view:australia",
+         [](QPainter& p, const QRectF& r) { country(p, r, world::Australia); });
+    view("world:view:china", [](QPainter& p, const QRectF& r) { country(p, r, world::China); });
     view("world:view:arctic", [](QPainter& p, const QRectF& r) { world(p, r, kArctic); });
     view("world:view:antarctic", [](QPainter& p, const QRectF& r) { world(p, r, kAntarctic); });
     view("world:view:africa", [](QPainter& p, const QRectF& r) { world(p, r, kAfrica); });
