@@ -53,10 +53,9 @@ struct PersonDesign {
     const char* glyph;  // the person's picture, as in the tree
 };
 const PersonDesign kPersonDesigns[family::kPersons] = {
-    {"Peter", 0, 2700, 5835, 1650, 1860, 7680, 1800, "👦"},
-    {"Wilma", 8, 11130, 2940, 2040, 2190, 5130, 1320,
-     "👩🏼\u200D🦰"},
-    {"Robert", 9, 6150, 285, 1740, 1980, 2250, 840, "👴"},
+    {"Peter", family::Peter, 2700, 5835, 1650, 1860, 7680, 1800, "👦"},
+    {"Wilma", family::Aunt, 11130, 2940, 2040, 2190, 5130, 1320, "👩🏼\u200D🦰"},
+    {"Robert", family::Grandfather, 6150, 285, 1740, 1980, 2250, 840, "👴"},
 };
 
 const char* const kSentences[][2] = {
@@ -105,10 +104,21 @@ TopicDefinition make() {
     d.HotSpots.assign(std::begin(kHotSpots), std::end(kHotSpots));
 
     // By asked item, the further items (seen from the same person) that answer it.
+    using namespace family;
     d.AcceptedClicks = {
-        {3, {4}},       {13, {5, 6}},   {14, {9, 10}},
-        {15, {17}},     {27, {18, 19}}, {29, {24, 25}},
-        {30, {32, 33}}, {31, {34}},     {41, {30, 31, 32, 33, 34, 42}},
+        {itemOf(FromPeter, Cousin1), {itemOf(FromPeter, Cousin2)}},
+        {itemOf(FromPeter, Parents), {itemOf(FromPeter, Father), itemOf(FromPeter, Mother)}},
+        {itemOf(FromPeter, Grandparents),
+         {itemOf(FromPeter, Grandfather), itemOf(FromPeter, Grandmother)}},
+        {itemOf(FromWilma, Peter), {itemOf(FromWilma, Brother)}},
+        {itemOf(FromWilma, Cousins), {itemOf(FromWilma, Cousin1), itemOf(FromWilma, Cousin2)}},
+        {itemOf(FromWilma, Grandparents),
+         {itemOf(FromWilma, Grandfather), itemOf(FromWilma, Grandmother)}},
+        {itemOf(FromRobert, Peter), {itemOf(FromRobert, Brother), itemOf(FromRobert, Cousin1)}},
+        {itemOf(FromRobert, Sister), {itemOf(FromRobert, Cousin2)}},
+        {itemOf(FromRobert, Grandchildren),
+         {itemOf(FromRobert, Peter), itemOf(FromRobert, Sister), itemOf(FromRobert, Brother),
+          itemOf(FromRobert, Cousin1), itemOf(FromRobert, Cousin2), itemOf(FromRobert, Cousins)}},
     };
 
     // One rounded outline around each hot spot; every item seen on it shares it.
@@ -127,16 +137,26 @@ TopicDefinition make() {
     }
 
     // The persons themselves and the items repeating another's word are never asked.
-    const std::vector<int> excluded = {4, 11, 12, 17, 23, 26, 28, 32, 33, 34, 39};
-    d.QuizPool = {1, 41, excluded};
+    const std::vector<int> excluded = {
+        itemOf(FromPeter, Cousin2),      itemOf(FromPeter, Grandchildren),
+        itemOf(FromPeter, Cousins),      itemOf(FromWilma, Brother),
+        itemOf(FromWilma, Aunt),         itemOf(FromWilma, Grandchildren),
+        itemOf(FromWilma, Parents),      itemOf(FromRobert, Brother),
+        itemOf(FromRobert, Cousin1),     itemOf(FromRobert, Cousin2),
+        itemOf(FromRobert, Grandfather),
+    };
+    d.QuizPool = {itemOf(FromPeter, Sister), 41, excluded};
     d.TestSize = 30;
-    d.WritingPool = {1, 41, excluded};
+    d.WritingPool = {itemOf(FromPeter, Sister), 41, excluded};
 
     d.WrongSound = s("gen001.wav");
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Wide;
     d.DefaultLeadPhrase = {s("That's "), s("gen203.wav")};
-    for (int item : {13, 14, 27, 29, 41}) d.LeadPhrases[item] = {s("They're "), s("gen204.wav")};
+    for (int item :
+         {itemOf(FromPeter, Parents), itemOf(FromPeter, Grandparents), itemOf(FromWilma, Cousins),
+          itemOf(FromWilma, Grandparents), itemOf(FromRobert, Grandchildren)})
+        d.LeadPhrases[item] = {s("They're "), s("gen204.wav")};
     d.PrefixRule.clear();  // the person's name is the prefix (FamilyRules::writingSplit)
     d.WritingWordSeries = '4';
 
