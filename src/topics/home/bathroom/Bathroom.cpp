@@ -54,8 +54,9 @@ TopicDefinition make() {
     d.Backgrounds.base = s("Bathroom\\Background.bmp");
     d.ItemCount = kItems;
 
-    // Item numbers 3, 4, 12, 16, 18, 25, 34 and 35 are second areas of another item: its word,
-    // a recording of their own, no marker, never asked.
+    // TilesBehindToilet, TilesBehindBath, ManLegs, BasinPedestal, ToiletCistern, SecondTap,
+    // TowelOnHook and TowelOnRadiator are second areas of another item: its word, a recording
+    // of their own, no marker, never asked.
     d.WordTable = {
         word("the wall"),
         word("the floor"),
