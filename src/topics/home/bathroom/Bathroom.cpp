@@ -41,6 +41,7 @@ SentenceVariantTable sentenceVariants() {
 }
 
 TopicDefinition make() {
+    using namespace bathroom;
     TopicDefinition d;
     d.PageName = s("Bathroom");
     d.TopicIndex = 0;
@@ -53,8 +54,9 @@ TopicDefinition make() {
     d.Backgrounds.base = s("Bathroom\\Background.bmp");
     d.ItemCount = kItems;
 
-    // Item numbers 3, 4, 12, 16, 18, 25, 34 and 35 are second areas of another item: its word,
-    // a recording of their own, no marker, never asked.
+    // TilesBehindToilet, TilesBehindBath, ManLegs, BasinPedestal, ToiletCistern, SecondTap,
+    // TowelOnHook and TowelOnRadiator are second areas of another item: its word, a recording
+    // of their own, no marker, never asked.
     d.WordTable = {
         word("the wall"),
         word("the floor"),
@@ -106,32 +108,66 @@ TopicDefinition make() {
     // the right, the man in front of the bath and the girl beside it; the wall and the floor
     // lowest.
     d.HotSpots = {
-        {44, 9280, 2700, 840, 760},  // the man's head
-        {37, 5520, 3330, 705, 180},  // the comb's teeth
-        {43, 4950, 3300, 645, 300},  // the comb's back
-        {42, 300, 2900, 2400, 150},    {10, 5490, 2400, 495, 1035},  {21, 650, 350, 1600, 1600},
-        {29, 12500, 4620, 620, 200},   {20, 4450, 5800, 400, 900},   {40, 2200, 2500, 450, 400},
-        {41, 2350, 3600, 450, 550},    {39, 3100, 500, 3650, 800},   {38, 1550, 2450, 650, 450},
-        {36, 250, 7000, 1400, 900},    {35, 3550, 3850, 650, 1150},  // a towel over the radiator
-        {34, 12500, 1100, 1000, 1600},                               // a towel on its hook
-        {33, 7500, 1500, 1100, 1600},  {32, 10800, 7700, 1000, 700}, {31, 7700, 4300, 650, 450},
-        {30, 1050, 2100, 450, 800},    {28, 350, 2500, 650, 400},    {27, 8500, 4390, 380, 360},
-        {26, 11500, 4300, 800, 450},   {25, 1900, 3050, 350, 350},   {24, 650, 3050, 350, 350},
-        {23, 700, 3450, 1500, 300},    {22, 11000, 800, 1300, 3400}, {19, 6500, 4200, 400, 450},
-        {18, 5050, 3900, 1200, 1100},                                // the toilet's cistern
-        {17, 4900, 5000, 1500, 1500},  {16, 1100, 4100, 700, 2100},  // the basin's pedestal
-        {15, 400, 3350, 2100, 750},    {14, 450, 200, 2000, 1900},   {13, 12350, 4200, 1400, 3600},
-        {12, 9000, 5900, 1400, 2100},  // the man's legs
-        {11, 9000, 3460, 1400, 2440},  {9, 7400, 7100, 2400, 800},   {8, 3000, 3950, 1800, 985},
-        {7, 3100, 500, 3650, 2740},    {6, 2880, 3240, 4095, 600},   {5, 7300, 4700, 5000, 1900},
-        {4, 7200, 3600, 5400, 1335},  // the tiles behind the bath
-        {3, 2880, 3840, 4095, 1060},  // the tiles behind the toilet
-        {2, 0, 3050, 2880, 1885},      {0, 0, 0, 13935, 4935},       {1, 0, 6480, 13095, 2655},
+        {ManHead, 9280, 2700, 840, 760},   // the man's head
+        {Comb, 5520, 3330, 705, 180},      // the comb's teeth
+        {CombBack, 4950, 3300, 645, 300},  // the comb's back
+        {Shelf, 300, 2900, 2400, 150},
+        {Bottle, 5490, 2400, 495, 1035},
+        {Mirror, 650, 350, 1600, 1600},
+        {Toothbrush, 12500, 4620, 620, 200},
+        {ToiletBrush, 4450, 5800, 400, 900},
+        {Razor, 2200, 2500, 450, 400},
+        {FaceFlannel, 2350, 3600, 450, 550},
+        {RollerBlind, 3100, 500, 3650, 800},
+        {Hairbrush, 1550, 2450, 650, 450},
+        {Towels, 250, 7000, 1400, 900},
+        {TowelOnRadiator, 3550, 3850, 650, 1150},  // a towel over the radiator
+        {TowelOnHook, 12500, 1100, 1000, 1600},    // a towel on its hook
+        {Towel, 7500, 1500, 1100, 1600},
+        {Boat, 10800, 7700, 1000, 700},
+        {Sponge, 7700, 4300, 650, 450},
+        {Toothbrushes, 1050, 2100, 450, 800},
+        {Toothpaste, 350, 2500, 650, 400},
+        {Soap, 8500, 4390, 380, 360},
+        {Taps, 11500, 4300, 800, 450},
+        {SecondTap, 1900, 3050, 350, 350},
+        {Tap, 650, 3050, 350, 350},
+        {Water, 700, 3450, 1500, 300},
+        {Shower, 11000, 800, 1300, 3400},
+        {ToiletPaper, 6500, 4200, 400, 450},
+        {ToiletCistern, 5050, 3900, 1200, 1100},  // the toilet's cistern
+        {Toilet, 4900, 5000, 1500, 1500},
+        {BasinPedestal, 1100, 4100, 700, 2100},  // the basin's pedestal
+        {Basin, 400, 3350, 2100, 750},
+        {Cabinet, 450, 200, 2000, 1900},
+        {Girl, 12350, 4200, 1400, 3600},
+        {ManLegs, 9000, 5900, 1400, 2100},  // the man's legs
+        {Man, 9000, 3460, 1400, 2440},
+        {Bathmat, 7400, 7100, 2400, 800},
+        {Radiator, 3000, 3950, 1800, 985},
+        {Window, 3100, 500, 3650, 2740},
+        {WindowLedge, 2880, 3240, 4095, 600},
+        {Bath, 7300, 4700, 5000, 1900},
+        {TilesBehindBath, 7200, 3600, 5400, 1335},    // the tiles behind the bath
+        {TilesBehindToilet, 2880, 3840, 4095, 1060},  // the tiles behind the toilet
+        {Tiles, 0, 3050, 2880, 1885},
+        {Wall, 0, 0, 13935, 4935},
+        {Floor, 0, 6480, 13095, 2655},
     };
-    d.AliasHotSpots = {{43, 37}, {44, 11}};
+    d.AliasHotSpots = {{CombBack, Comb}, {ManHead, Man}};
     d.AcceptedClicks = {
-        {0, {2, 3, 4}}, {2, {3, 4}}, {6, {37}},      {10, {37}}, {11, {12, 44}},     {14, {21}},
-        {15, {16, 23}}, {17, {18}},  {24, {25, 26}}, {29, {30}}, {33, {34, 35, 36}}, {37, {43}},
+        {Wall, {Tiles, TilesBehindToilet, TilesBehindBath}},
+        {Tiles, {TilesBehindToilet, TilesBehindBath}},
+        {WindowLedge, {Comb}},
+        {Bottle, {Comb}},
+        {Man, {ManLegs, ManHead}},
+        {Cabinet, {Mirror}},
+        {Basin, {BasinPedestal, Water}},
+        {Toilet, {ToiletCistern}},
+        {Tap, {SecondTap, Taps}},
+        {Toothbrush, {Toothbrushes}},
+        {Towel, {TowelOnHook, TowelOnRadiator, Towels}},
+        {Comb, {CombBack}},
     };
 
     auto spot = [&d](int index) {
@@ -140,39 +176,46 @@ TopicDefinition make() {
         return HotSpot{index, 0, 0, 0, 0};
     };
     d.ItemMarkers.assign(kItems, ItemMarker{});
-    d.ItemMarkers[0] = arrow(9500, 500);
-    d.ItemMarkers[1] = arrow(5600, 7000);
-    d.ItemMarkers[2] = arrow(20, 2660);
-    d.ItemMarkers[5] = arrow(6930, 5400, Points::Right);
-    d.ItemMarkers[6] = arrow(6745, 2900, Points::Down, 240, 300);
-    d.ItemMarkers[7] = arrow(2720, 1800, Points::Right);
-    d.ItemMarkers[8] = arrow(3200, 5000, Points::Up);
-    d.ItemMarkers[33] = arrow(8700, 2000, Points::Left);
-    d.ItemMarkers[39] = arrow(4700, 120);
-    d.ItemMarkers[9] = cutOut(7400, 7100, 2400, 800);
-    d.ItemMarkers[11] = cutOut(9000, 2700, 1400, 5300);
-    d.ItemMarkers[13] = cutOut(12350, 4200, 1400, 3600);
-    d.ItemMarkers[14] = cutOut(450, 200, 2000, 1900);
-    d.ItemMarkers[15] = cutOut(400, 3350, 2100, 750);
-    d.ItemMarkers[17] = cutOut(4900, 3900, 1500, 2600);
-    for (int item : {10, 19, 20, 21, 24, 27, 29, 30, 38, 40, 42})
+    d.ItemMarkers[Wall] = arrow(9500, 500);
+    d.ItemMarkers[Floor] = arrow(5600, 7000);
+    d.ItemMarkers[Tiles] = arrow(20, 2660);
+    d.ItemMarkers[Bath] = arrow(6930, 5400, Points::Right);
+    d.ItemMarkers[WindowLedge] = arrow(6745, 2900, Points::Down, 240, 300);
+    d.ItemMarkers[Window] = arrow(2720, 1800, Points::Right);
+    d.ItemMarkers[Radiator] = arrow(3200, 5000, Points::Up);
+    d.ItemMarkers[Towel] = arrow(8700, 2000, Points::Left);
+    d.ItemMarkers[RollerBlind] = arrow(4700, 120);
+    d.ItemMarkers[Bathmat] = cutOut(7400, 7100, 2400, 800);
+    d.ItemMarkers[Man] = cutOut(9000, 2700, 1400, 5300);
+    d.ItemMarkers[Girl] = cutOut(12350, 4200, 1400, 3600);
+    d.ItemMarkers[Cabinet] = cutOut(450, 200, 2000, 1900);
+    d.ItemMarkers[Basin] = cutOut(400, 3350, 2100, 750);
+    d.ItemMarkers[Toilet] = cutOut(4900, 3900, 1500, 2600);
+    for (int item : {Bottle, ToiletPaper, ToiletBrush, Mirror, Tap, Soap, Toothbrush, Toothbrushes,
+                     Hairbrush, Razor, Shelf})
         d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item), kBlue);
-    for (int item : {22, 23, 26, 28, 31, 32, 36, 41})
+    for (int item : {Shower, Water, Taps, Toothpaste, Sponge, Boat, Towels, FaceFlannel})
         d.ItemMarkers[static_cast<size_t>(item)] = around(spot(item), kRed);
     // The comb lies across its two areas.
-    d.ItemMarkers[37] = record::outline(4890, 3240, 1395, 420, kBlue);
+    d.ItemMarkers[Comb] = record::outline(4890, 3240, 1395, 420, kBlue);
 
     // The Quiz and the Test ask the singular tap, toothbrush and towel, Writing the plurals.
-    d.QuizPool = {0, kItems, {3, 4, 12, 16, 18, 25, 26, 30, 34, 35, 36}};
+    d.QuizPool = {Wall,
+                  kItems,
+                  {TilesBehindToilet, TilesBehindBath, ManLegs, BasinPedestal, ToiletCistern,
+                   SecondTap, Taps, Toothbrushes, TowelOnHook, TowelOnRadiator, Towels}};
     d.TestSize = 32;
-    d.WritingPool = {0, kItems, {3, 4, 12, 16, 18, 24, 25, 29, 33, 34, 35}};
+    d.WritingPool = {Wall,
+                     kItems,
+                     {TilesBehindToilet, TilesBehindBath, ManLegs, BasinPedestal, ToiletCistern,
+                      Tap, SecondTap, Toothbrush, Towel, TowelOnHook, TowelOnRadiator}};
     d.PromptTop = 8700;
     d.PromptStyle = PromptStyle::SpokenPrompt;
     d.WrongSound = s("gen001.wav");
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Narrow;
     const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
-    for (int item : {2, 26, 30, 36}) d.LeadPhrases[item] = theyre;
+    for (int item : {Tiles, Taps, Toothbrushes, Towels}) d.LeadPhrases[item] = theyre;
     d.PrefixRule = {s("the "), s("a ")};
     d.WritingWordSeries = '1';
 
@@ -191,7 +234,7 @@ TopicDefinition make() {
         record::pair("He's sitting on the toilet.", "Who's sitting on the toilet?"),
     };
     // The bathmat and the boat lie low in the scene: their review box stands higher.
-    d.DialogPlacement.reviewTop = {{9, 5505}, {32, 5505}};
+    d.DialogPlacement.reviewTop = {{Bathmat, 5505}, {Boat, 5505}};
     d.WriterAnswerGap = 60;
     return d;
 }

@@ -15,7 +15,6 @@ using record::word;
 using Points = ItemMarker::Points;
 
 constexpr int kItems = 32;
-constexpr int kBoy = 28;
 
 const QColor kBlue = bgr(0x00FF0000);
 const QColor kRed = bgr(0x000000FF);
@@ -37,6 +36,7 @@ SentenceVariantTable sentenceVariants() {
 }
 
 TopicDefinition make() {
+    using namespace bedroom;
     TopicDefinition d;
     d.PageName = s("Bedroom");
     d.TopicIndex = 3;
@@ -84,59 +84,89 @@ TopicDefinition make() {
         word("a light bulb"),
     };
     // The girl is named on every part of her, but is no item.
-    for (int h = 50; h <= 58; ++h) d.SpotWords[h] = word("a girl");
+    for (int h = GirlHead; h <= GirlHand; ++h) d.SpotWords[h] = word("a girl");
 
     // The scene, top of the stack first: the wardrobe and the chest of drawers at the left
     // with the girl before them, the bed in the middle, the desk with the computer under the
     // night window, the boy with his guitar at the right, the radio and the CDs on the floor;
     // the wall and the floor lowest.
     d.HotSpots = {
-        {28, 12480, 2900, 840, 1000},  // the boy's head
-        {21, 6700, 5850, 900, 900},    {13, 11150, 3880, 350, 250},
-        {19, 8650, 3200, 900, 600},    {31, 4650, 450, 400, 450},
-        {30, 4400, 60, 900, 480},      {29, 8250, 3100, 260, 380},
-        {27, 9990, 6800, 150, 820},    {26, 9400, 7500, 800, 700},
-        {25, 8000, 6600, 900, 700},    {24, 4050, 4000, 800, 500},
-        {65, 11600, 8100, 800, 400},  // more CDs
-        {23, 10700, 8000, 800, 450},   {22, 4800, 3960, 3075, 1815},
-        {20, 5300, 3930, 2300, 430},   {18, 11900, 4500, 1300, 1300},
-        {17, 3900, 2850, 600, 550},    {64, 12950, 7950, 450, 300},  // the boy's right foot
-        {16, 2900, 2500, 700, 900},    {63, 12450, 7950, 450, 300},  // his left foot
-        {62, 12980, 5750, 320, 2200},                                // his right leg
-        {60, 12250, 3900, 1350, 600},                                // his shoulders
-        {61, 12480, 5750, 320, 2200},                                // his left leg
-        {59, 12250, 4500, 1350, 1250},                               // his body
-        {58, 3920, 6380, 240, 240},                                  // the girl's hand
-        {57, 3600, 8150, 400, 250},    {56, 3200, 8150, 400, 250},   // her feet
-        {55, 3660, 7050, 300, 1100},   {54, 3230, 7050, 300, 1100},  // her legs
-        {53, 3050, 6150, 1100, 900},                                 // her skirt
-        {52, 3050, 5600, 1100, 550},   {51, 3050, 5000, 1100, 600},  // her body
-        {50, 3250, 4000, 700, 1000},                                 // her head
-        {10, 9700, 2700, 1300, 1100},  {15, 10110, 1110, 975, 795},
-        {14, 8920, 1290, 315, 495},    {12, 9700, 3850, 1300, 300},
-        {11, 11000, 4900, 650, 1400},  {49, 2800, 600, 1500, 1600},  // a second poster
-        {9, 8760, 840, 2265, 1575},    {8, 8040, 240, 3585, 2775},
-        {7, 5300, 700, 2000, 1700},    {48, 8600, 4300, 3100, 2100},  // the desk's drawers and legs
-        {6, 8500, 3800, 3300, 500},    {44, 7200, 6700, 675, 775},    // the bed's foot corners
-        {5, 2700, 3400, 2000, 1900},   {47, 200, 3900, 2300, 2600},   // the wardrobe's foot
-        {4, 200, 500, 2300, 5500},     {46, 7255, 2880, 745, 975},    // the headboard's end
-        {3, 5040, 2880, 2715, 975},    {45, 4800, 5800, 240, 1175},   // the bed's side
-        {43, 5040, 6700, 800, 775},    {42, 5040, 6975, 2835, 250},   // the bed's foot
-        {2, 5040, 3840, 2835, 3135},   {41, 11700, 0, 2235, 3000},    // the wall at the right
-        {1, 0, 4800, 13785, 4395},     {0, 0, 0, 13935, 4815},
+        {Boy, 12480, 2900, 840, 1000},  // the boy's head
+        {TeddyBear, 6700, 5850, 900, 900},
+        {Mouse, 11150, 3880, 350, 250},
+        {Books, 8650, 3200, 900, 600},
+        {LightBulb, 4650, 450, 400, 450},
+        {Light, 4400, 60, 900, 480},
+        {LightSwitch, 8250, 3100, 260, 380},
+        {Aerial, 9990, 6800, 150, 820},
+        {Radio, 9400, 7500, 800, 700},
+        {Briefcase, 8000, 6600, 900, 700},
+        {HairDryer, 4050, 4000, 800, 500},
+        {MoreCDs, 11600, 8100, 800, 400},  // more CDs
+        {CDs, 10700, 8000, 800, 450},
+        {Clothes, 4800, 3960, 3075, 1815},
+        {Pillow, 5300, 3930, 2300, 430},
+        {Guitar, 11900, 4500, 1300, 1300},
+        {AlarmClock, 3900, 2850, 600, 550},
+        {BoyRightFoot, 12950, 7950, 450, 300},  // the boy's right foot
+        {Lamp, 2900, 2500, 700, 900},
+        {BoyLeftFoot, 12450, 7950, 450, 300},    // his left foot
+        {BoyRightLeg, 12980, 5750, 320, 2200},   // his right leg
+        {BoyShoulders, 12250, 3900, 1350, 600},  // his shoulders
+        {BoyLeftLeg, 12480, 5750, 320, 2200},    // his left leg
+        {BoyBody, 12250, 4500, 1350, 1250},      // his body
+        {GirlHand, 3920, 6380, 240, 240},        // the girl's hand
+        {GirlFoot2, 3600, 8150, 400, 250},
+        {GirlFoot1, 3200, 8150, 400, 250},  // her feet
+        {GirlLeg2, 3660, 7050, 300, 1100},
+        {GirlLeg1, 3230, 7050, 300, 1100},   // her legs
+        {GirlSkirt, 3050, 6150, 1100, 900},  // her skirt
+        {GirlBodyBottom, 3050, 5600, 1100, 550},
+        {GirlBodyTop, 3050, 5000, 1100, 600},  // her body
+        {GirlHead, 3250, 4000, 700, 1000},     // her head
+        {Monitor, 9700, 2700, 1300, 1100},
+        {Stars, 10110, 1110, 975, 795},
+        {Moon, 8920, 1290, 315, 495},
+        {Keyboard, 9700, 3850, 1300, 300},
+        {Computer, 11000, 4900, 650, 1400},
+        {SecondPoster, 2800, 600, 1500, 1600},  // a second poster
+        {Window, 8760, 840, 2265, 1575},
+        {Curtains, 8040, 240, 3585, 2775},
+        {Poster, 5300, 700, 2000, 1700},
+        {DeskDrawers, 8600, 4300, 3100, 2100},  // the desk's drawers and legs
+        {Desk, 8500, 3800, 3300, 500},
+        {BedFootCorner2, 7200, 6700, 675, 775},  // the bed's foot corners
+        {ChestOfDrawers, 2700, 3400, 2000, 1900},
+        {WardrobeFoot, 200, 3900, 2300, 2600},  // the wardrobe's foot
+        {Wardrobe, 200, 500, 2300, 5500},
+        {HeadboardEnd, 7255, 2880, 745, 975},  // the headboard's end
+        {Headboard, 5040, 2880, 2715, 975},
+        {BedSide, 4800, 5800, 240, 1175},  // the bed's side
+        {BedFootCorner1, 5040, 6700, 800, 775},
+        {BedFoot, 5040, 6975, 2835, 250},  // the bed's foot
+        {Bed, 5040, 3840, 2835, 3135},
+        {WallRight, 11700, 0, 2235, 3000},  // the wall at the right
+        {Floor, 0, 4800, 13785, 4395},
+        {Wall, 0, 0, 13935, 4815},
     };
-    d.AliasHotSpots = {{41, 0},  {42, 2},  {43, 2},  {44, 2},  {45, 2},  {46, 3},
-                       {47, 4},  {48, 6},  {49, 7},  {59, 28}, {60, 28}, {61, 28},
-                       {62, 28}, {63, 28}, {64, 28}, {65, 23}};
+    d.AliasHotSpots = {{WallRight, Wall},        {BedFoot, Bed},
+                       {BedFootCorner1, Bed},    {BedFootCorner2, Bed},
+                       {BedSide, Bed},           {HeadboardEnd, Headboard},
+                       {WardrobeFoot, Wardrobe}, {DeskDrawers, Desk},
+                       {SecondPoster, Poster},   {BoyBody, Boy},
+                       {BoyShoulders, Boy},      {BoyLeftLeg, Boy},
+                       {BoyRightLeg, Boy},       {BoyLeftFoot, Boy},
+                       {BoyRightFoot, Boy},      {MoreCDs, CDs}};
     // A part or a neighbour counts for the whole, never the other way round.
-    d.AcceptedClicks = {{2, {3, 22, 42, 43, 44, 45, 46}},
-                        {3, {46}},
-                        {4, {47}},
-                        {6, {48}},
-                        {7, {49}},
-                        {9, {8, 14, 15}},
-                        {11, {10, 12}},
-                        {23, {65}}};
+    d.AcceptedClicks = {
+        {Bed, {Headboard, Clothes, BedFoot, BedFootCorner1, BedFootCorner2, BedSide, HeadboardEnd}},
+        {Headboard, {HeadboardEnd}},
+        {Wardrobe, {WardrobeFoot}},
+        {Desk, {DeskDrawers}},
+        {Poster, {SecondPoster}},
+        {Window, {Curtains, Moon, Stars}},
+        {Computer, {Monitor, Keyboard}},
+        {CDs, {MoreCDs}}};
 
     auto spot = [&d](int index) {
         for (const HotSpot& h : d.HotSpots)
@@ -160,35 +190,38 @@ TopicDefinition make() {
         return m;
     };
     d.ItemMarkers.assign(kItems, ItemMarker{});
-    d.ItemMarkers[0] = arrow(11900, 3300);
-    d.ItemMarkers[1] = arrow(6000, 7600);
-    d.ItemMarkers[3] = arrow(6300, 2480);
-    d.ItemMarkers[4] = arrow(2550, 2300, Points::Left);
-    d.ItemMarkers[5] = arrow(4750, 4800, Points::Left);
-    d.ItemMarkers[2] = cutOut({2, 42, 43, 44, 45});
-    d.ItemMarkers[6] = cutOut({6, 48});
-    d.ItemMarkers[8] = cutOut({8});
-    d.ItemMarkers[18] = cutOut({18});
-    d.ItemMarkers[7] = frameAll({7}, kRed);
-    d.ItemMarkers[23] = frameAll({23, 65}, kRed);
-    for (int item : {11, 12, 13, 19, 25, 26, 27})
+    d.ItemMarkers[Wall] = arrow(11900, 3300);
+    d.ItemMarkers[Floor] = arrow(6000, 7600);
+    d.ItemMarkers[Headboard] = arrow(6300, 2480);
+    d.ItemMarkers[Wardrobe] = arrow(2550, 2300, Points::Left);
+    d.ItemMarkers[ChestOfDrawers] = arrow(4750, 4800, Points::Left);
+    d.ItemMarkers[Bed] = cutOut({Bed, BedFoot, BedFootCorner1, BedFootCorner2, BedSide});
+    d.ItemMarkers[Desk] = cutOut({Desk, DeskDrawers});
+    d.ItemMarkers[Curtains] = cutOut({Curtains});
+    d.ItemMarkers[Guitar] = cutOut({Guitar});
+    d.ItemMarkers[Poster] = frameAll({Poster}, kRed);
+    d.ItemMarkers[CDs] = frameAll({CDs, MoreCDs}, kRed);
+    for (int item : {Computer, Keyboard, Mouse, Books, Briefcase, Radio, Aerial})
         d.ItemMarkers[size_t(item)] = frameAll({item}, kYellow);
-    for (int item : {20, 21, 22}) d.ItemMarkers[size_t(item)] = frameAll({item}, kBlack);
-    for (int item : {9, 10, 14, 15, 16, 17, 24, 29, 30, 31})
+    for (int item : {Pillow, TeddyBear, Clothes})
+        d.ItemMarkers[size_t(item)] = frameAll({item}, kBlack);
+    for (int item :
+         {Window, Monitor, Moon, Stars, Lamp, AlarmClock, HairDryer, LightSwitch, Light, LightBulb})
         d.ItemMarkers[size_t(item)] = frameAll({item}, kBlue);
     // The boy's outline is never shown: he is never asked.
-    d.ItemMarkers[kBoy] = frameAll({28, 59, 60, 61, 62, 63, 64}, kBlue);
+    d.ItemMarkers[Boy] = frameAll(
+        {Boy, BoyBody, BoyShoulders, BoyLeftLeg, BoyRightLeg, BoyLeftFoot, BoyRightFoot}, kBlue);
 
-    d.QuizPool = {2, 30, {kBoy}};
+    d.QuizPool = {Bed, 30, {Boy}};
     d.TestSize = 29;
-    d.WritingPool = {0, kItems, {kBoy}};
+    d.WritingPool = {Wall, kItems, {Boy}};
     d.PromptTop = 8700;
     d.PromptStyle = PromptStyle::SpokenPrompt;
     d.WrongSound = s("gen001.wav");
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Narrow;
     const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
-    for (int item : {8, 15, 19, 22, 23}) d.LeadPhrases[item] = theyre;
+    for (int item : {Curtains, Stars, Books, Clothes, CDs}) d.LeadPhrases[item] = theyre;
     d.WritingWordSeries = '1';
 
     SentencePair clothes =
@@ -203,7 +236,7 @@ TopicDefinition make() {
         record::pair("The switch puts the light on.", "What puts the light on?"),
     };
     // The CDs, the radio and its aerial lie low in the scene: their review box stands higher.
-    d.DialogPlacement.reviewTop = {{23, 4455}, {26, 4455}, {27, 4455}};
+    d.DialogPlacement.reviewTop = {{CDs, 4455}, {Radio, 4455}, {Aerial, 4455}};
     return d;
 }
 

@@ -15,7 +15,6 @@ using record::word;
 using Points = ItemMarker::Points;
 
 constexpr int kItems = 33;
-constexpr int kChair = 7;
 
 const QColor kDarkBlue = bgr(0x00C00000);
 const QColor kBlue = bgr(0x00FF0000);
@@ -30,6 +29,7 @@ SentenceVariantTable sentenceVariants() {
 }
 
 TopicDefinition make() {
+    using namespace diningroom;
     TopicDefinition d;
     d.PageName = s("DiningRoom");
     d.TopicIndex = 4;
@@ -56,50 +56,82 @@ TopicDefinition make() {
         word("a napkin"),        word("the banister"),     word("a photograph"),
     };
     // The family at the table: named on every part, but no items.
-    for (int h : {33, 41, 42, 43}) d.SpotWords[h] = word("a woman");
-    for (int h : {44, 45, 46}) d.SpotWords[h] = word("a man");
-    for (int h = 47; h <= 52; ++h) d.SpotWords[h] = word("a girl");
-    for (int h : {53, 54, 55}) d.SpotWords[h] = word("a boy");
+    for (int h : {WomanHead, WomanPart1, WomanPart2, WomanPart3}) d.SpotWords[h] = word("a woman");
+    for (int h : {ManPart1, ManPart2, ManPart3}) d.SpotWords[h] = word("a man");
+    for (int h = GirlPart1; h <= GirlPart6; ++h) d.SpotWords[h] = word("a girl");
+    for (int h : {BoyPart1, BoyPart2, BoyWaist}) d.SpotWords[h] = word("a boy");
 
     // The scene, top of the stack first: the table laid in front with the family behind it,
     // the serving hatch and the photograph on the wall, the sideboard with its ornaments and
     // flowers, the doorway onto the stairs at the right with the cabinet and its tray; the
     // wall and the floor lowest.
     d.HotSpots = {
-        {21, 2750, 7050, 1000, 250},  {33, 1050, 3950, 900, 650},  // the woman's head
-        {55, 6950, 5450, 1200, 550},                               // the boy's waist
-        {29, 8100, 7500, 350, 900},   {19, 5550, 6200, 200, 850},
-        {20, 2900, 6550, 700, 500},   {15, 8400, 2800, 1300, 700},
-        {14, 13110, 4680, 810, 525},  {58, 12700, 4850, 520, 475},  // the tray's end and its handle
-        {12, 12855, 5010, 1035, 315}, {5, 12800, 5325, 1100, 2600},
-        {25, 5040, 7080, 840, 435},   {23, 2200, 6400, 500, 700},
-        {16, 5300, 6200, 200, 850},   {32, 4600, 900, 900, 1100},
-        {59, 12330, 2700, 690, 1500},  // the banister's lower part
-        {31, 11730, 1680, 600, 1275}, {30, 1300, 7900, 1300, 700},
-        {28, 7650, 6500, 350, 600},   {27, 6840, 6840, 660, 195},
-        {26, 6780, 7050, 750, 495},   {24, 4800, 7320, 1170, 435},
-        {22, 1300, 6300, 700, 800},   {18, 3900, 6300, 1300, 650},
-        {17, 3600, 6200, 200, 850},   {56, 9250, 5400, 1100, 2600},  // a chair at the end
-        {13, 11050, 2900, 260, 380},  {11, 11760, 3000, 1260, 3075},
-        {10, 5900, 60, 1400, 900},    {9, 10100, 2900, 600, 600},
-        {8, 9900, 2000, 1000, 900},   {57, 10700, 6300, 1000, 2500},  // a chair by the wall
-        {7, 80, 4700, 620, 3500},     {54, 6950, 4900, 1200, 550},    // the boy
-        {53, 7150, 4250, 800, 650},   {52, 5350, 4700, 800, 250},     // the girl
-        {51, 5750, 5500, 650, 500},   {50, 5100, 5500, 650, 500},
-        {49, 5750, 4950, 650, 550},   {48, 5100, 4950, 650, 550},
-        {47, 5350, 4350, 800, 350},   {46, 2600, 5275, 1500, 725},  // the man
-        {45, 2600, 4550, 1500, 725},  {44, 2850, 3850, 1000, 700},
-        {43, 800, 5525, 1400, 475},  // the woman
-        {42, 800, 5050, 1400, 475},   {41, 800, 4600, 1400, 450},
-        {6, 1500, 700, 2600, 1700},   {4, 11400, 300, 1755, 5775},
-        {40, 8835, 6300, 400, 2700},  // the tablecloth hanging at the end
-        {3, 720, 6000, 8115, 3180},   {2, 8200, 3500, 2900, 2100},
-        {1, 10560, 5820, 2535, 3375}, {0, 0, 0, 13935, 5655},
+        {Saucer, 2750, 7050, 1000, 250},
+        {WomanHead, 1050, 3950, 900, 650},  // the woman's head
+        {BoyWaist, 6950, 5450, 1200, 550},  // the boy's waist
+        {PepperMill, 8100, 7500, 350, 900},
+        {Spoon, 5550, 6200, 200, 850},
+        {Cup, 2900, 6550, 700, 500},
+        {Ornaments, 8400, 2800, 1300, 700},
+        {WineGlasses, 13110, 4680, 810, 525},
+        {TrayHandle, 12700, 4850, 520, 475},  // the tray's end and its handle
+        {Tray, 12855, 5010, 1035, 315},
+        {Cabinet, 12800, 5325, 1100, 2600},
+        {Butter, 5040, 7080, 840, 435},
+        {Milk, 2200, 6400, 500, 700},
+        {Knife, 5300, 6200, 200, 850},
+        {Photograph, 4600, 900, 900, 1100},
+        {BanisterLower, 12330, 2700, 690, 1500},  // the banister's lower part
+        {Banister, 11730, 1680, 600, 1275},
+        {Napkin, 1300, 7900, 1300, 700},
+        {SaltPot, 7650, 6500, 350, 600},
+        {Sugar, 6840, 6840, 660, 195},
+        {SugarBowl, 6780, 7050, 750, 495},
+        {ButterDish, 4800, 7320, 1170, 435},
+        {MilkJug, 1300, 6300, 700, 800},
+        {Plate, 3900, 6300, 1300, 650},
+        {Fork, 3600, 6200, 200, 850},
+        {EndChair, 9250, 5400, 1100, 2600},  // a chair at the end
+        {LightSwitch, 11050, 2900, 260, 380},
+        {Stairs, 11760, 3000, 1260, 3075},
+        {Lampshade, 5900, 60, 1400, 900},
+        {Vase, 10100, 2900, 600, 600},
+        {Flowers, 9900, 2000, 1000, 900},
+        {WallChair, 10700, 6300, 1000, 2500},  // a chair by the wall
+        {Chair, 80, 4700, 620, 3500},
+        {BoyPart2, 6950, 4900, 1200, 550},  // the boy
+        {BoyPart1, 7150, 4250, 800, 650},
+        {GirlPart6, 5350, 4700, 800, 250},  // the girl
+        {GirlPart5, 5750, 5500, 650, 500},
+        {GirlPart4, 5100, 5500, 650, 500},
+        {GirlPart3, 5750, 4950, 650, 550},
+        {GirlPart2, 5100, 4950, 650, 550},
+        {GirlPart1, 5350, 4350, 800, 350},
+        {ManPart3, 2600, 5275, 1500, 725},  // the man
+        {ManPart2, 2600, 4550, 1500, 725},
+        {ManPart1, 2850, 3850, 1000, 700},
+        {WomanPart3, 800, 5525, 1400, 475},  // the woman
+        {WomanPart2, 800, 5050, 1400, 475},
+        {WomanPart1, 800, 4600, 1400, 450},
+        {ServingHatch, 1500, 700, 2600, 1700},
+        {Doorway, 11400, 300, 1755, 5775},
+        {TableclothEnd, 8835, 6300, 400, 2700},  // the tablecloth hanging at the end
+        {Tablecloth, 720, 6000, 8115, 3180},
+        {Sideboard, 8200, 3500, 2900, 2100},
+        {Floor, 10560, 5820, 2535, 3375},
+        {Wall, 0, 0, 13935, 5655},
     };
-    d.AliasHotSpots = {{40, 3}, {56, 7}, {57, 7}, {58, 12}, {59, 31}};
+    d.AliasHotSpots = {{TableclothEnd, Tablecloth},
+                       {EndChair, Chair},
+                       {WallChair, Chair},
+                       {TrayHandle, Tray},
+                       {BanisterLower, Banister}};
     // What lies within or over the asked thing counts for it, never the other way round.
-    d.AcceptedClicks = {{3, {40}},  {4, {11, 31, 59}}, {7, {56, 57}}, {12, {14, 58}},
-                        {24, {25}}, {26, {27}},        {31, {59}}};
+    d.AcceptedClicks = {
+        {Tablecloth, {TableclothEnd}},  {Doorway, {Stairs, Banister, BanisterLower}},
+        {Chair, {EndChair, WallChair}}, {Tray, {WineGlasses, TrayHandle}},
+        {ButterDish, {Butter}},         {SugarBowl, {Sugar}},
+        {Banister, {BanisterLower}}};
 
     auto spot = [&d](int index) {
         for (const HotSpot& h : d.HotSpots)
@@ -124,29 +156,32 @@ TopicDefinition make() {
         return m;
     };
     d.ItemMarkers.assign(kItems, ItemMarker{});
-    d.ItemMarkers[2] = arrow(11120, 4300, Points::Left);
-    d.ItemMarkers[3] = arrow(6570, 5600);
-    d.ItemMarkers[4] = cutOut({4});
-    d.ItemMarkers[5] = cutOut({5});
-    d.ItemMarkers[11] = cutOut({11});
-    d.ItemMarkers[12] = cutOut({12, 58});
-    d.ItemMarkers[15] = cutOut({15});
-    d.ItemMarkers[31] = cutOut({31});
-    for (int item : {6, 21, 25}) d.ItemMarkers[size_t(item)] = frameAll({item}, kRed);
-    for (int item : {7, 14, 26}) d.ItemMarkers[size_t(item)] = frameAll({item}, kBlue);
-    for (int item : {8, 9, 10, 13, 16, 17, 18, 19, 20, 22, 23, 24, 27, 28, 29, 30, 32})
+    d.ItemMarkers[Sideboard] = arrow(11120, 4300, Points::Left);
+    d.ItemMarkers[Tablecloth] = arrow(6570, 5600);
+    d.ItemMarkers[Doorway] = cutOut({Doorway});
+    d.ItemMarkers[Cabinet] = cutOut({Cabinet});
+    d.ItemMarkers[Stairs] = cutOut({Stairs});
+    d.ItemMarkers[Tray] = cutOut({Tray, TrayHandle});
+    d.ItemMarkers[Ornaments] = cutOut({Ornaments});
+    d.ItemMarkers[Banister] = cutOut({Banister});
+    for (int item : {ServingHatch, Saucer, Butter})
+        d.ItemMarkers[size_t(item)] = frameAll({item}, kRed);
+    for (int item : {Chair, WineGlasses, SugarBowl})
+        d.ItemMarkers[size_t(item)] = frameAll({item}, kBlue);
+    for (int item : {Flowers, Vase, Lampshade, LightSwitch, Knife, Fork, Plate, Spoon, Cup, MilkJug,
+                     Milk, ButterDish, Sugar, SaltPot, PepperMill, Napkin, Photograph})
         d.ItemMarkers[size_t(item)] = frameAll({item}, kDarkBlue);
 
-    d.QuizPool = {2, 31, {}};
+    d.QuizPool = {Sideboard, 31, {}};
     d.TestSize = 31;
-    d.WritingPool = {2, 31, {kChair}};
+    d.WritingPool = {Sideboard, 31, {Chair}};
     d.PromptTop = 8610;
     d.PromptStyle = PromptStyle::SpokenPrompt;
     d.WrongSound = s("gen001.wav");
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Narrow;
     const LeadPhrase theyre{s("They're "), s("gen202.wav"), true};
-    for (int item : {8, 14, 15}) d.LeadPhrases[item] = theyre;
+    for (int item : {Flowers, WineGlasses, Ornaments}) d.LeadPhrases[item] = theyre;
     d.WritingWordSeries = '1';
 
     SentencePair milk = record::pair("The milk's in the jug.", "Where's the milk?");
@@ -163,7 +198,8 @@ TopicDefinition make() {
     };
     // The butter, its dish, the sugar bowl, the pepper mill and the napkin lie low on the
     // table: their review box stands higher.
-    d.DialogPlacement.reviewTop = {{24, 5205}, {25, 5205}, {26, 5205}, {29, 5205}, {30, 5205}};
+    d.DialogPlacement.reviewTop = {
+        {ButterDish, 5205}, {Butter, 5205}, {SugarBowl, 5205}, {PepperMill, 5205}, {Napkin, 5205}};
     return d;
 }
 

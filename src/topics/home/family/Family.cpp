@@ -14,14 +14,19 @@ namespace {
 
 using record::s;
 
-// Hot spots in stacking order: the group areas 11 and 14 at the back, the pairs 12 and 13
-// below the persons in them.
+using enum family::Spot;
+
+// Hot spots in stacking order: the group areas (Grandchildren, Grandparents) at the back, the
+// pairs (Cousins, Parents) below the persons in them.
 const HotSpot kHotSpots[] = {
-    {0, 2805, 5880, 1530, 1815},  {10, 9045, 360, 1680, 1815},   {7, 8715, 3015, 1710, 1980},
-    {6, 5835, 3015, 1890, 2055},  {5, 3195, 3015, 1905, 1935},   {4, 10980, 5880, 1815, 1815},
-    {3, 9195, 5880, 1455, 1815},  {2, 6675, 5880, 1500, 1815},   {1, 4590, 5880, 1695, 1815},
-    {12, 9165, 5880, 3615, 1815}, {13, 3165, 3120, 4545, 2055},  {9, 6195, 360, 1695, 1935},
-    {8, 11160, 2925, 1935, 2085}, {11, 2805, 5880, 10095, 1815}, {14, 6285, 360, 4455, 1815},
+    {Peter, 2805, 5880, 1530, 1815},       {Grandmother, 9045, 360, 1680, 1815},
+    {Uncle, 8715, 3015, 1710, 1980},       {Mother, 5835, 3015, 1890, 2055},
+    {Father, 3195, 3015, 1905, 1935},      {Cousin2, 10980, 5880, 1815, 1815},
+    {Cousin1, 9195, 5880, 1455, 1815},     {Brother, 6675, 5880, 1500, 1815},
+    {Sister, 4590, 5880, 1695, 1815},      {Cousins, 9165, 5880, 3615, 1815},
+    {Parents, 3165, 3120, 4545, 2055},     {Grandfather, 6195, 360, 1695, 1935},
+    {Aunt, 11160, 2925, 1935, 2085},       {Grandchildren, 2805, 5880, 10095, 1815},
+    {Grandparents, 6285, 360, 4455, 1815},
 };
 
 // The words of each hot spot seen from Peter, Wilma and Robert; "" where it has none.
@@ -53,10 +58,9 @@ struct PersonDesign {
     const char* glyph;  // the person's picture, as in the tree
 };
 const PersonDesign kPersonDesigns[family::kPersons] = {
-    {"Peter", 0, 2700, 5835, 1650, 1860, 7680, 1800, "👦"},
-    {"Wilma", 8, 11130, 2940, 2040, 2190, 5130, 1320,
-     "👩🏼\u200D🦰"},
-    {"Robert", 9, 6150, 285, 1740, 1980, 2250, 840, "👴"},
+    {"Peter", Peter, 2700, 5835, 1650, 1860, 7680, 1800, "👦"},
+    {"Wilma", Aunt, 11130, 2940, 2040, 2190, 5130, 1320, "👩🏼\u200D🦰"},
+    {"Robert", Grandfather, 6150, 285, 1740, 1980, 2250, 840, "👴"},
 };
 
 const char* const kSentences[][2] = {
@@ -105,10 +109,21 @@ TopicDefinition make() {
     d.HotSpots.assign(std::begin(kHotSpots), std::end(kHotSpots));
 
     // By asked item, the further items (seen from the same person) that answer it.
+    using namespace family;
     d.AcceptedClicks = {
-        {3, {4}},       {13, {5, 6}},   {14, {9, 10}},
-        {15, {17}},     {27, {18, 19}}, {29, {24, 25}},
-        {30, {32, 33}}, {31, {34}},     {41, {30, 31, 32, 33, 34, 42}},
+        {itemOf(FromPeter, Cousin1), {itemOf(FromPeter, Cousin2)}},
+        {itemOf(FromPeter, Parents), {itemOf(FromPeter, Father), itemOf(FromPeter, Mother)}},
+        {itemOf(FromPeter, Grandparents),
+         {itemOf(FromPeter, Grandfather), itemOf(FromPeter, Grandmother)}},
+        {itemOf(FromWilma, Peter), {itemOf(FromWilma, Brother)}},
+        {itemOf(FromWilma, Cousins), {itemOf(FromWilma, Cousin1), itemOf(FromWilma, Cousin2)}},
+        {itemOf(FromWilma, Grandparents),
+         {itemOf(FromWilma, Grandfather), itemOf(FromWilma, Grandmother)}},
+        {itemOf(FromRobert, Peter), {itemOf(FromRobert, Brother), itemOf(FromRobert, Cousin1)}},
+        {itemOf(FromRobert, Sister), {itemOf(FromRobert, Cousin2)}},
+        {itemOf(FromRobert, Grandchildren),
+         {itemOf(FromRobert, Peter), itemOf(FromRobert, Sister), itemOf(FromRobert, Brother),
+          itemOf(FromRobert, Cousin1), itemOf(FromRobert, Cousin2), itemOf(FromRobert, Cousins)}},
     };
 
     // One rounded outline around each hot spot; every item seen on it shares it.
@@ -127,16 +142,26 @@ TopicDefinition make() {
     }
 
     // The persons themselves and the items repeating another's word are never asked.
-    const std::vector<int> excluded = {4, 11, 12, 17, 23, 26, 28, 32, 33, 34, 39};
-    d.QuizPool = {1, 41, excluded};
+    const std::vector<int> excluded = {
+        itemOf(FromPeter, Cousin2),      itemOf(FromPeter, Grandchildren),
+        itemOf(FromPeter, Cousins),      itemOf(FromWilma, Brother),
+        itemOf(FromWilma, Aunt),         itemOf(FromWilma, Grandchildren),
+        itemOf(FromWilma, Parents),      itemOf(FromRobert, Brother),
+        itemOf(FromRobert, Cousin1),     itemOf(FromRobert, Cousin2),
+        itemOf(FromRobert, Grandfather),
+    };
+    d.QuizPool = {itemOf(FromPeter, Sister), 41, excluded};
     d.TestSize = 30;
-    d.WritingPool = {1, 41, excluded};
+    d.WritingPool = {itemOf(FromPeter, Sister), 41, excluded};
 
     d.WrongSound = s("gen001.wav");
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Wide;
     d.DefaultLeadPhrase = {s("That's "), s("gen203.wav")};
-    for (int item : {13, 14, 27, 29, 41}) d.LeadPhrases[item] = {s("They're "), s("gen204.wav")};
+    for (int item :
+         {itemOf(FromPeter, Parents), itemOf(FromPeter, Grandparents), itemOf(FromWilma, Cousins),
+          itemOf(FromWilma, Grandparents), itemOf(FromRobert, Grandchildren)})
+        d.LeadPhrases[item] = {s("They're "), s("gen204.wav")};
     d.PrefixRule.clear();  // the person's name is the prefix (FamilyRules::writingSplit)
     d.WritingWordSeries = '4';
 

@@ -11,8 +11,6 @@ using record::pair;
 using record::s;
 using record::word;
 
-constexpr int kPriest = 16;
-
 // The sentences' variants: which pictures and recordings take a letter suffix.
 SentenceVariantTable sentenceVariants() {
     using namespace variants;
@@ -22,6 +20,7 @@ SentenceVariantTable sentenceVariants() {
 }
 
 TopicDefinition make() {
+    using namespace jobs1;
     jobs::JobsPage p;
     p.PageName = s("Jobs1");
     p.TopicIndex = 8;
@@ -32,7 +31,7 @@ TopicDefinition make() {
     p.Backgrounds.base = s("Jobs1\\Background.bmp");
     p.Backgrounds.withoutChristian = s("Jobs1\\BackgroundA.bmp");
     p.ItemCount = 20;
-    p.unusedItem = 10;
+    p.unusedItem = Unused;
     p.words = {
         word("a butcher"),
         word("an astronaut"),
@@ -57,17 +56,20 @@ TopicDefinition make() {
     };
     // Three rows of people; the librarian and the secretary sit at their desks.
     p.people = {
-        {1, 240, 120, 1700, 2415},     {2, 2200, 120, 1700, 2415},   {3, 4200, 120, 1900, 2415},
-        {16, 6360, 120, 1455, 2415},   {4, 8050, 120, 1700, 2415},   {7, 9950, 120, 1900, 2415},
-        {18, 12050, 120, 1700, 2415},  {0, 240, 2900, 1900, 2600},   {11, 2400, 3120, 1900, 1815},
-        {5, 4560, 3120, 1815, 1815},   {6, 6700, 2900, 1700, 2600},  {12, 8700, 2900, 1800, 2600},
-        {13, 10800, 2900, 2700, 2600}, {8, 240, 6500, 2000, 2155},   {14, 2500, 6500, 1900, 2155},
-        {15, 4650, 6500, 1500, 2155},  {17, 6400, 6500, 1700, 2155}, {19, 8500, 6500, 1700, 2155},
-        {9, 10920, 6600, 2655, 2055},
+        {Astronaut, 240, 120, 1700, 2415},    {Soldier, 2200, 120, 1700, 2415},
+        {Postman, 4200, 120, 1900, 2415},     {Priest, 6360, 120, 1455, 2415},
+        {Sailor, 8050, 120, 1700, 2415},      {Scientist, 9950, 120, 1900, 2415},
+        {Doctor, 12050, 120, 1700, 2415},     {Butcher, 240, 2900, 1900, 2600},
+        {Secretary, 2400, 3120, 1900, 1815},  {Librarian, 4560, 3120, 1815, 1815},
+        {Miner, 6700, 2900, 1700, 2600},      {Stewardess, 8700, 2900, 1800, 2600},
+        {Carpenter, 10800, 2900, 2700, 2600}, {Fisherman, 240, 6500, 2000, 2155},
+        {Welder, 2500, 6500, 1900, 2155},     {Waiter, 4650, 6500, 1500, 2155},
+        {Singer, 6400, 6500, 1700, 2155},     {Hairdresser, 8500, 6500, 1700, 2155},
+        {Farmer, 10920, 6600, 2655, 2055},
     };
-    p.outlines[kPriest] = record::outline(6240, 120, 1695, 2565, QColor(0, 0, 0), 4,
-                                          ItemMarker::ShapeKind::RoundedRectangle);
-    p.women = {5, 11, 12, 17};
+    p.outlines[Priest] = record::outline(6240, 120, 1695, 2565, QColor(0, 0, 0), 4,
+                                         ItemMarker::ShapeKind::RoundedRectangle);
+    p.women = {Librarian, Secretary, Stewardess, Singer};
 
     SentencePair plane = pair("A Stewardess works on an aeroplane.", "Who works on an aeroplane?");
     plane.statementUS = s("A Stewardess works on an airplane.");
@@ -90,7 +92,7 @@ TopicDefinition make() {
     // Without Christian words the priest is a judge, with recordings of his own.
     Condition noChristian;
     noChristian.christianWords = false;
-    d.VariantRecordings = {{kPriest, noChristian, s("a")}};
+    d.VariantRecordings = {{Priest, noChristian, s("a")}};
     return d;
 }
 

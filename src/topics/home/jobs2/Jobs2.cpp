@@ -21,6 +21,7 @@ SentenceVariantTable sentenceVariants() {
 }
 
 TopicDefinition make() {
+    using namespace jobs2;
     jobs::JobsPage p;
     p.PageName = s("Jobs2");
     p.TopicIndex = 9;
@@ -31,7 +32,7 @@ TopicDefinition make() {
     p.Backgrounds.base = s("Jobs2\\Background.bmp");
     p.Backgrounds.american = s("Jobs2\\BackgroundA.bmp");
     p.ItemCount = 19;
-    p.unusedItem = 15;
+    p.unusedItem = Unused;
     p.words = {
         word("an optician"),
         word("a shop assistant", "a sales clerk"),
@@ -55,16 +56,19 @@ TopicDefinition make() {
     };
     // Three rows of people, the teacher at her board and the driver by his lorry.
     p.people = {
-        {18, 240, 240, 1335, 2175},   {17, 1800, 240, 3000, 2500},  {7, 5040, 120, 1335, 2775},
-        {16, 6600, 240, 1700, 2500},  {4, 8500, 240, 1700, 2500},   {11, 10400, 240, 1900, 2500},
-        {13, 12450, 240, 1300, 2500}, {3, 240, 3000, 1500, 2415},   {8, 1950, 3000, 2100, 2415},
-        {14, 4300, 3000, 2200, 2415}, {1, 6750, 3000, 2200, 2415},  {6, 9200, 3000, 2000, 2415},
-        {0, 11520, 3000, 1935, 2415}, {2, 240, 6100, 1900, 2400},   {5, 2400, 6100, 2200, 2400},
-        {10, 4900, 6100, 2500, 2400}, {12, 7700, 6100, 1800, 2400}, {9, 9800, 6100, 3800, 2400},
+        {Photographer, 240, 240, 1335, 2175},    {Teacher, 1800, 240, 3000, 2500},
+        {Model, 5040, 120, 1335, 2775},          {Dancer, 6600, 240, 1700, 2500},
+        {Musician, 8500, 240, 1700, 2500},       {Artist, 10400, 240, 1900, 2500},
+        {Cook, 12450, 240, 1300, 2500},          {Surgeon, 240, 3000, 1500, 2415},
+        {Dentist, 1950, 3000, 2100, 2415},       {Vet, 4300, 3000, 2200, 2415},
+        {ShopAssistant, 6750, 3000, 2200, 2415}, {Dressmaker, 9200, 3000, 2000, 2415},
+        {Optician, 11520, 3000, 1935, 2415},     {Electrician, 240, 6100, 1900, 2400},
+        {Gardener, 2400, 6100, 2200, 2400},      {Bricklayer, 4900, 6100, 2500, 2400},
+        {Cleaner, 7700, 6100, 1800, 2400},       {Driver, 9800, 6100, 3800, 2400},
     };
-    p.outlines[0] = record::outline(11280, 2880, 2535, 2505, QColor(0, 0, 0), 4,
-                                    ItemMarker::ShapeKind::RoundedRectangle);
-    p.women = {0, 1, 6, 7, 14, 16, 17};
+    p.outlines[Optician] = record::outline(11280, 2880, 2535, 2505, QColor(0, 0, 0), 4,
+                                           ItemMarker::ShapeKind::RoundedRectangle);
+    p.women = {Optician, ShopAssistant, Dressmaker, Model, Vet, Dancer, Teacher};
 
     SentencePair vet = pair("A vet works with animals.", "Who works with animals?");
     vet.statementUS = s("A veterinarian works with animals.");

@@ -20,6 +20,7 @@ SentenceVariantTable sentenceVariants() {
 }
 
 TopicDefinition make() {
+    using namespace jobs3;
     jobs::JobsPage p;
     p.PageName = s("Jobs3");
     p.TopicIndex = 10;
@@ -30,7 +31,7 @@ TopicDefinition make() {
     p.Backgrounds.base = s("Jobs3\\Background.bmp");
     p.Backgrounds.american = s("Jobs3\\BackgroundA.bmp");
     p.ItemCount = 19;
-    p.unusedItem = 7;
+    p.unusedItem = Unused;
     p.words = {
         word("an actress"),
         word("a nurse"),
@@ -54,16 +55,19 @@ TopicDefinition make() {
     };
     // Three rows of people; the actress on her stage at the top right.
     p.people = {
-        {12, 240, 240, 1500, 2300},   {4, 1950, 240, 2300, 2300},   {17, 4500, 240, 1500, 2300},
-        {14, 6200, 240, 2800, 2300},  {16, 9240, 240, 1335, 2295},  {0, 11520, 360, 2175, 2055},
-        {1, 240, 3000, 1500, 2500},   {5, 2000, 3000, 2000, 2500},  {6, 4300, 3000, 2500, 2500},
-        {11, 7100, 3000, 2200, 2500}, {13, 9600, 3000, 1900, 2500}, {9, 11800, 3000, 1900, 2500},
-        {3, 240, 6120, 2295, 2775},   {2, 2800, 6300, 1700, 2400},  {15, 4800, 6300, 1900, 2400},
-        {18, 7000, 6300, 2100, 2400}, {10, 9400, 6300, 1800, 2400}, {8, 11500, 6300, 2200, 2400},
+        {Detective, 240, 240, 1500, 2300},  {Lecturer, 1950, 240, 2300, 2300},
+        {Pilot, 4500, 240, 1500, 2300},     {Painter, 6200, 240, 2800, 2300},
+        {Policeman, 9240, 240, 1335, 2295}, {Actress, 11520, 360, 2175, 2055},
+        {Nurse, 240, 3000, 1500, 2500},     {Florist, 2000, 3000, 2000, 2500},
+        {Mechanic, 4300, 3000, 2500, 2500}, {Architect, 7100, 3000, 2200, 2500},
+        {Plumber, 9600, 3000, 1900, 2500},  {Engineer, 11800, 3000, 1900, 2500},
+        {Laundress, 240, 6120, 2295, 2775}, {Waitress, 2800, 6300, 1700, 2400},
+        {Baker, 4800, 6300, 1900, 2400},    {Shoemaker, 7000, 6300, 2100, 2400},
+        {Reporter, 9400, 6300, 1800, 2400}, {Fireman, 11500, 6300, 2200, 2400},
     };
-    p.outlines[0] = record::outline(10800, 120, 3045, 2655, QColor(0, 0, 0), 4,
-                                    ItemMarker::ShapeKind::RoundedRectangle);
-    p.women = {0, 1, 2, 3, 4, 5, 10};
+    p.outlines[Actress] = record::outline(10800, 120, 3045, 2655, QColor(0, 0, 0), 4,
+                                          ItemMarker::ShapeKind::RoundedRectangle);
+    p.women = {Actress, Nurse, Waitress, Laundress, Lecturer, Florist, Reporter};
 
     SentencePair cafe = pair("A waitress works in a cafe.", "Who works in a cafe?");
     cafe.statementUS = s("A waitress works in a coffee shop.");

@@ -10,9 +10,9 @@ using record::s;
 using record::word;
 
 constexpr int kItems = 21;
-constexpr int kHorse = 5;
 
 TopicDefinition make() {
+    using namespace pets;
     TopicDefinition d;
     d.PageName = s("Pets");
     d.TopicIndex = 6;
@@ -52,13 +52,17 @@ TopicDefinition make() {
     // back, the frog by the pond; the twins stand side by side, the young one smaller. No hot
     // spot overlaps another.
     d.HotSpots = {
-        {6, 120, 240, 2760, 2385},     {9, 3150, 200, 1250, 1950},   {4, 4550, 650, 1000, 1450},
-        {1, 5800, 900, 1200, 1200},    {16, 7400, 200, 1200, 1200},  {13, 9100, 900, 1250, 1250},
-        {2, 11000, 600, 1350, 1600},   {0, 100, 2850, 1800, 1800},   {19, 2000, 3950, 1200, 780},
-        {5, 3720, 2520, 3135, 2175},   {12, 7250, 3350, 1700, 1350}, {10, 9400, 3600, 1800, 1200},
-        {11, 11700, 3400, 1700, 1300}, {17, 3000, 4920, 735, 975},   {8, 100, 5500, 2500, 2700},
-        {18, 2850, 6900, 1300, 1250},  {3, 4800, 5900, 1200, 950},   {20, 6500, 5800, 1300, 1200},
-        {14, 8300, 5500, 1150, 1600},  {7, 10200, 6000, 1500, 1100}, {15, 6300, 7450, 1150, 1100},
+        {Snake, 120, 240, 2760, 2385},       {Parrot, 3150, 200, 1250, 1950},
+        {Budgie, 4550, 650, 1000, 1450},     {Goldfish, 5800, 900, 1200, 1200},
+        {Spider, 7400, 200, 1200, 1200},     {Lizard, 9100, 900, 1250, 1250},
+        {Rabbit, 11000, 600, 1350, 1600},    {Cat, 100, 2850, 1800, 1800},
+        {Kitten, 2000, 3950, 1200, 780},     {Horse, 3720, 2520, 3135, 2175},
+        {Pony, 7250, 3350, 1700, 1350},      {GuineaPig, 9400, 3600, 1800, 1200},
+        {Tortoise, 11700, 3400, 1700, 1300}, {Ladybird, 3000, 4920, 735, 975},
+        {Dog, 100, 5500, 2500, 2700},        {Puppy, 2850, 6900, 1300, 1250},
+        {Mouse, 4800, 5900, 1200, 950},      {Hamster, 6500, 5800, 1300, 1200},
+        {Gerbil, 8300, 5500, 1150, 1600},    {Hedgehog, 10200, 6000, 1500, 1100},
+        {Frog, 6300, 7450, 1150, 1100},
     };
 
     // Every item has a black rounded outline of width 4 a little larger than its hot spot; the
@@ -67,12 +71,12 @@ TopicDefinition make() {
     for (const HotSpot& h : d.HotSpots)
         d.ItemMarkers[static_cast<size_t>(h.index)] =
             record::around(h, QColor(0, 0, 0), 4, ItemMarker::ShapeKind::RoundedRectangle);
-    d.ItemMarkers[kHorse] = record::outline(3480, 2280, 3555, 3255, QColor(0, 0, 0), 4,
-                                            ItemMarker::ShapeKind::RoundedRectangle);
+    d.ItemMarkers[Horse] = record::outline(3480, 2280, 3555, 3255, QColor(0, 0, 0), 4,
+                                           ItemMarker::ShapeKind::RoundedRectangle);
 
-    d.QuizPool = {0, kItems, {}};
+    d.QuizPool = {Cat, kItems, {}};
     d.TestSize = kItems;
-    d.WritingPool = {0, kItems, {}};
+    d.WritingPool = {Cat, kItems, {}};
     d.PromptTop = 8610;
     d.PromptStyle = PromptStyle::SpokenPrompt;
     d.WrongSound = s("gen001.wav");

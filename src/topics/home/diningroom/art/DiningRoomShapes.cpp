@@ -593,18 +593,21 @@ ShapeTable diningRoomShapes() {
         }
         p.restore();
     };
+    using namespace diningroom;
     addPersonParts(t, QStringLiteral("dining family"),
                    look("woman:sit:top=#c04060:bottom=#503040:hair=#a05020"),
-                   QRect(800, 3950, 1400, 4000), d.HotSpots, {33, 41, 42, 43});
+                   QRect(800, 3950, 1400, 4000), d.HotSpots,
+                   {WomanHead, WomanPart1, WomanPart2, WomanPart3});
     addPersonParts(t, QStringLiteral("dining family"),
                    look("man:sit:top=#4070b0:bottom=#303040:hair=#302010"),
-                   QRect(2600, 3850, 1500, 4300), d.HotSpots, {44, 45, 46});
+                   QRect(2600, 3850, 1500, 4300), d.HotSpots, {ManPart1, ManPart2, ManPart3});
     addPersonParts(t, QStringLiteral("dining family"),
                    look("girl:sit:top=#50b070:bottom=#305030:hair=#d0a040"),
-                   QRect(5100, 4350, 1300, 3300), d.HotSpots, {47, 48, 49, 50, 51, 52});
+                   QRect(5100, 4350, 1300, 3300), d.HotSpots,
+                   {GirlPart1, GirlPart2, GirlPart3, GirlPart4, GirlPart5, GirlPart6});
     addPersonParts(t, QStringLiteral("dining family"),
                    look("boy:sit:top=#e09030:bottom=#304a8a:hair=#4a2a10"),
-                   QRect(6950, 4250, 1200, 3300), d.HotSpots, {53, 54, 55});
+                   QRect(6950, 4250, 1200, 3300), d.HotSpots, {BoyPart1, BoyPart2, BoyWaist});
     return t;
 }
 

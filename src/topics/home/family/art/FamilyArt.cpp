@@ -1,4 +1,5 @@
 #include "content/TopicArt.h"
+#include "topics/home/family/Family.h"
 
 namespace tam::content {
 
@@ -19,6 +20,7 @@ FieldArt down(int x, int top, int bottom) {
 // The family tree: the grandparents on top, their son and daughter with their partners
 // below, and the five grandchildren at the bottom, joined by the lines of the tree.
 SceneArt familyArt() {
+    using namespace family;
     SceneArt a;
     a.fields = {
         {0, 0, 13935, 9999, QColor(236, 244, 226)},       // the page
@@ -46,20 +48,20 @@ SceneArt familyArt() {
         down(11887, 5550, 5880),
     };
     a.items = {
-        {0, glyph("👦")},                  // Peter
-        {1, glyph("👧")},                  // his sister
-        {2, glyph("👶")},                  // his little brother
-        {3, glyph("👦🏼")},  // his cousin, a boy, fair as his parents
-        {4, glyph("👧🏼")},  // his cousin, a girl
-        {5, glyph("👨")},                  // his father
-        {6, glyph("👩")},                  // his mother
-        {7, glyph("👨🏼\u200D🦱")},  // his uncle
-        {8, glyph("👩🏼\u200D🦰")},  // Wilma
-        {9, glyph("👴")},                                              // Robert
-        {10, glyph("👵")},                                             // his wife
+        {Peter, glyph("👦")},            // Peter
+        {Sister, glyph("👧")},           // his sister
+        {Brother, glyph("👶")},          // his little brother
+        {Cousin1, glyph("👦🏼")},        // his cousin, a boy, fair as his parents
+        {Cousin2, glyph("👧🏼")},        // his cousin, a girl
+        {Father, glyph("👨")},           // his father
+        {Mother, glyph("👩")},           // his mother
+        {Uncle, glyph("👨🏼\u200D🦱")},  // his uncle
+        {Aunt, glyph("👩🏼\u200D🦰")},   // Wilma
+        {Grandfather, glyph("👴")},      // Robert
+        {Grandmother, glyph("👵")},      // his wife
         // Peter's parents and his grandparents, each pair on a card of its own behind them.
-        {13, shape("box", QColor(250, 232, 200))},
-        {14, shape("box", QColor(250, 232, 200))},
+        {Parents, shape("box", QColor(250, 232, 200))},
+        {Grandparents, shape("box", QColor(250, 232, 200))},
     };
     return a;
 }

@@ -1,9 +1,11 @@
 #include "content/SceneArt.h"
+#include "topics/home/jobs1/Jobs1.h"
 
 namespace tam::content {
 
 // Three rows of people at work, each row on its own strip of wall and floor.
 SceneArt jobs1Art() {
+    using namespace jobs1;
     SceneArt a;
     a.fields = {
         {0, 0, 13935, 2350, QColor(205, 225, 240)},
@@ -14,17 +16,29 @@ SceneArt jobs1Art() {
         {0, 8350, 13935, 1649, QColor(170, 155, 130)},
     };
     const std::pair<int, const char*> people[] = {
-        {0, "job butcher"},      {1, "job astronaut"},  {2, "job soldier"},
-        {3, "job postman"},      {4, "job sailor"},     {5, "job librarian"},
-        {6, "job miner"},        {7, "job scientist"},  {8, "job fisherman"},
-        {9, "job farmer"},       {11, "job secretary"}, {12, "job stewardess"},
-        {13, "job carpenter"},   {14, "job welder"},    {15, "job waiter"},
-        {16, "job priest"},      {17, "job singer"},    {18, "job doctor"},
-        {19, "job hairdresser"},
+        {Butcher, "job butcher"},
+        {Astronaut, "job astronaut"},
+        {Soldier, "job soldier"},
+        {Postman, "job postman"},
+        {Sailor, "job sailor"},
+        {Librarian, "job librarian"},
+        {Miner, "job miner"},
+        {Scientist, "job scientist"},
+        {Fisherman, "job fisherman"},
+        {Farmer, "job farmer"},
+        {Secretary, "job secretary"},
+        {Stewardess, "job stewardess"},
+        {Carpenter, "job carpenter"},
+        {Welder, "job welder"},
+        {Waiter, "job waiter"},
+        {Priest, "job priest"},
+        {Singer, "job singer"},
+        {Doctor, "job doctor"},
+        {Hairdresser, "job hairdresser"},
     };
     for (const auto& [item, name] : people) a.items[item] = shape(name);
     // Without Christian words the priest's place is the judge's.
-    a.withoutChristian[16] = shape("job judge");
+    a.withoutChristian[Priest] = shape("job judge");
     return a;
 }
 

@@ -1,10 +1,12 @@
 #include "content/SceneArt.h"
+#include "topics/home/jobs2/Jobs2.h"
 
 namespace tam::content {
 
 // Three rows of people at work, each row on its own strip of wall and floor; in the American
 // scene the driver's lorry is a truck.
 SceneArt jobs2Art() {
+    using namespace jobs2;
     SceneArt a;
     a.fields = {
         {0, 0, 13935, 2450, QColor(230, 220, 240)},
@@ -15,14 +17,27 @@ SceneArt jobs2Art() {
         {0, 8200, 13935, 1799, QColor(170, 155, 130)},
     };
     const std::pair<int, const char*> people[] = {
-        {0, "job optician"}, {1, "job shop assistant"}, {2, "job electrician"}, {3, "job surgeon"},
-        {4, "job musician"}, {5, "job gardener"},       {6, "job dressmaker"},  {7, "job model"},
-        {8, "job dentist"},  {9, "job lorry driver"},   {10, "job bricklayer"}, {11, "job artist"},
-        {12, "job cleaner"}, {13, "job cook"},          {14, "job vet"},        {16, "job dancer"},
-        {17, "job teacher"}, {18, "job photographer"},
+        {Optician, "job optician"},
+        {ShopAssistant, "job shop assistant"},
+        {Electrician, "job electrician"},
+        {Surgeon, "job surgeon"},
+        {Musician, "job musician"},
+        {Gardener, "job gardener"},
+        {Dressmaker, "job dressmaker"},
+        {Model, "job model"},
+        {Dentist, "job dentist"},
+        {Driver, "job lorry driver"},
+        {Bricklayer, "job bricklayer"},
+        {Artist, "job artist"},
+        {Cleaner, "job cleaner"},
+        {Cook, "job cook"},
+        {Vet, "job vet"},
+        {Dancer, "job dancer"},
+        {Teacher, "job teacher"},
+        {Photographer, "job photographer"},
     };
     for (const auto& [item, name] : people) a.items[item] = shape(name);
-    a.americanItems[9] = shape("job truck driver");
+    a.americanItems[Driver] = shape("job truck driver");
     return a;
 }
 

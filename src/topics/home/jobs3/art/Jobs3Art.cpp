@@ -1,10 +1,12 @@
 #include "content/SceneArt.h"
+#include "topics/home/jobs3/Jobs3.h"
 
 namespace tam::content {
 
 // Three rows of people at work, each row on its own strip of wall and floor; in the American
 // scene the police officer wears a cap.
 SceneArt jobs3Art() {
+    using namespace jobs3;
     SceneArt a;
     a.fields = {
         {0, 0, 13935, 2300, QColor(215, 230, 245)},
@@ -15,14 +17,15 @@ SceneArt jobs3Art() {
         {0, 8350, 13935, 1649, QColor(170, 155, 130)},
     };
     const std::pair<int, const char*> people[] = {
-        {0, "job actress"},  {1, "job nurse"},      {2, "job waitress"},   {3, "job laundress"},
-        {4, "job lecturer"}, {5, "job florist"},    {6, "job mechanic"},   {8, "job fireman"},
-        {9, "job engineer"}, {10, "job reporter"},  {11, "job architect"}, {12, "job detective"},
-        {13, "job plumber"}, {14, "job painter"},   {15, "job baker"},     {16, "job policeman"},
-        {17, "job pilot"},   {18, "job shoemaker"},
+        {Actress, "job actress"},     {Nurse, "job nurse"},         {Waitress, "job waitress"},
+        {Laundress, "job laundress"}, {Lecturer, "job lecturer"},   {Florist, "job florist"},
+        {Mechanic, "job mechanic"},   {Fireman, "job fireman"},     {Engineer, "job engineer"},
+        {Reporter, "job reporter"},   {Architect, "job architect"}, {Detective, "job detective"},
+        {Plumber, "job plumber"},     {Painter, "job painter"},     {Baker, "job baker"},
+        {Policeman, "job policeman"}, {Pilot, "job pilot"},         {Shoemaker, "job shoemaker"},
     };
     for (const auto& [item, name] : people) a.items[item] = shape(name);
-    a.americanItems[16] = shape("job police officer");
+    a.americanItems[Policeman] = shape("job police officer");
     return a;
 }
 

@@ -1,8 +1,10 @@
 #include "content/TopicArt.h"
+#include "topics/home/pets/Pets.h"
 
 namespace tam::content {
 
 SceneArt petsArt() {
+    using namespace pets;
     SceneArt a;
     a.fields = {
         {0, 0, 13935, 1500, QColor(170, 215, 245)},    // the sky
@@ -15,27 +17,27 @@ SceneArt petsArt() {
         {QRect(4300, 7900, 5400, 1250), shape("pets pond")},
     };
     a.items = {
-        {0, shape("pets cat")},
-        {1, shape("pets goldfish bowl")},
-        {2, shape("pets rabbit")},
-        {3, shape("pets mouse")},
-        {4, shape("pets budgie in cage")},
-        {5, shape("pets horse", QColor(150, 85, 40))},
-        {6, shape("pets snake tank")},
-        {7, shape("pets hedgehog")},
-        {8, shape("pets dog")},
-        {9, shape("pets parrot on perch")},
-        {10, shape("pets guinea pig")},
-        {11, shape("pets tortoise")},
-        {12, shape("pets pony", QColor(120, 80, 50))},
-        {13, shape("pets lizard")},
-        {14, shape("pets gerbil")},
-        {15, shape("pets frog")},
-        {16, shape("pets spider on web")},
-        {17, shape("pets ladybird on leaf")},
-        {18, shape("pets puppy")},
-        {19, shape("pets kitten with wool")},
-        {20, shape("pets hamster")},
+        {Cat, shape("pets cat")},
+        {Goldfish, shape("pets goldfish bowl")},
+        {Rabbit, shape("pets rabbit")},
+        {Mouse, shape("pets mouse")},
+        {Budgie, shape("pets budgie in cage")},
+        {Horse, shape("pets horse", QColor(150, 85, 40))},
+        {Snake, shape("pets snake tank")},
+        {Hedgehog, shape("pets hedgehog")},
+        {Dog, shape("pets dog")},
+        {Parrot, shape("pets parrot on perch")},
+        {GuineaPig, shape("pets guinea pig")},
+        {Tortoise, shape("pets tortoise")},
+        {Pony, shape("pets pony", QColor(120, 80, 50))},
+        {Lizard, shape("pets lizard")},
+        {Gerbil, shape("pets gerbil")},
+        {Frog, shape("pets frog")},
+        {Spider, shape("pets spider on web")},
+        {Ladybird, shape("pets ladybird on leaf")},
+        {Puppy, shape("pets puppy")},
+        {Kitten, shape("pets kitten with wool")},
+        {Hamster, shape("pets hamster")},
     };
     return a;
 }
