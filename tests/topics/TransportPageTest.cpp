@@ -16,7 +16,7 @@ class TransportPage : public TopicActivityFixture {
     explicit TransportPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
         useGeneratedPictures();
-        open(transportDefinition(), makeTransportRules());
+        open(transportDefinition());
     }
 
     QImage picture(const char* name) {
