@@ -150,6 +150,14 @@ class TopicPage final : public Form {
     // Called by the App once the page has unloaded.
     std::function<void()> onUnloaded;
 
+  private:
+    // The Quiz, the Test and Writing run on the page's controls and state; tests look at them
+    // through a probe of their own. Nothing else reaches them but through the accessors above.
+    friend class QuizActivity;
+    friend class TestActivity;
+    friend class WritingActivity;
+    friend struct TopicPageProbe;
+
     // Controls, named as the window design names them.
     PictureBox* Picture1 = nullptr;
     std::array<Button*, 6> Buttons{};
@@ -188,7 +196,6 @@ class TopicPage final : public Form {
     PoolMemory WritingUsed;  // with WritingUsedCount as its count
     QPoint HoverPoint;
 
-  private:
     void buildControls();
     void buildMarkers();
     void loadBackground();

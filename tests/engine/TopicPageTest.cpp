@@ -14,6 +14,45 @@ using namespace tam;
 using namespace tam::test;
 
 namespace {
+
+// A topic's rules reach the page through its accessors only: its controls and state, named
+// as the window design names them, are the engine's own, and rules touching them do not build.
+#define TAM_OUT_OF_REACH(field)                                    \
+    template <typename Page>                                       \
+    concept field##InReach = requires(Page& page) { page.field; }; \
+    static_assert(!field##InReach<TopicPage>, "TopicPage::" #field " is the engine's own");
+TAM_OUT_OF_REACH(Picture1)
+TAM_OUT_OF_REACH(Buttons)
+TAM_OUT_OF_REACH(Shape3)
+TAM_OUT_OF_REACH(Label)
+TAM_OUT_OF_REACH(ClickFrame)
+TAM_OUT_OF_REACH(Arrow)
+TAM_OUT_OF_REACH(Shape2)
+TAM_OUT_OF_REACH(LanguageTimer)
+TAM_OUT_OF_REACH(LabelTimer1)
+TAM_OUT_OF_REACH(SoundTimer1)
+TAM_OUT_OF_REACH(LabelTimer3)
+TAM_OUT_OF_REACH(SoundTimer3)
+TAM_OUT_OF_REACH(SoundTimer7)
+TAM_OUT_OF_REACH(PauseTimer1)
+TAM_OUT_OF_REACH(SoundTimer4)
+TAM_OUT_OF_REACH(SoundTimer5)
+TAM_OUT_OF_REACH(TimerFlash)
+TAM_OUT_OF_REACH(TimerWait)
+TAM_OUT_OF_REACH(TimerWait2)
+TAM_OUT_OF_REACH(TimerFlash2)
+TAM_OUT_OF_REACH(HoveredHotSpot)
+TAM_OUT_OF_REACH(CurrentWord)
+TAM_OUT_OF_REACH(PageMode)
+TAM_OUT_OF_REACH(ClickedHotSpot)
+TAM_OUT_OF_REACH(AnswerRight)
+TAM_OUT_OF_REACH(ReviewItem)
+TAM_OUT_OF_REACH(WritingPrefix)
+TAM_OUT_OF_REACH(QuizUsed)
+TAM_OUT_OF_REACH(WritingUsed)
+TAM_OUT_OF_REACH(HoverPoint)
+#undef TAM_OUT_OF_REACH
+
 class KitchenPage : public PageFixture {
   protected:
     void SetUp() override { open(); }
