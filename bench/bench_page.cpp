@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         worstNs = std::max(worstNs, ns);
     }
     clock->advance(20);  // Words mode
-    const bool picture = !page->Picture1->picture().isNull();
+    const bool picture = !page->scene().picture().isNull();
 
     const int steps = 2000;
     QElapsedTimer t;
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
             page->ClickFrameMouseMove(i % 2 ? 3 : 9, 30, 30);
         } else {
             const HotSpot& h = i % 2 ? first : last;
-            page->Picture1->onMouseMove(h.left + h.width / 2, h.top + h.height / 2);
+            page->scene().onMouseMove(h.left + h.width / 2, h.top + h.height / 2);
         }
         clock->advance(300);
     }

@@ -35,7 +35,7 @@ void PageHost::load(int topicIndex) {
         entry->rules ? entry->rules() : nullptr);
     page_->onUnloaded = [this] { unloaded(); };
     page_->setWindowState(maximised ? WindowState::Maximised : WindowState::Normal);
-    page_->LanguageTimer->start();
+    page_->startLanguageTimer();
     page_->rules().opened(*page_);
 }
 

@@ -61,12 +61,12 @@ void SentencesActivity::start() {
     sentences.setTopic(page_.definition());
     const int offset = page_.rules().placement(page_, ActivityDialog::SentencePage, -1);
     if (page_.isMaximised())
-        sentences.move(page_.Picture1->left(), page_.Picture1->top() + offset);
+        sentences.move(page_.scene().left(), page_.scene().top() + offset);
     else
         sentences.move(page_.windowLeft(), page_.windowTop() + offset);
     sentences.Timer1->start();
     TopicPage* page = &page_;
-    sentences.showModal([page] { page->PageMode = TopicPage::Idle; });
+    sentences.showModal([page] { page->returnToIdle(); });
 }
 
 }  // namespace tam

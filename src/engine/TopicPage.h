@@ -138,9 +138,25 @@ class TopicPage final : public Form {
     Shape& highlight() const { return *Shape3; }
     // The `Arrow` of a marker, or null where it is a `Shape2` or there is none.
     PictureBox* arrow(int marker) const { return Arrow[static_cast<size_t>(marker)]; }
+    // The word of the hot spot last hovered or listed (`CurrentWord`); empty after a hot spot
+    // without one.
+    const QString& currentWord() const { return CurrentWord; }
+    // The item the Test's review box is about (`ReviewItem`).
+    int reviewItem() const { return ReviewItem; }
+
+    // The menu has opened the page: its LanguageTimer starts again from now.
+    void startLanguageTimer() { LanguageTimer->start(); }
 
     // Called by the App once the page has unloaded.
     std::function<void()> onUnloaded;
+
+  private:
+    // The Quiz, the Test and Writing run on the page's controls and state; tests look at them
+    // through a probe of their own. Nothing else reaches them but through the accessors above.
+    friend class QuizActivity;
+    friend class TestActivity;
+    friend class WritingActivity;
+    friend struct TopicPageProbe;
 
     // Controls, named as the window design names them.
     PictureBox* Picture1 = nullptr;
@@ -180,7 +196,6 @@ class TopicPage final : public Form {
     PoolMemory WritingUsed;  // with WritingUsedCount as its count
     QPoint HoverPoint;
 
-  private:
     void buildControls();
     void buildMarkers();
     void loadBackground();

@@ -35,7 +35,7 @@ int TopicRules::click(const TopicPage& page, int hotSpot) const {
 int TopicRules::wordSoundDelay(const TopicPage& page) const {
     // A word whose label is up already is said at once; otherwise the label comes with it.
     const bool hovering = !page.definition().HoverDisplay.none;
-    return hovering && !page.Label->visible() ? 200 : 20;
+    return hovering && !page.wordLabel().visible() ? 200 : 20;
 }
 
 QString TopicRules::prompt(const TopicPage& page, int item) const {

@@ -78,20 +78,20 @@ TEST_F(HitMapPage, TheMapNotTheRectanglesSaysWhichHotSpotThePointerIsOn) {
     ASSERT_EQ(page().definition().hotSpotAt(toTwips(150), toTwips(75)), 3);
     moveToScene(QPoint(150, 75));
     advance(300);
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" the table "));
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" the table "));
     // Placed by the pointer, whichever rectangle took the move.
-    EXPECT_EQ(page().Label->top(), toTwips(75) - 420);
-    EXPECT_EQ(page().Label->left(), toTwips(150) + 30);
+    EXPECT_EQ(page().wordLabel().top(), toTwips(75) - 420);
+    EXPECT_EQ(page().wordLabel().left(), toTwips(150) + 30);
     clickOnScene(QPoint(150, 75));
     advance(20);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("Kitchen\\Kitchen103.wav")});
 
     // Where the map has no hot spot the pointer is on the background: no label, no sound.
     moveToScene(QPoint(150, 400));
-    EXPECT_FALSE(page().Label->visible());
+    EXPECT_FALSE(page().wordLabel().visible());
     advance(300);
-    EXPECT_FALSE(page().Label->visible());
+    EXPECT_FALSE(page().wordLabel().visible());
     clickOnScene(QPoint(150, 400));
     advance(200);
     EXPECT_TRUE(sounds().isEmpty());
@@ -107,8 +107,8 @@ TEST_F(HitMapPage, AClickOnAHotSpotsOwnControlIsTakenWhereTheMapSays) {
     advance(200);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("Kitchen\\Kitchen103.wav")});
     // Pressed on the table and let go on the wall: no click.
-    QTest::mousePress(page().Picture1->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 75));
-    QTest::mouseRelease(page().Picture1->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 20));
+    QTest::mousePress(page().scene().widget(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 75));
+    QTest::mouseRelease(page().scene().widget(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 20));
     advance(200);
     EXPECT_TRUE(sounds().isEmpty());
 }

@@ -84,8 +84,8 @@ class KitchenWithScene : public PageFixture {
 }  // namespace
 
 TEST_F(KitchenWithScene, TheBroomsCutOutIsCutFromTheLoadedScene) {
-    ASSERT_NE(page().Arrow[28], nullptr);
-    const QImage pic = page().Arrow[28]->picture().toImage();
+    ASSERT_NE(probe(page()).Arrow()[28], nullptr);
+    const QImage pic = probe(page()).Arrow()[28]->picture().toImage();
     const QRgb mid = pic.pixel(pic.width() / 2, pic.height() / 2);
     EXPECT_GT(qGreen(mid), 140);
     EXPECT_LT(qRed(mid), 120);

@@ -8,6 +8,7 @@
 #include "shell/Titles.h"
 #include "topics/TopicMenu.h"
 #include "support/StartedApp.h"
+#include "support/TopicPageProbe.h"
 #include "topics/TopicRegistry.h"
 
 using namespace tam;
@@ -35,11 +36,11 @@ TEST_F(FromTheMenu, ATitleOpensItsPageInWordsModeAndMenuBringsTheMenuBack) {
     EXPECT_EQ(t_.shared().run.CurrentTopic, 2);
     EXPECT_EQ(t_.shared().run.FeedbackVariant, 1);
     t_.advance(20);
-    EXPECT_EQ(page->PageMode, TopicPage::Words);
+    EXPECT_EQ(page->mode(), TopicPage::Words);
     // The generated scene is on the page.
-    EXPECT_FALSE(page->Picture1->picture().isNull());
+    EXPECT_FALSE(page->scene().picture().isNull());
 
-    page->Buttons[0]->click();  // "Menu"
+    probe(*page).Buttons()[0]->click();  // "Menu"
     t_.advance(0);
     EXPECT_EQ(t_.app().pages().page(), nullptr);
     EXPECT_TRUE(t_.app().menu().visible());
@@ -61,8 +62,8 @@ TEST_F(FromTheMenu, EveryTitleOpensItsOwnPage) {
             EXPECT_EQ(page->definition().TopicIndex, i);
             EXPECT_EQ(t_.shared().run.CurrentTopic, i);
             t_.advance(20);
-            EXPECT_EQ(page->PageMode, TopicPage::Words);
-            page->Buttons[0]->click();  // "Menu"
+            EXPECT_EQ(page->mode(), TopicPage::Words);
+            probe(*page).Buttons()[0]->click();  // "Menu"
             t_.advance(20);
             ASSERT_EQ(t_.app().pages().page(), nullptr);
             ASSERT_TRUE(t_.app().menu().visible());

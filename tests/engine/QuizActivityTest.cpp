@@ -19,19 +19,19 @@ TEST_F(KitchenQuiz, OneQuestionPromptsThenOpensTheGateAndPraisesARightClick) {
     const int reseeds = random().reseeds;
     press(TopicPage::ButtonQuiz);
     EXPECT_EQ(random().reseeds, reseeds + 1);
-    EXPECT_EQ(page().PageMode, TopicPage::QuizMode);
-    EXPECT_EQ(page().Shape3->left(), 4995);
-    EXPECT_EQ(page().Label->top(), 8610);
+    EXPECT_EQ(page().mode(), TopicPage::QuizMode);
+    EXPECT_EQ(page().highlight().left(), 4995);
+    EXPECT_EQ(page().wordLabel().top(), 8610);
     const int item = asked();
     ASSERT_GE(item, 0);
 
     advance(499);
-    EXPECT_FALSE(page().Label->visible());
+    EXPECT_FALSE(page().wordLabel().visible());
     advance(1);  // 500 ms: the prompt label, centred under the scene
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(),
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(),
               QStringLiteral("  Find ") + *page().wordOf(item) + QStringLiteral(".  "));
-    EXPECT_EQ(page().Label->left(), (13980 - page().Label->width()) / 2);
+    EXPECT_EQ(page().wordLabel().left(), (13980 - page().wordLabel().width()) / 2);
     advance(19);
     EXPECT_TRUE(sounds().isEmpty());
     advance(1);  // 520 ms: the prompt recording
@@ -41,13 +41,13 @@ TEST_F(KitchenQuiz, OneQuestionPromptsThenOpensTheGateAndPraisesARightClick) {
     clickOn(rightSpots(item).front());
     advance(0);
     EXPECT_EQ(activity().AttemptCount, 0);
-    EXPECT_TRUE(page().Label->visible());
+    EXPECT_TRUE(page().wordLabel().visible());
     advance(200);
     EXPECT_TRUE(sounds().isEmpty());
     EXPECT_FALSE(quizBox().visible());
 
     clickOn(rightSpots(item).front());  // the gate opened at 620 ms
-    EXPECT_FALSE(page().Label->visible());
+    EXPECT_FALSE(page().wordLabel().visible());
     advance(99);
     EXPECT_TRUE(sounds().isEmpty());
     advance(1);
@@ -67,7 +67,7 @@ TEST_F(KitchenQuiz, OneQuestionPromptsThenOpensTheGateAndPraisesARightClick) {
     EXPECT_EQ(activity().QuestionIndex, 1);
     EXPECT_EQ(activity().AttemptCount, 0);
     advance(500);
-    EXPECT_TRUE(page().Label->visible());
+    EXPECT_TRUE(page().wordLabel().visible());
     EXPECT_NE(asked(), item);
 }
 
@@ -75,7 +75,7 @@ TEST_F(KitchenQuiz, AClickOnThePromptSpeaksItAgain) {
     press(TopicPage::ButtonQuiz);
     advance(700);
     sounds();
-    QTest::mouseClick(page().Label->widget(), Qt::LeftButton);
+    QTest::mouseClick(page().wordLabel().widget(), Qt::LeftButton);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{promptSound(asked())});
 }
@@ -184,7 +184,7 @@ TEST_F(KitchenQuiz, TheThirdMissBlinksTheMarkerAndShowsWrongThreeSecondsLater) {
     EXPECT_NE(page().markerVisible(item), before);
     press(quizBox().Command1);
     EXPECT_FALSE(page().markerVisible(item));
-    EXPECT_FALSE(page().TimerFlash->enabled());
+    EXPECT_FALSE(probe(page()).TimerFlash()->enabled());
     EXPECT_EQ(activity().QuestionIndex, 1);
     advance(520);
     EXPECT_EQ(sounds(), QStringList{promptSound(asked())});
@@ -203,8 +203,8 @@ TEST_F(KitchenQuiz, WordsPressedMidQuizStopsEverythingAtOnce) {
     EXPECT_TRUE(page().markerVisible(item));
 
     press(TopicPage::ButtonWords);
-    EXPECT_EQ(page().PageMode, TopicPage::Words);
-    EXPECT_EQ(page().Shape3->left(), 2745);
+    EXPECT_EQ(page().mode(), TopicPage::Words);
+    EXPECT_EQ(page().highlight().left(), 2745);
     EXPECT_FALSE(page().markerVisible(item));
     advance(4000);
     EXPECT_TRUE(sounds().isEmpty());
@@ -214,15 +214,15 @@ TEST_F(KitchenQuiz, WordsPressedMidQuizStopsEverythingAtOnce) {
     // Stopped between the prompt label and its sound: nothing more is said.
     press(TopicPage::ButtonQuiz);
     advance(510);
-    EXPECT_TRUE(page().Label->visible());
+    EXPECT_TRUE(page().wordLabel().visible());
     press(TopicPage::ButtonWords);
-    EXPECT_FALSE(page().Label->visible());
+    EXPECT_FALSE(page().wordLabel().visible());
     advance(1000);
     EXPECT_TRUE(sounds().isEmpty());
     // Words mode works again.
     moveTo(3);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" the table "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" the table "));
 }
 
 TEST_F(KitchenQuiz, EndInTheStepBoxLeavesThePageIdle) {
@@ -237,15 +237,15 @@ TEST_F(KitchenQuiz, EndInTheStepBoxLeavesThePageIdle) {
         press(quizBox().Command2);  // "End"
         EXPECT_FALSE(quizBox().visible());
         EXPECT_EQ(shared().run.DialogResult, 0);
-        EXPECT_EQ(page().PageMode, TopicPage::Idle);
-        EXPECT_FALSE(page().Shape3->visible());
+        EXPECT_EQ(page().mode(), TopicPage::Idle);
+        EXPECT_FALSE(page().highlight().visible());
         sounds();
         advance(1000);  // a pending named click may still speak; nothing else comes
         moveTo(3);
         advance(400);
         clickOn(3);
         advance(400);
-        EXPECT_FALSE(page().Label->visible());
+        EXPECT_FALSE(page().wordLabel().visible());
         EXPECT_FALSE(quizBox().visible());
         QStringList rest = sounds();
         rest.removeAll(wordSound(wrongSpot(asked())));
@@ -276,8 +276,8 @@ TEST_F(KitchenQuiz, TenRightAnswersScoreThirtyOutOfThirty) {
     EXPECT_EQ(shared().progress.BestQuizScore[2], 30);
 
     press(quizBox().ComOK);  // "End"
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
-    EXPECT_FALSE(page().Shape3->visible());
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
+    EXPECT_FALSE(page().highlight().visible());
     // The box is back in its step layout, with no "Again" for the next game.
     EXPECT_TRUE(quizBox().Command1->visible());
     EXPECT_TRUE(quizBox().Command2->visible());
@@ -297,8 +297,8 @@ TEST_F(KitchenQuiz, AgainStartsANewGameWhoseStepBoxEndsFromComOK) {
     press(quizBox().ComAgain);
     EXPECT_FALSE(quizBox().visible());
     EXPECT_EQ(random().reseeds, reseeds + 1);
-    EXPECT_EQ(page().PageMode, TopicPage::QuizMode);
-    EXPECT_TRUE(page().Shape3->visible());
+    EXPECT_EQ(page().mode(), TopicPage::QuizMode);
+    EXPECT_TRUE(page().highlight().visible());
     EXPECT_EQ(activity().ActivityScore, 0);
     EXPECT_EQ(activity().QuestionIndex, 0);
     sounds();
@@ -313,7 +313,7 @@ TEST_F(KitchenQuiz, AgainStartsANewGameWhoseStepBoxEndsFromComOK) {
     EXPECT_FALSE(quizBox().Command2->visible());
     EXPECT_FALSE(quizBox().ComAgain->visible());
     press(quizBox().ComOK);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
     EXPECT_TRUE(quizBox().Command2->visible());
     EXPECT_FALSE(quizBox().ComOK->visible());
 }
@@ -485,7 +485,7 @@ TEST_F(TwoStepQuiz, TheWordFollowsTheFirstStepAndOpensTheGate) {
     EXPECT_TRUE(activity().AnswersAccepted);
 
     // A click on the label repeats both steps.
-    QTest::mouseClick(page().Label->widget(), Qt::LeftButton);
+    QTest::mouseClick(page().wordLabel().widget(), Qt::LeftButton);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen004.wav")});
     advance(800);
@@ -574,7 +574,7 @@ class BoxWatchingRules final : public TopicRules {
     }
     void quizBoxClosed(TopicPage& page, QuizBox box, int item, bool goesOn) override {
         closed.push_back({box, item, goesOn});
-        idleWhenClosed = page.PageMode == TopicPage::Idle;
+        idleWhenClosed = page.mode() == TopicPage::Idle;
     }
     std::vector<int> missed;
     bool markerShownAtMiss = false;
@@ -631,7 +631,7 @@ TEST_F(QuizHooks, EachBoxIsToldWithTheItemItWasAboutAndWhetherTheGameGoesOn) {
         }
     }
     EXPECT_EQ(rules_->closed, expected);
-    EXPECT_EQ(page().PageMode, TopicPage::QuizMode);  // "Again" started the next game
+    EXPECT_EQ(page().mode(), TopicPage::QuizMode);  // "Again" started the next game
     const int item = asked();
     answerQuiz(wrongSpot(item));
     press(quizBox().Command2);  // "End" in the "Try Again" box

@@ -141,8 +141,8 @@ class AmericanSentencesTest : public SentencesTest {
 
 TEST_F(SentencesTest, TheButtonOpensThePageOverTheTopicPageWithTheKitchensSentences) {
     page().ButtonsClick(TopicPage::ButtonSentences);
-    EXPECT_EQ(page().PageMode, TopicPage::Sentences);
-    EXPECT_FALSE(page().Shape3->visible());
+    EXPECT_EQ(page().mode(), TopicPage::Sentences);
+    EXPECT_FALSE(page().highlight().visible());
     EXPECT_TRUE(sp().visible());
     EXPECT_TRUE(sp().isModalShowing());
     EXPECT_EQ(sp().left(), page().left());
@@ -318,7 +318,7 @@ TEST_F(SentencesTest, PlayAgainYesStartsAFreshGameAndNoClosesThePage) {
     click(box().CommandNo);
     EXPECT_EQ(shared().run.DialogResult, 0);
     EXPECT_FALSE(sp().visible());
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
     sounds();
     advance(20000);
     EXPECT_TRUE(sounds().isEmpty());
@@ -330,7 +330,7 @@ TEST_F(SentencesTest, StopLeavesNothingPendingAndAFreshStartWaitsForTheQuestion)
     EXPECT_TRUE(sp().ClicksAllowed);
     click(sp().ComStop);
     EXPECT_FALSE(sp().visible());
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
     EXPECT_TRUE(sp().SentencePicture[SentencePage::kPresentationPicture]->picture().isNull());
     sounds();
     advance(20000);

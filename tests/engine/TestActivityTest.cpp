@@ -23,14 +23,14 @@ class KitchenTest : public ActivityFixture {
             const int item = asked();
             items.push_back(item);
             advance(500);
-            ASSERT_TRUE(page().Label->visible());
-            ASSERT_EQ(page().Label->caption(),
+            ASSERT_TRUE(page().wordLabel().visible());
+            ASSERT_EQ(page().wordLabel().caption(),
                       QStringLiteral("  Find ") + *page().wordOf(item) + QStringLiteral(".  "));
             advance(20);
             ASSERT_EQ(sounds(), QStringList{promptSound(item)});
             clickOn(wrong.count(q) ? wrongSpot(item) : rightSpots(item).back());
             ASSERT_EQ(sounds(), QStringList{QStringLiteral("Click.wav")});
-            ASSERT_FALSE(page().Label->visible());
+            ASSERT_FALSE(page().wordLabel().visible());
             advance(400);
             ASSERT_TRUE(sounds().isEmpty());  // no right or wrong feedback
         }
@@ -44,9 +44,9 @@ TEST_F(KitchenTest, AWholeTestAsksThirtyFourItemsAndOffersTheWrongOnes) {
     const int reseeds = random().reseeds;
     press(TopicPage::ButtonTest);
     EXPECT_EQ(random().reseeds, reseeds + 1);
-    EXPECT_EQ(page().PageMode, TopicPage::TestMode);
-    EXPECT_EQ(page().Shape3->left(), 11745);
-    EXPECT_EQ(page().Label->top(), 8610);
+    EXPECT_EQ(page().mode(), TopicPage::TestMode);
+    EXPECT_EQ(page().highlight().left(), 11745);
+    EXPECT_EQ(page().wordLabel().top(), 8610);
     EXPECT_EQ(shared().progress.TestLength[2], 34);
     EXPECT_TRUE(activity().AnswersAccepted);
     EXPECT_EQ(activity().TestResults.size(), 34u);
@@ -74,7 +74,7 @@ TEST_F(KitchenTest, AWholeTestAsksThirtyFourItemsAndOffersTheWrongOnes) {
     press(testBox().ComYes);
     EXPECT_FALSE(testBox().visible());
     const int first = items[4], second = items[20];
-    EXPECT_EQ(page().ReviewItem, first);
+    EXPECT_EQ(page().reviewItem(), first);
     EXPECT_TRUE(page().markerVisible(first));
     EXPECT_EQ(sounds(), QStringList{wordSound(first)});
     ASSERT_TRUE(reviewBox().visible());
@@ -88,14 +88,14 @@ TEST_F(KitchenTest, AWholeTestAsksThirtyFourItemsAndOffersTheWrongOnes) {
     press(reviewBox().Command2);
     EXPECT_EQ(sounds(), QStringList{wordSound(first)});
     EXPECT_TRUE(reviewBox().visible());
-    EXPECT_EQ(page().ReviewItem, first);
+    EXPECT_EQ(page().reviewItem(), first);
     advance(500);
     EXPECT_TRUE(page().markerVisible(first));
 
     // "Next": the last wrong item, where "Next" is disabled.
     press(reviewBox().Command1);
     EXPECT_FALSE(page().markerVisible(first));
-    EXPECT_EQ(page().ReviewItem, second);
+    EXPECT_EQ(page().reviewItem(), second);
     EXPECT_TRUE(page().markerVisible(second));
     EXPECT_EQ(sounds(), QStringList{wordSound(second)});
     ASSERT_TRUE(reviewBox().visible());
@@ -107,9 +107,9 @@ TEST_F(KitchenTest, AWholeTestAsksThirtyFourItemsAndOffersTheWrongOnes) {
     press(reviewBox().Command3);
     EXPECT_FALSE(reviewBox().visible());
     EXPECT_FALSE(page().markerVisible(second));
-    EXPECT_FALSE(page().TimerFlash2->enabled());
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
-    EXPECT_FALSE(page().Shape3->visible());
+    EXPECT_FALSE(probe(page()).TimerFlash2()->enabled());
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
+    EXPECT_FALSE(page().highlight().visible());
     EXPECT_TRUE(reviewBox().Command1->enabled());
     advance(1000);
     EXPECT_TRUE(sounds().isEmpty());
@@ -126,8 +126,8 @@ TEST_F(KitchenTest, EveryRightAnswerIsWellDoneWithOnlyOK) {
     EXPECT_TRUE(testBox().ComOK->visible());
     press(testBox().ComOK);
     EXPECT_EQ(shared().run.DialogResult, 0);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
-    EXPECT_FALSE(page().Shape3->visible());
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
+    EXPECT_FALSE(page().highlight().visible());
     EXPECT_FALSE(reviewBox().visible());
 }
 
@@ -135,7 +135,7 @@ TEST_F(KitchenTest, NoLeavesThePageIdleWithoutAReview) {
     press(TopicPage::ButtonTest);
     playTest({0});
     press(testBox().ComNo);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
     EXPECT_FALSE(reviewBox().visible());
     EXPECT_FALSE(page().markerVisible(items[0]));
 }
@@ -147,13 +147,13 @@ TEST_F(KitchenTest, TheReviewWalksTheWrongAnswersInAskingOrder) {
     std::vector<int> reviewed;
     std::vector<bool> nextEnabled;
     while (reviewBox().visible()) {
-        reviewed.push_back(page().ReviewItem);
+        reviewed.push_back(page().reviewItem());
         nextEnabled.push_back(reviewBox().Command1->enabled());
         press(nextEnabled.back() ? reviewBox().Command1 : reviewBox().Command3);
     }
     EXPECT_EQ(reviewed, (std::vector<int>{items[2], items[9], items[33]}));
     EXPECT_EQ(nextEnabled, (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 TEST_F(KitchenTest, ClicksAfterAnAnswerCountForTheNextQuestionOnlyOnceItStarts) {
@@ -167,7 +167,7 @@ TEST_F(KitchenTest, ClicksAfterAnAnswerCountForTheNextQuestionOnlyOnceItStarts) 
     EXPECT_TRUE(sounds().isEmpty());
     advance(200);  // the next question starts; its gate is open before its prompt shows
     EXPECT_EQ(activity().QuestionIndex, 1);
-    EXPECT_FALSE(page().Label->visible());
+    EXPECT_FALSE(page().wordLabel().visible());
     clickOn(rightSpots(asked()).front());
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("Click.wav")});
     EXPECT_EQ(activity().ActivityScore, 2);
@@ -179,9 +179,9 @@ TEST_F(KitchenTest, ALateAnswerTimerCannotReachTheNextActivity) {
     clickOn(rightSpots(asked()).front());
     advance(100);
     press(TopicPage::ButtonQuiz);  // while TimerWait2 is pending
-    EXPECT_FALSE(page().TimerWait2->enabled());
+    EXPECT_FALSE(probe(page()).TimerWait2()->enabled());
     advance(400);
-    EXPECT_EQ(page().PageMode, TopicPage::QuizMode);
+    EXPECT_EQ(page().mode(), TopicPage::QuizMode);
     EXPECT_EQ(activity().QuestionIndex, 0);
     EXPECT_FALSE(activity().AnswersAccepted);
     EXPECT_EQ(activity().ActivityScore, 0);

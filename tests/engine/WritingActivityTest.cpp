@@ -31,7 +31,7 @@ class Writing : public PageFixture {
     void nextWordIs(int item) {
         const TopicDefinition& d = page().definition();
         const ItemPoolDef& pool = d.WritingPool;
-        PoolMemory& m = page().WritingUsed;
+        PoolMemory& m = probe(page()).WritingUsed();
         m.clear(d.ItemCount);
         for (int k = pool.first; k < pool.first + pool.count; ++k)
             if (k != item && !pool.isExcluded(k)) m.used[static_cast<size_t>(k)] = true;
@@ -39,7 +39,8 @@ class Writing : public PageFixture {
     }
 
     void startWriting() {
-        QTest::mouseClick(page().Buttons[TopicPage::ButtonWriting]->widget(), Qt::LeftButton);
+        QTest::mouseClick(probe(page()).Buttons()[TopicPage::ButtonWriting]->widget(),
+                          Qt::LeftButton);
         advance(0);
     }
 
@@ -99,8 +100,8 @@ TEST_F(KitchenWriting, ABroomIsShownAfterItsArticleAndSpokenSixHundredMillisecon
     nextWordIs(28);
     startWriting();
 
-    EXPECT_EQ(page().PageMode, TopicPage::Writing);
-    EXPECT_EQ(page().Shape3->left(), 7245);
+    EXPECT_EQ(page().mode(), TopicPage::Writing);
+    EXPECT_EQ(page().highlight().left(), 7245);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen201.wav")});
     ASSERT_TRUE(box().visible());
     EXPECT_TRUE(box().isModalShowing());
@@ -110,8 +111,8 @@ TEST_F(KitchenWriting, ABroomIsShownAfterItsArticleAndSpokenSixHundredMillisecon
     EXPECT_EQ(box().Text1->left(), box().Label1->width() + 30);
     EXPECT_EQ(box().Text1->edit()->maxLength(), 5);
     EXPECT_EQ(box().Command1->caption(), QStringLiteral("Help me"));
-    EXPECT_EQ(box().top(), page().top() + page().Picture1->top() + 9000);
-    EXPECT_EQ(page().WritingPrefix, QStringLiteral("a "));
+    EXPECT_EQ(box().top(), page().top() + page().scene().top() + 9000);
+    EXPECT_EQ(probe(page()).WritingPrefix(), QStringLiteral("a "));
     EXPECT_EQ(activity().WritingWord, QStringLiteral("broom"));
     EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("Kitchen\\Kitchen1"));
 
@@ -353,7 +354,7 @@ TEST_F(KitchenWriting, TheTenthBoxClosesItselfAndTheScoreBoxOffersAgain) {
     ASSERT_TRUE(scoreBox().visible());
     EXPECT_TRUE(scoreBox().isModalShowing());
     EXPECT_EQ(scoreBox().Label1->caption(), QStringLiteral("You scored 30 out of 30."));
-    EXPECT_EQ(scoreBox().top(), page().top() + page().Picture1->top() + 7905);
+    EXPECT_EQ(scoreBox().top(), page().top() + page().scene().top() + 7905);
     EXPECT_TRUE(scoreBox().ComOK->visible());
     EXPECT_FALSE(scoreBox().ComAgain->visible());
     advance(20);
@@ -363,8 +364,8 @@ TEST_F(KitchenWriting, TheTenthBoxClosesItselfAndTheScoreBoxOffersAgain) {
     press(scoreBox().ComAgain);
     EXPECT_FALSE(scoreBox().visible());
     EXPECT_FALSE(scoreBox().ComAgain->visible());
-    EXPECT_EQ(page().PageMode, TopicPage::Writing);
-    EXPECT_TRUE(page().Shape3->visible());
+    EXPECT_EQ(page().mode(), TopicPage::Writing);
+    EXPECT_TRUE(page().highlight().visible());
     EXPECT_EQ(activity().QuestionIndex, 0);
     EXPECT_EQ(activity().ActivityScore, 0);
     EXPECT_TRUE(box().visible());
@@ -384,12 +385,12 @@ TEST_F(KitchenWriting, EndInTheScoreBoxLeavesThePageIdle) {
     press(scoreBox().ComOK);
     EXPECT_FALSE(scoreBox().visible());
     EXPECT_FALSE(box().visible());
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
-    EXPECT_FALSE(page().Shape3->visible());
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
+    EXPECT_FALSE(page().highlight().visible());
     // Idle: hovering names nothing.
     moveTo(3);
     advance(300);
-    EXPECT_FALSE(page().Label->visible());
+    EXPECT_FALSE(page().wordLabel().visible());
 }
 
 TEST_F(KitchenWriting, EndInTheWritingBoxStopsTheGame) {
@@ -400,9 +401,9 @@ TEST_F(KitchenWriting, EndInTheWritingBoxStopsTheGame) {
     EXPECT_EQ(shared().run.DialogResult, WriterBox::kEnd);
     EXPECT_FALSE(box().visible());
     EXPECT_FALSE(scoreBox().visible());
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
-    EXPECT_FALSE(page().Shape3->visible());
-    EXPECT_FALSE(page().TimerFlash->enabled());
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
+    EXPECT_FALSE(page().highlight().visible());
+    EXPECT_FALSE(probe(page()).TimerFlash()->enabled());
     EXPECT_FALSE(page().markerVisible(28));
     EXPECT_EQ(shared().progress.BestWritingScore[2], 3);
     advance(1000);
@@ -474,14 +475,14 @@ TEST_F(KitchenWriting, NothingPressedBeforeTheTenthWordIsSpokenEndsTheGameWithou
                   QStringLiteral("You scored %1 out of 30.").arg(score));
         advance(20);
         press(scoreBox().ComOK);
-        EXPECT_EQ(page().PageMode, TopicPage::Idle);
+        EXPECT_EQ(page().mode(), TopicPage::Idle);
         // The next game's box takes keys and "End" again.
         startWriting();
         EXPECT_TRUE(box().Text1->enabled());
         EXPECT_TRUE(box().Command2->enabled());
         EXPECT_EQ(box().Command1->caption(), QStringLiteral("Help me"));
         press(box().Command2);
-        EXPECT_EQ(page().PageMode, TopicPage::Idle);
+        EXPECT_EQ(page().mode(), TopicPage::Idle);
     }
 }
 

@@ -32,7 +32,8 @@ class ActivityFixture : public PageFixture {
     TestNextForm& reviewBox() { return dialogs_.testNextForm(); }
 
     void press(int button) {
-        QTest::mouseClick(page().Buttons[static_cast<size_t>(button)]->widget(), Qt::LeftButton);
+        QTest::mouseClick(probe(page()).Buttons()[static_cast<size_t>(button)]->widget(),
+                          Qt::LeftButton);
     }
     static void press(Button* b) { QTest::mouseClick(b->widget(), Qt::LeftButton); }
 
@@ -49,7 +50,7 @@ class ActivityFixture : public PageFixture {
     // The next Quiz game starts with this item: every other item of the page's pool counts
     // as asked, so the memory empties right after it is drawn.
     void nextQuestionIs(int item) {
-        everyOtherAsked(page().QuizUsed, page().rules().quizPool(page()), item);
+        everyOtherAsked(probe(page()).QuizUsed(), page().rules().quizPool(page()), item);
     }
     // A pool's memory holding every askable item of the pool but `item`.
     void everyOtherAsked(PoolMemory& m, const ItemPoolDef& pool, int item) {
@@ -88,7 +89,7 @@ class ActivityFixture : public PageFixture {
     }
 
     // The Top of a result box: page Top + scene Top + the offset.
-    int boxTop(int offset) { return page().top() + page().Picture1->top() + offset; }
+    int boxTop(int offset) { return page().top() + page().scene().top() + offset; }
 
     // One Quiz question answered: wait for the gate (620 ms after the prompt's countdown
     // began), click, and let the feedback come (100 ms). The sounds left are the answer's.
@@ -104,7 +105,7 @@ class ActivityFixture : public PageFixture {
     // looks at every box, with its item, before it is left.
     void walkReviews(const std::function<void(int item)>& each) {
         while (reviewBox().visible()) {
-            each(page().ReviewItem);
+            each(page().reviewItem());
             press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
         }
     }

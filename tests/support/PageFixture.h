@@ -11,6 +11,7 @@
 #include "engine/ActivityDialogs.h"
 #include "engine/TopicPage.h"
 #include "support/TestPlatform.h"
+#include "support/TopicPageProbe.h"
 #include "topics/home/kitchen/Kitchen.h"
 
 namespace tam::test {
@@ -66,7 +67,7 @@ class PageFixture : public ::testing::Test {
     QStringList sounds() { return t_.takeSounds(); }
 
     QWidget* spot(int hotSpot) {
-        return page_->ClickFrame.at(static_cast<size_t>(hotSpot))->widget();
+        return page_->hotSpots().at(static_cast<size_t>(hotSpot))->widget();
     }
 
     // The pointer moves onto a hot spot, at a point inside it (pixels of the hot spot). Without
@@ -84,9 +85,9 @@ class PageFixture : public ::testing::Test {
         QTest::mouseClick(spot(hotSpot), b, Qt::NoModifier, at.value_or(QPoint(5, 5)));
     }
     // The pointer on a point of the scene (pixels of the scene picture).
-    void moveToScene(QPoint at) { QTest::mouseMove(page_->Picture1->widget(), at); }
+    void moveToScene(QPoint at) { QTest::mouseMove(page_->scene().widget(), at); }
     void clickOnScene(QPoint at, Qt::MouseButton b = Qt::LeftButton) {
-        QTest::mouseClick(page_->Picture1->widget(), b, Qt::NoModifier, at);
+        QTest::mouseClick(page_->scene().widget(), b, Qt::NoModifier, at);
     }
     // What a learner meets at a point of a map's scene (pixels): the label names `name` and a
     // click says one recording whose name starts with `soundPrefix`; with no name, no label and
@@ -95,10 +96,11 @@ class PageFixture : public ::testing::Test {
         moveToScene(at);
         advance(300);
         if (name) {
-            EXPECT_TRUE(page().Label->visible());
-            EXPECT_EQ(page().Label->caption(), QStringLiteral(" %1 ").arg(QString::fromUtf8(name)));
+            EXPECT_TRUE(page().wordLabel().visible());
+            EXPECT_EQ(page().wordLabel().caption(),
+                      QStringLiteral(" %1 ").arg(QString::fromUtf8(name)));
         } else {
-            EXPECT_FALSE(page().Label->visible());
+            EXPECT_FALSE(page().wordLabel().visible());
         }
         clickOnScene(at);
         advance(200);
@@ -133,7 +135,7 @@ class PageFixture : public ::testing::Test {
                       (m.top() + best.y() * m.cell() + m.cell() / 2) / 15);
     }
     // The strip of the scene between the floor and the buttons, on no hot spot.
-    void moveToBackground() { QTest::mouseMove(page_->Picture1->widget(), QPoint(50, 617)); }
+    void moveToBackground() { QTest::mouseMove(page_->scene().widget(), QPoint(50, 617)); }
 
     TestApp t_;
     FakeMenu menu_;

@@ -21,7 +21,7 @@ class TopicActivityFixture : public ActivityFixture {
     // The next Writing game starts with this item: every other item of the page's pool
     // counts as asked, so the memory empties right after it is drawn.
     void nextWordIs(int item) {
-        everyOtherAsked(page().WritingUsed, page().rules().writingPool(page()), item);
+        everyOtherAsked(probe(page()).WritingUsed(), page().rules().writingPool(page()), item);
     }
     void startWriting() {
         press(TopicPage::ButtonWriting);

@@ -18,7 +18,7 @@ class AlphabetActivities : public ActivityFixture {
         return soundPrefix() + QStringLiteral("Alphabet\\Alphabet%1.wav").arg(65 + item);
     }
     QString general(const char* name) { return soundPrefix() + QString::fromLatin1(name); }
-    bool outlined(int item) { return page().Shape2[static_cast<size_t>(item)]->visible(); }
+    bool outlined(int item) { return probe(page()).Shape2()[static_cast<size_t>(item)]->visible(); }
     int anyOther(int item) { return item == 0 ? 1 : 0; }
 
     // Presses "Quiz" and makes the first question ask `item`.
@@ -42,10 +42,10 @@ class AmericanAlphabetActivities : public AlphabetActivities {
 
 TEST_F(AlphabetActivities, TheQuizPromptIsSpokenInTwoStepsWithNoTextShown) {
     quizAsking(13);  // N
-    EXPECT_EQ(page().PageMode, TopicPage::QuizMode);
+    EXPECT_EQ(page().mode(), TopicPage::QuizMode);
     advance(500);
-    EXPECT_FALSE(page().Label->visible());
-    EXPECT_EQ(page().CurrentWord, QStringLiteral("N"));
+    EXPECT_FALSE(page().wordLabel().visible());
+    EXPECT_EQ(page().currentWord(), QStringLiteral("N"));
     advance(19);
     EXPECT_TRUE(sounds().isEmpty());
     advance(1);
@@ -54,7 +54,7 @@ TEST_F(AlphabetActivities, TheQuizPromptIsSpokenInTwoStepsWithNoTextShown) {
     EXPECT_TRUE(sounds().isEmpty());
     advance(1);  // 800 ms in British English
     EXPECT_EQ(sounds(), QStringList{letterSound(13)});
-    EXPECT_FALSE(page().Label->visible());
+    EXPECT_FALSE(page().wordLabel().visible());
 
     // Clicks count 100 ms after the letter started.
     advance(99);
@@ -63,8 +63,8 @@ TEST_F(AlphabetActivities, TheQuizPromptIsSpokenInTwoStepsWithNoTextShown) {
     EXPECT_EQ(activity().AttemptCount, 0);
     advance(1);
     clickOn(13);
-    EXPECT_EQ(page().ClickedHotSpot, 65 + 13);  // the Quiz takes a letter by its code
-    EXPECT_TRUE(page().AnswerRight);
+    EXPECT_EQ(probe(page()).ClickedHotSpot(), 65 + 13);  // the Quiz takes a letter by its code
+    EXPECT_TRUE(probe(page()).AnswerRight());
     advance(100);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen101.wav")});
     ASSERT_TRUE(quizBox().visible());
@@ -90,8 +90,8 @@ TEST_F(AlphabetActivities, AWrongLetterIsAnsweredTryAgainAndNamedAfterTwelveHund
     quizAsking(13);  // N asked, M clicked
     waitForTheGate();
     clickOn(12);
-    EXPECT_EQ(page().ClickedHotSpot, 77);
-    EXPECT_FALSE(page().AnswerRight);
+    EXPECT_EQ(probe(page()).ClickedHotSpot(), 77);
+    EXPECT_FALSE(probe(page()).AnswerRight());
     advance(100);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen003.wav")});
     ASSERT_TRUE(quizBox().visible());
@@ -160,7 +160,7 @@ TEST_F(AlphabetActivities, TenRightLettersGiveTheScoreBoxInTheEnginesPlace) {
     EXPECT_EQ(quizBox().Label1->caption(), QStringLiteral("You scored 30 out of 30."));
     EXPECT_EQ(quizBox().top(), boxTop(7905));
     press(quizBox().ComOK);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 TEST_F(AlphabetActivities, TheTestAsksAllTwentySixLettersAndReviewsTheWrongOnes) {
@@ -172,7 +172,7 @@ TEST_F(AlphabetActivities, TheTestAsksAllTwentySixLettersAndReviewsTheWrongOnes)
         const int item = asked();
         items.push_back(item);
         advance(500);
-        ASSERT_FALSE(page().Label->visible());
+        ASSERT_FALSE(page().wordLabel().visible());
         advance(20);
         ASSERT_EQ(sounds(), QStringList{QStringLiteral("gen004.wav")});
         advance(800);
@@ -180,7 +180,7 @@ TEST_F(AlphabetActivities, TheTestAsksAllTwentySixLettersAndReviewsTheWrongOnes)
         ASSERT_TRUE(activity().AnswersAccepted);
         clickOn(wrong.count(q) ? anyOther(item) : item);
         ASSERT_EQ(sounds(), QStringList{QStringLiteral("Click.wav")});
-        ASSERT_EQ(page().ClickedHotSpot, wrong.count(q) ? anyOther(item) : item);
+        ASSERT_EQ(probe(page()).ClickedHotSpot(), wrong.count(q) ? anyOther(item) : item);
         advance(400);
     }
     EXPECT_EQ(std::set<int>(items.begin(), items.end()).size(), 26u);
@@ -192,7 +192,7 @@ TEST_F(AlphabetActivities, TheTestAsksAllTwentySixLettersAndReviewsTheWrongOnes)
     press(testBox().ComYes);
 
     // The review: the first wrong letter's outline blinks, its name is said, the box at 8805.
-    EXPECT_EQ(page().ReviewItem, items[3]);
+    EXPECT_EQ(page().reviewItem(), items[3]);
     EXPECT_TRUE(outlined(items[3]));
     EXPECT_EQ(sounds(), QStringList{letterSound(items[3])});
     ASSERT_TRUE(reviewBox().visible());
@@ -203,12 +203,12 @@ TEST_F(AlphabetActivities, TheTestAsksAllTwentySixLettersAndReviewsTheWrongOnes)
     EXPECT_EQ(sounds(), QStringList{letterSound(items[3])});
     press(reviewBox().Command1);  // "Next"
     EXPECT_FALSE(outlined(items[3]));
-    EXPECT_EQ(page().ReviewItem, items[17]);
+    EXPECT_EQ(page().reviewItem(), items[17]);
     EXPECT_TRUE(outlined(items[17]));
     EXPECT_EQ(sounds(), QStringList{letterSound(items[17])});
     EXPECT_FALSE(reviewBox().Command1->enabled());
     press(reviewBox().Command3);  // "End"
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
     for (int i = 0; i < 26; ++i) EXPECT_FALSE(outlined(i));
 }
 
@@ -219,15 +219,15 @@ TEST_F(AlphabetActivities, TheSongStopsWhenTheQuizStarts) {
     EXPECT_TRUE(outlined(1));
     press(TopicPage::ButtonQuiz);
     EXPECT_FALSE(outlined(1));
-    EXPECT_EQ(page().PageMode, TopicPage::QuizMode);
+    EXPECT_EQ(page().mode(), TopicPage::QuizMode);
     advance(19120);
     for (int i = 0; i < 26; ++i) EXPECT_FALSE(outlined(i));
-    EXPECT_EQ(page().PageMode, TopicPage::QuizMode);
+    EXPECT_EQ(page().mode(), TopicPage::QuizMode);
 }
 
 TEST_F(AlphabetActivities, SentencesPresentTheSixSentencesAboutWriting) {
     press(TopicPage::ButtonSentences);
-    EXPECT_EQ(page().PageMode, TopicPage::Sentences);
+    EXPECT_EQ(page().mode(), TopicPage::Sentences);
     SentencePage& sp = dialogs_.sentencePage();
     ASSERT_TRUE(sp.visible());
     EXPECT_EQ(sp.top(), page().top() + 375);
@@ -242,5 +242,5 @@ TEST_F(AlphabetActivities, SentencesPresentTheSixSentencesAboutWriting) {
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("Alphabet\\Alphabet20.wav")});
     press(sp.ComStop);
     EXPECT_FALSE(sp.visible());
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }

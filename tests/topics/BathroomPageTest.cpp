@@ -82,8 +82,8 @@ TEST_F(BathroomPage, AskedTheWindowLedgeTheCombsBackIsWrong) {
     press(TopicPage::ButtonQuiz);
     ASSERT_EQ(asked(), 6);
     advance(500);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the window ledge.  "));
-    EXPECT_EQ(page().Label->top(), 8700);
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find the window ledge.  "));
+    EXPECT_EQ(page().wordLabel().top(), 8700);
     answerQuiz(43);
     EXPECT_EQ(quizBox().Label1->caption(), QStringLiteral("Wrong !"));
     advance(600);
@@ -169,7 +169,7 @@ TEST_F(BathroomPage, TheFieldOfTwelveLettersForToothbrushes) {
 
 TEST_F(BathroomPage, TheCutOutMarkersShowTheScene) {
     for (int item : {9, 11, 13, 14, 15, 17}) {
-        const PictureBox* a = page().Arrow[static_cast<size_t>(item)];
+        const PictureBox* a = probe(page()).Arrow()[static_cast<size_t>(item)];
         ASSERT_NE(a, nullptr) << item;
         EXPECT_FALSE(a->picture().isNull()) << item;
         EXPECT_EQ(a->picture().size(), a->widget()->size()) << item;

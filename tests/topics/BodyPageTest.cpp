@@ -23,19 +23,19 @@ class BodyPage : public TopicActivityFixture {
         open(bodyDefinition(), makeBodyRules());
         advance(20);  // the menu's LanguageTimer: Words
     }
-    bool patchShown() { return page().ClickFrame[kPatch]->visible(); }
+    bool patchShown() { return page().hotSpots()[kPatch]->visible(); }
 
     // The share of the patch's pixels on the scene, outside any arrow shown over it, that
     // are painted in the patch's light cyan.
     double patchPainted() {
-        const QImage shot = page().Picture1->widget()->grab().toImage();
+        const QImage shot = page().scene().widget()->grab().toImage();
         const QRect patch = spot(kPatch)->geometry();
         int seen = 0, painted = 0;
         for (int y = patch.top(); y <= patch.bottom(); ++y)
             for (int x = patch.left(); x <= patch.right(); ++x) {
                 const QPoint p(x, y);
-                const bool underAnArrow =
-                    std::any_of(page().Arrow.begin(), page().Arrow.end(), [&](PictureBox* a) {
+                const bool underAnArrow = std::any_of(
+                    probe(page()).Arrow().begin(), probe(page()).Arrow().end(), [&](PictureBox* a) {
                         return a && a->visible() && a->widget()->geometry().contains(p);
                     });
                 if (underAnArrow) continue;
@@ -59,18 +59,18 @@ class BodyPage : public TopicActivityFixture {
 
 TEST_F(BodyPage, ThePatchIsALightCyanSpotOverHisBackWithNoWord) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - The Body"));
-    const tam::Label& patch = *page().ClickFrame[kPatch];
+    const tam::Label& patch = *page().hotSpots()[kPatch];
     EXPECT_FALSE(patch.transparent());
     EXPECT_EQ(patch.backColor(), QColor(0x84, 0xFF, 0xFF));
     EXPECT_EQ(QRect(patch.left(), patch.top(), patch.width(), patch.height()),
               QRect(4890, 2730, 435, 630));
-    const tam::Label& back = *page().ClickFrame[kBack];
+    const tam::Label& back = *page().hotSpots()[kBack];
     EXPECT_EQ(QRect(back.left(), back.top(), back.width(), back.height()),
               QRect(4890, 2730, 465, 645));
     EXPECT_FALSE(patchShown());  // Words hid it
     page().WordList(3);
     page().WordList(kPatch);
-    EXPECT_EQ(page().CurrentWord, QStringLiteral("his hand"));
+    EXPECT_EQ(page().currentWord(), QStringLiteral("his hand"));
 }
 
 TEST_F(BodyPage, ThePatchFollowsTheActivityButtons) {
@@ -79,7 +79,7 @@ TEST_F(BodyPage, ThePatchFollowsTheActivityButtons) {
     advance(0);
     press(writer().Command2);  // "End": the page is idle with the patch still shown
     advance(0);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
     EXPECT_TRUE(patchShown());
     press(TopicPage::ButtonWords);
     EXPECT_FALSE(patchShown());
@@ -118,7 +118,7 @@ TEST_F(BodyPage, EndInTheNextBoxLeavesThePatchShown) {
         EXPECT_EQ(patchShown(), back);
         advance(3000);
         press(quizBox().Command2);  // "End"
-        EXPECT_EQ(page().PageMode, TopicPage::Idle);
+        EXPECT_EQ(page().mode(), TopicPage::Idle);
         EXPECT_TRUE(patchShown()) << back;
         press(TopicPage::ButtonWords);
     }
@@ -151,7 +151,7 @@ TEST_F(BodyPage, TheReviewShowsThePatchWhileEachWrongItemIsPointedAt) {
         ++reviewed;
     });
     EXPECT_EQ(reviewed, 3);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
     EXPECT_FALSE(patchShown());  // not left over the idle page
 }
 
@@ -207,7 +207,7 @@ TEST_F(BodyPage, APartInsideAnotherCountsForTheLargerOne) {
 TEST_F(BodyPage, AnAliasShowsItsItemsWordAndSaysItsOwnRecording) {
     moveTo(44);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" his leg "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" his leg "));
     clickOn(44);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("Body\\Body144.wav")});
@@ -217,7 +217,7 @@ TEST_F(BodyPage, TheFindPromptEndsWithOneBlank) {
     nextQuestionIs(21);
     press(TopicPage::ButtonQuiz);
     advance(520);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find her eyelashes. "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find her eyelashes. "));
     EXPECT_TRUE(sounds().contains(QStringLiteral("Body\\Body321.wav")));
 }
 

@@ -41,11 +41,11 @@ const std::set<int> kNeverAsked = {1, 10, 11, 12, 20};
 TEST_F(ClassroomPage, OpensOnTheClassroomScene) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - The Classroom"));
     EXPECT_EQ(
-        page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+        page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32),
         QImage(nativePath(shared().paths.PicturePath + QStringLiteral("School\\Background.bmp")))
             .convertToFormat(QImage::Format_RGB32));
     for (int none : {11, 12, 20, 36, 37, 38, 50, 51})
-        EXPECT_EQ(page().ClickFrame[static_cast<size_t>(none)], nullptr) << none;
+        EXPECT_EQ(page().hotSpots()[static_cast<size_t>(none)], nullptr) << none;
 }
 
 namespace {
@@ -59,8 +59,8 @@ TEST_P(ClassroomHover, EachHotSpotShowsItsWordAndSpeaksItsOwnRecording) {
     const WordCase& c = GetParam();
     moveTo(c.spot);
     advance(300);
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(), QString::fromUtf8(c.label));
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(), QString::fromUtf8(c.label));
     clickOn(c.spot);
     advance(700);
     EXPECT_EQ(sounds(), QStringList{school(1, c.spot)});
@@ -121,9 +121,9 @@ TEST_F(AmericanClassroomPage, TheQuizAsksForAStudentAndAPupilsHeadAnswersIt) {
     press(TopicPage::ButtonQuiz);
     ASSERT_EQ(asked(), 21);
     advance(500);
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find a student. "));
-    EXPECT_EQ(page().Label->top(), 8700);
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find a student. "));
+    EXPECT_EQ(page().wordLabel().top(), 8700);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{school(3, 21)});
     answerQuiz(66);
@@ -164,7 +164,7 @@ TEST_F(ClassroomPage, TheReviewedItemsMarkerComesInWithTheFirstBlink) {
     press(testBox().ComYes);
     for (int reviewed = 0; reviewed < 2; ++reviewed) {
         ASSERT_TRUE(reviewBox().visible());
-        const int item = page().ReviewItem;
+        const int item = page().reviewItem();
         SCOPED_TRACE(item);
         EXPECT_EQ(sounds(), QStringList{school(1, item)});
         EXPECT_FALSE(page().markerVisible(item));
@@ -215,8 +215,8 @@ TEST_F(ClassroomPage, AWholeWritingGameNeverAsksTheChairAndLeadsWithThatsOrTheyr
                                                : QStringLiteral("gen201.wav")});
         EXPECT_EQ(writer().Label1->caption(),
                   (theyre ? QStringLiteral("They're ") : QStringLiteral("That's ")) +
-                      page().WritingPrefix);
-        EXPECT_EQ(page().WritingPrefix + activity().WritingWord,
+                      probe(page()).WritingPrefix());
+        EXPECT_EQ(probe(page()).WritingPrefix() + activity().WritingWord,
                   def().WordTable[size_t(item)].word);
         EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("School\\School1"));
         write(activity().WritingWord);

@@ -24,7 +24,7 @@ class ClothesPage : public TopicActivityFixture {
         nextQuestionIs(item);
         press(TopicPage::ButtonQuiz);
         advance(500);
-        const QString caption = page().Label->caption();
+        const QString caption = page().wordLabel().caption();
         press(TopicPage::ButtonWords);
         return caption;
     }
@@ -42,13 +42,13 @@ TEST_F(ClothesPage, TheShopShowsItsSceneWithAnOutlineForEveryItemButTheDresssSec
     const QImage scene(
         nativePath(shared().paths.PicturePath + QStringLiteral("Clothes\\Background.bmp")));
     ASSERT_FALSE(scene.isNull());
-    EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32),
               scene.convertToFormat(QImage::Format_RGB32));
     for (int i = 0; i < 41; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NE(page().ClickFrame[static_cast<size_t>(i)], nullptr);
-        EXPECT_EQ(page().Arrow[static_cast<size_t>(i)], nullptr);
-        EXPECT_EQ(page().Shape2[static_cast<size_t>(i)] != nullptr, i != 11);
+        EXPECT_NE(page().hotSpots()[static_cast<size_t>(i)], nullptr);
+        EXPECT_EQ(probe(page()).Arrow()[static_cast<size_t>(i)], nullptr);
+        EXPECT_EQ(probe(page()).Shape2()[static_cast<size_t>(i)] != nullptr, i != 11);
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(ClothesPage, TheDressHasTwoHotSpotsEachWithItsOwnRecording) {
     for (int spot : {11, 38}) {
         moveTo(spot);
         advance(300);
-        EXPECT_EQ(page().Label->caption(), QStringLiteral(" a dress ")) << spot;
+        EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" a dress ")) << spot;
         clickOn(spot);
         advance(20);
         EXPECT_EQ(sounds(), QStringList{wordSound(spot)}) << spot;
@@ -122,7 +122,7 @@ TEST_F(ClothesPage, TheDressHasTwoHotSpotsEachWithItsOwnRecording) {
     press(TopicPage::ButtonQuiz);
     ASSERT_EQ(asked(), 38);
     advance(500);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find a dress.  "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find a dress.  "));
     answerQuiz(11);
     EXPECT_EQ(quizBox().Label1->caption(), QStringLiteral("Correct !"));
     EXPECT_EQ(activity().ActivityScore, 3);

@@ -43,17 +43,17 @@ TEST_F(DepStorePage, TheStoreShowsItsSceneWithARedOutlineForEveryItemAndAWhiteLa
     const QImage scene(
         nativePath(shared().paths.PicturePath + QStringLiteral("DepStore\\Background.bmp")));
     ASSERT_FALSE(scene.isNull());
-    EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32),
               scene.convertToFormat(QImage::Format_RGB32));
     for (int i = 0; i < 24; ++i) {
         SCOPED_TRACE(i);
-        const Shape* s = page().Shape2[static_cast<size_t>(i)];
+        const Shape* s = probe(page()).Shape2()[static_cast<size_t>(i)];
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->kind(), Shape::Kind::RoundedRectangle);
         EXPECT_EQ(s->borderColor(), QColor(255, 0, 0));
         EXPECT_EQ(s->borderWidth(), 4);
     }
-    EXPECT_EQ(page().Label->backColor(), QColor(255, 255, 255));
+    EXPECT_EQ(page().wordLabel().backColor(), QColor(255, 255, 255));
     // The floors lie under everything else.
     const auto& spots = def().HotSpots;
     ASSERT_GE(spots.size(), 3u);
@@ -72,8 +72,8 @@ TEST_P(DepStoreHover, EachPlaceIsNamedAndSpokenByItsHotSpot) {
     const WordCase& c = GetParam();
     moveTo(c.spot);
     advance(300);
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(), QString::fromLatin1(c.label));
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(c.label));
     clickOn(c.spot);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{wordSound(c.spot)});
@@ -121,7 +121,7 @@ TEST_F(AmericanDepStorePage, TheAmericanFloorsAreCountedFromTheStreetAndAnswered
     nextQuestionIs(22);
     press(TopicPage::ButtonQuiz);
     advance(500);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the first floor.  "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find the first floor.  "));
     press(TopicPage::ButtonWords);
     EXPECT_TRUE(quizTakes(22, 9));
     EXPECT_TRUE(quizTakes(21, 5));
@@ -131,11 +131,11 @@ TEST_F(DepStorePage, TheDiyDepartmentIsAskedByItsShortNameInTheQuizAndTheTest) {
     nextQuestionIs(15);
     press(TopicPage::ButtonQuiz);
     advance(500);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the DIY department.  "));
-    EXPECT_EQ(page().Label->top(), 8760);
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find the DIY department.  "));
+    EXPECT_EQ(page().wordLabel().top(), 8760);
     press(TopicPage::ButtonTest);
     advance(500);
-    EXPECT_EQ(page().Label->top(), 8760);
+    EXPECT_EQ(page().wordLabel().top(), 8760);
     EXPECT_EQ(shared().progress.TestLength[kTopic], 24);
 }
 

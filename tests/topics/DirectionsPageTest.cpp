@@ -28,7 +28,7 @@ class AmericanDirectionsPage : public DirectionsPage {
 TEST_F(DirectionsPage, HoverShowsTheWholeSentenceAndAClickSaysIt) {
     moveTo(8);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" She's going in front. "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" She's going in front. "));
     clickOn(8);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("Going\\Going108.wav")});
@@ -44,8 +44,8 @@ TEST_F(DirectionsPage, ThePromptQuotesTheMovementAtItsOwnTop) {
         nextQuestionIs(item);
         press(TopicPage::ButtonQuiz);
         advance(620);
-        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(prompt));
-        EXPECT_EQ(page().Label->top(), 8760);
+        EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(prompt));
+        EXPECT_EQ(page().wordLabel().top(), 8760);
         EXPECT_TRUE(sounds().contains(promptSound(item)));
         press(TopicPage::ButtonWords);
     }
@@ -120,12 +120,12 @@ TEST_F(DirectionsPage, TheOutlinesAreColouredByItem) {
                                             {16, QColor(255, 0, 0)},
                                             {15, QColor(0, 0, 255)}};
     for (const auto& [item, colour] : cases) {
-        const Shape* s = page().Shape2[static_cast<size_t>(item)];
+        const Shape* s = probe(page()).Shape2()[static_cast<size_t>(item)];
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->borderColor(), colour) << item;
         EXPECT_EQ(s->borderWidth(), 4);
     }
-    EXPECT_EQ(page().Shape2[15]->left(), 7140);
+    EXPECT_EQ(probe(page()).Shape2()[15]->left(), 7140);
 }
 
 TEST_F(AmericanDirectionsPage, TheAmericanSentencesTellOfComingDown) {

@@ -13,7 +13,7 @@ class EuropePage : public TopicActivityFixture {
     explicit EuropePage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override { open(europeDefinition(), makeEuropeRules()); }
     void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
+        PoolMemory& m = probe(page()).QuizUsed();
         m.clear(40);
         for (int k = 0; k < 34; ++k)
             if (k != item) m.used[static_cast<size_t>(k)] = true;
@@ -28,17 +28,17 @@ TEST_F(EuropePage, TheButtonsStandInAColumnRightOfTheMapAndTheHighlightMovesDown
     const int tops[6] = {840, 2280, 6600, 3720, 5160, 8040};  // Menu, Words, Sentences, ...
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(page().Buttons[static_cast<size_t>(i)]->left(), 11880);
-        EXPECT_EQ(page().Buttons[static_cast<size_t>(i)]->top(), tops[i]);
+        EXPECT_EQ(probe(page()).Buttons()[static_cast<size_t>(i)]->left(), 11880);
+        EXPECT_EQ(probe(page()).Buttons()[static_cast<size_t>(i)]->top(), tops[i]);
     }
-    EXPECT_EQ(page().Shape3->left(), 11760);
-    EXPECT_EQ(page().Shape3->top(), 2160);
+    EXPECT_EQ(page().highlight().left(), 11760);
+    EXPECT_EQ(page().highlight().top(), 2160);
     for (auto [button, top] : {std::pair{TopicPage::ButtonQuiz, 3600},
                                {TopicPage::ButtonTest, 7920},
                                {TopicPage::ButtonWords, 2160}}) {
         press(button);
-        EXPECT_EQ(page().Shape3->left(), 11760);
-        EXPECT_EQ(page().Shape3->top(), top);
+        EXPECT_EQ(page().highlight().left(), 11760);
+        EXPECT_EQ(page().highlight().top(), top);
     }
 }
 
@@ -46,9 +46,9 @@ TEST_F(EuropePage, TheFindPromptStandsOverTheTopLeftOfTheMap) {
     nextQuestionIs(19);
     press(TopicPage::ButtonQuiz);
     advance(520);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the Netherlands. "));
-    EXPECT_EQ(page().Label->top(), 1400);
-    EXPECT_EQ(page().Label->left(), std::max(30, 1560 - page().Label->width() / 2));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find the Netherlands. "));
+    EXPECT_EQ(page().wordLabel().top(), 1400);
+    EXPECT_EQ(page().wordLabel().left(), std::max(30, 1560 - page().wordLabel().width() / 2));
     EXPECT_EQ(sounds(), QStringList{promptSound(19)});
 }
 
@@ -67,22 +67,22 @@ TEST_F(EuropePage, FranceIsRightOnAllItsPartsAndASilentSpotTakesNoClick) {
     clickOn(69);
     advance(100);
     EXPECT_EQ(activity().AttemptCount, 1);
-    EXPECT_TRUE(page().AnswerRight);
+    EXPECT_TRUE(probe(page()).AnswerRight());
 }
 
 TEST_F(EuropePage, TheSeasSpeakTheirWordsAndTheLabelStaysLeftOfTheColumn) {
     moveTo(62);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" Black Sea "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" Black Sea "));
     clickOn(62);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{wordSound(62)});
     // Russia reaches the column: its label ends at 11130 at most.
     moveToScene(QPoint(691, 154));  // the Urals
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" Russia "));
-    EXPECT_GT(691 * 15 + 30 + page().Label->width(), 11130);
-    EXPECT_EQ(page().Label->left() + page().Label->width(), 11130);
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" Russia "));
+    EXPECT_GT(691 * 15 + 30 + page().wordLabel().width(), 11130);
+    EXPECT_EQ(page().wordLabel().left() + page().wordLabel().width(), 11130);
 }
 
 namespace {
@@ -134,7 +134,7 @@ TEST_F(EuropePage, TheQuizTakesAClickAnywhereOnTheAskedCountry) {
         clickOnScene(at);
         advance(100);
         EXPECT_EQ(activity().AttemptCount, 1);
-        EXPECT_TRUE(page().AnswerRight);
+        EXPECT_TRUE(probe(page()).AnswerRight());
     }
 }
 
@@ -194,7 +194,7 @@ TEST_F(EuropePage, TheReviewBoxStandsHighNearTheLeftOfThePage) {
     press(testBox().ComYes);
     ASSERT_TRUE(reviewBox().visible());
     EXPECT_EQ(reviewBox().top(), boxTop(1800));
-    EXPECT_EQ(reviewBox().left(), page().windowLeft() + page().Picture1->left() + 600);
+    EXPECT_EQ(reviewBox().left(), page().windowLeft() + page().scene().left() + 600);
 }
 
 // The page moves the shared boxes off centre; a page that comes after it, even when Europe

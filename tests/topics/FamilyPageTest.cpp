@@ -60,7 +60,7 @@ class FamilyPage : public ActivityFixture {
     QString hoverLabel(int hotSpot) {
         moveTo(hotSpot, clear(hotSpot));
         advance(300);
-        return page().Label->visible() ? page().Label->caption() : QString();
+        return page().wordLabel().visible() ? page().wordLabel().caption() : QString();
     }
     static QString wav(const char* series, int item) {
         return QStringLiteral("Family\\Family%1%2.wav")
@@ -129,7 +129,7 @@ TEST_F(FamilyPage, APlaceWithoutAWordShowsAndSaysNothing) {
     clickAt(11);
     advance(300);
     EXPECT_TRUE(sounds().isEmpty());
-    EXPECT_FALSE(page().Label->visible());
+    EXPECT_FALSE(page().wordLabel().visible());
     EXPECT_FALSE(shared().progress.ListenedWords[5]);
     // Seen from Robert the same place is his grandchildren.
     moveToBackground();
@@ -153,7 +153,7 @@ TEST_F(FamilyPage, EveryButtonHidesThePanelThePersonsAndTheOutlines) {
 TEST_F(FamilyPage, AQuizQuestionShowsItsPersonAndAsksWithTheName) {
     startWith(TopicPage::ButtonQuiz, {21, 14});
     advance(500);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find Wilma's sister-in-law.  "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find Wilma's sister-in-law.  "));
     EXPECT_EQ(shownPersons(), (QStringList{"picture 1", "name 1"}));
     advance(20);
     EXPECT_EQ(sounds(), QStringList{wav("3", 21)});
@@ -164,7 +164,7 @@ TEST_F(FamilyPage, AQuizQuestionShowsItsPersonAndAsksWithTheName) {
     press(quizBox().Command1);  // "Next": the next question switches the person shown
 
     advance(500);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find Peter's grandparents.  "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find Peter's grandparents.  "));
     EXPECT_EQ(shownPersons(), (QStringList{"picture 0", "name 0"}));
 }
 
@@ -198,7 +198,7 @@ TEST_F(FamilyPage, AQuizClickOnAPlaceWithoutAWordIsIgnored) {
     advance(200);
     EXPECT_EQ(activity().AttemptCount, 0);
     EXPECT_TRUE(activity().AnswersAccepted);
-    EXPECT_TRUE(page().Label->visible());
+    EXPECT_TRUE(page().wordLabel().visible());
     EXPECT_FALSE(quizBox().visible());
     EXPECT_TRUE(sounds().isEmpty());
     clickOn(6);
@@ -223,7 +223,7 @@ TEST_F(FamilyPage, TheThirdMissBlinksTheOutlineOfTheAskedItemsHotSpot) {
     press(quizBox().Command2);  // "End": the persons go too
     EXPECT_TRUE(shownOutlines().isEmpty());
     EXPECT_TRUE(shownPersons().isEmpty());
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 TEST_F(FamilyPage, AfterTheQuizScoreTheLastPersonStaysUntilTheNextButton) {
@@ -251,7 +251,7 @@ TEST_F(FamilyPage, ATestClickWithoutAWordIsAWrongAnswer) {
     advance(400);
     EXPECT_EQ(activity().QuestionIndex, 1);
     advance(500);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find Wilma's daughter.  "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find Wilma's daughter.  "));
     EXPECT_EQ(shownPersons(), (QStringList{"picture 1", "name 1"}));
     clickOn(4);
     EXPECT_TRUE(activity().TestResults[1]);
@@ -311,7 +311,7 @@ TEST_F(FamilyReview, TheReviewSaysTheNameForANewPersonAndThePronounForTheSame) {
     } expected[] = {{1, "4"}, {16, "4"}, {18, "1"}, {order.back(), "4"}};
     for (size_t k = 0; k < std::size(expected); ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(page().ReviewItem, expected[k].item);
+        EXPECT_EQ(page().reviewItem(), expected[k].item);
         EXPECT_EQ(sounds(), QStringList{wav(expected[k].series, expected[k].item)});
         const int person = family::personOf(expected[k].item);
         EXPECT_TRUE(shown("Image1", person));
@@ -326,7 +326,7 @@ TEST_F(FamilyReview, TheReviewSaysTheNameForANewPersonAndThePronounForTheSame) {
     press(reviewBox().Command3);  // "End"
     EXPECT_TRUE(shownOutlines().isEmpty());
     EXPECT_FALSE(shown("Image1", 2));
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 TEST_F(FamilyReview, TheFirstReviewedItemComparesWithTheTestsLastPerson) {
@@ -338,8 +338,8 @@ TEST_F(FamilyReview, TheFirstReviewedItemComparesWithTheTestsLastPerson) {
         std::find_if(order.begin(), order.end(), [](int i) { return i < 15; }) - order.begin());
     playTest(order, {firstPeter});
     press(testBox().ComYes);
-    EXPECT_EQ(page().ReviewItem, order[static_cast<size_t>(firstPeter)]);
-    EXPECT_EQ(sounds(), QStringList{wav("1", page().ReviewItem)});
+    EXPECT_EQ(page().reviewItem(), order[static_cast<size_t>(firstPeter)]);
+    EXPECT_EQ(sounds(), QStringList{wav("1", page().reviewItem())});
     // The review shows no name label of its own: the last question's one stays.
     EXPECT_EQ(shownPersons(), (QStringList{"picture 0", "name 0"}));
 }
@@ -404,7 +404,7 @@ TEST_F(FamilyPage, SentencesTellOfMichaelsFamily) {
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("Family\\Family20.wav")});
     QTest::mouseClick(sentences.ComStop->widget(), Qt::LeftButton);
     EXPECT_FALSE(sentences.visible());
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 namespace {
@@ -418,7 +418,7 @@ class FamilyWriting : public FamilyPage {
     // The next game starts with this item: the rest of the pool counts as asked already.
     void nextWordIs(int item) {
         const TopicDefinition& d = page().definition();
-        PoolMemory& m = page().WritingUsed;
+        PoolMemory& m = probe(page()).WritingUsed();
         m.clear(d.ItemCount);
         for (int k = d.WritingPool.first; k < d.WritingPool.first + d.WritingPool.count; ++k)
             if (k != item && !d.WritingPool.isExcluded(k)) m.used[static_cast<size_t>(k)] = true;
@@ -466,7 +466,7 @@ TEST_F(FamilyWriting, ASisterInLawIsMaskedAroundItsHyphens) {
     advance(0);
     EXPECT_EQ(box().Label1->caption(), QStringLiteral("That's Wilma's "));
     EXPECT_EQ(text(), QStringLiteral("?????\?-?\?-???"));
-    EXPECT_EQ(page().WritingPrefix, QStringLiteral("Wilma's "));
+    EXPECT_EQ(probe(page()).WritingPrefix(), QStringLiteral("Wilma's "));
     EXPECT_EQ(activity().WritingWord, QStringLiteral("sister-in-law"));
 }
 
@@ -480,7 +480,7 @@ TEST_F(FamilyWriting, EndHidesTheOutlinesAndThePersons) {
     advance(0);
     EXPECT_TRUE(shownOutlines().isEmpty());
     EXPECT_TRUE(shownPersons().isEmpty());
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 TEST_F(FamilyWriting, AfterTheScoreBoxTheLastWordsPersonStays) {

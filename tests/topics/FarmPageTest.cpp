@@ -19,7 +19,7 @@ class FarmPage : public TopicActivityFixture {
     QString labelOver(int hotSpot, QPoint at = QPoint(5, 5)) {
         moveTo(hotSpot, at);
         advance(300);
-        return page().Label->visible() ? page().Label->caption() : QString();
+        return page().wordLabel().visible() ? page().wordLabel().caption() : QString();
     }
 };
 
@@ -75,14 +75,14 @@ TEST_F(FarmPage, QuizAcceptsWhatStandsInFrontOrOnTheAskedThing) {
         sounds();  // what the last answer said
         advance(500 + 20);
         EXPECT_EQ(sounds(), QStringList{promptSound(c.asked)});
-        EXPECT_EQ(page().Label->caption(),
+        EXPECT_EQ(page().wordLabel().caption(),
                   QStringLiteral("  Find ") + *page().wordOf(c.asked) + QStringLiteral(".  "));
-        EXPECT_EQ(page().Label->top(), 8760);
+        EXPECT_EQ(page().wordLabel().top(), 8760);
         advance(100);
         clickOn(c.clicked, Qt::LeftButton, c.clicked == 0 ? kOpenSky : QPoint(5, 5));
         advance(100);
         EXPECT_EQ(activity().AttemptCount, 1);
-        EXPECT_EQ(page().AnswerRight, c.right);
+        EXPECT_EQ(probe(page()).AnswerRight(), c.right);
         press(TopicPage::ButtonWords);
     }
 }
@@ -99,7 +99,7 @@ TEST_F(FarmPage, TheWetGroundIsNoAttemptWhenMudIsAsked) {
     EXPECT_TRUE(sounds().isEmpty());
     clickOn(63);
     advance(100);
-    EXPECT_TRUE(page().AnswerRight);
+    EXPECT_TRUE(probe(page()).AnswerRight());
 }
 
 TEST_F(FarmPage, TheTestAsksAllThirtyAndReviewsHensCockerelAndBushHigher) {
@@ -128,8 +128,8 @@ TEST_F(FarmPage, MarkersAreArrowsOrRoundedOutlinesByItem) {
     const std::set<int> arrows = {0, 1, 5, 9, 13, 14, 17, 18, 24, 27, 28, 29};
     for (int i = 0; i < 30; ++i) {
         const bool arrow = arrows.count(i) > 0;
-        EXPECT_EQ(page().Arrow[static_cast<size_t>(i)] != nullptr, arrow) << i;
-        EXPECT_EQ(page().Shape2[static_cast<size_t>(i)] != nullptr, !arrow) << i;
+        EXPECT_EQ(probe(page()).Arrow()[static_cast<size_t>(i)] != nullptr, arrow) << i;
+        EXPECT_EQ(probe(page()).Shape2()[static_cast<size_t>(i)] != nullptr, !arrow) << i;
         if (!arrow) {
             EXPECT_EQ(def().ItemMarkers[static_cast<size_t>(i)].shape,
                       ItemMarker::ShapeKind::RoundedRectangle);

@@ -35,15 +35,15 @@ class AmericanFruitPage : public FruitPage {
 
 TEST_F(FruitPage, TheBritishSceneHasTheGrapefruitAndEveryItemItsRoundedOutline) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Fruit and Vegetables"));
-    EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32),
               scene("FruitAndVeg\\Background.bmp"));
     moveTo(18);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" a grapefruit "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" a grapefruit "));
     for (int i = 0; i < 31; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(page().Arrow[static_cast<size_t>(i)], nullptr);
-        const Shape* s = page().Shape2[static_cast<size_t>(i)];
+        EXPECT_EQ(probe(page()).Arrow()[static_cast<size_t>(i)], nullptr);
+        const Shape* s = probe(page()).Shape2()[static_cast<size_t>(i)];
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->kind(), Shape::Kind::RoundedRectangle);
         EXPECT_FALSE(s->visible());
@@ -53,11 +53,11 @@ TEST_F(FruitPage, TheBritishSceneHasTheGrapefruitAndEveryItemItsRoundedOutline) 
 TEST_F(AmericanFruitPage, TheAmericanSceneHasRaisinsUnderTheSameRecordings) {
     const QImage us = scene("FruitAndVeg\\BackgroundA.bmp");
     ASSERT_FALSE(us.isNull());
-    EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32), us);
+    EXPECT_EQ(page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32), us);
     EXPECT_NE(us, scene("FruitAndVeg\\Background.bmp"));
     moveTo(18);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" raisins "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" raisins "));
     clickOn(18);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("US:FruitAndVeg\\FruitAndVeg118.wav")});
@@ -65,13 +65,13 @@ TEST_F(AmericanFruitPage, TheAmericanSceneHasRaisinsUnderTheSameRecordings) {
          {std::pair{20, " a beet "}, std::pair{24, " bell peppers "}, std::pair{0, " an apple "}}) {
         moveTo(spot);
         advance(300);
-        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(word));
+        EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(word));
     }
 
     nextQuestionIs(18);
     press(TopicPage::ButtonQuiz);
     advance(620);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find raisins.  "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find raisins.  "));
 }
 
 TEST_F(FruitPage, EachAliasAnswersOnlyForItsOwnItemAndIsNamedByItsOwnRecording) {

@@ -47,9 +47,9 @@ TEST_P(HobbiesPrompt, TheQuotedPromptIsSpokenInTwoSteps) {
         const int item = asked();
         advance(500);
         EXPECT_EQ(
-            page().Label->caption(),
+            page().wordLabel().caption(),
             QStringLiteral("  Find \"") + page().wordOf(item).value() + QStringLiteral("\".  "));
-        EXPECT_EQ(page().Label->top(), 8670);
+        EXPECT_EQ(page().wordLabel().top(), 8670);
         advance(20);
         EXPECT_EQ(sounds(), QStringList{us("gen004.wav")});
         advance(delay - 1);

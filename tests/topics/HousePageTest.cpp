@@ -43,7 +43,7 @@ TEST_F(HousePage, TheBritishCaptionStaysHouseAndGarden) {
     const QImage scene(
         nativePath(shared().paths.PicturePath + QStringLiteral("House\\Background.jpg")));
     ASSERT_FALSE(scene.isNull());
-    EXPECT_EQ(page().Picture1->picture().size(), scene.size());
+    EXPECT_EQ(page().scene().picture().size(), scene.size());
 }
 
 TEST_F(AmericanHousePage, TheAmericanCaptionIsHouseAndYard) {
@@ -53,13 +53,13 @@ TEST_F(AmericanHousePage, TheAmericanCaptionIsHouseAndYard) {
 TEST_F(HousePage, TheEmptyItemsAndTheWallHaveNoMarker) {
     for (int i : {5, 9, 11}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(page().Arrow[static_cast<size_t>(i)], nullptr);
-        EXPECT_EQ(page().Shape2[static_cast<size_t>(i)], nullptr);
+        EXPECT_EQ(probe(page()).Arrow()[static_cast<size_t>(i)], nullptr);
+        EXPECT_EQ(probe(page()).Shape2()[static_cast<size_t>(i)], nullptr);
     }
     for (int i : {0, 1, 2, 3, 4, 16, 17, 18, 20, 22, 23, 24, 25, 32})
-        EXPECT_NE(page().Arrow[static_cast<size_t>(i)], nullptr) << i;
+        EXPECT_NE(probe(page()).Arrow()[static_cast<size_t>(i)], nullptr) << i;
     for (int i : {6, 7, 8, 10, 12, 13, 14, 15, 19, 21, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36})
-        EXPECT_NE(page().Shape2[static_cast<size_t>(i)], nullptr) << i;
+        EXPECT_NE(probe(page()).Shape2()[static_cast<size_t>(i)], nullptr) << i;
 }
 
 namespace {
@@ -72,8 +72,8 @@ TEST_P(HouseWords, HoverShowsTheWordAndAClickSaysTheSpotsOwnRecording) {
     const WordCase& c = GetParam();
     moveTo(c.spot);
     advance(300);
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(), QString::fromUtf8(c.label));
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(), QString::fromUtf8(c.label));
     clickOn(c.spot);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{wordSound(c.spot)});
@@ -90,14 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HousePage, WordListGivesNothingForTheEmptyItemsAndLeavesItForUnusedNumbers) {
     page().WordList(13);
-    EXPECT_EQ(page().CurrentWord, QStringLiteral("the front door"));
+    EXPECT_EQ(page().currentWord(), QStringLiteral("the front door"));
     for (int unused : {37, 38, 71}) {
         page().WordList(unused);
-        EXPECT_EQ(page().CurrentWord, QStringLiteral("the front door")) << unused;
+        EXPECT_EQ(page().currentWord(), QStringLiteral("the front door")) << unused;
     }
     for (int empty : {5, 11}) {
         page().WordList(empty);
-        EXPECT_EQ(page().CurrentWord, QString()) << empty;
+        EXPECT_EQ(page().currentWord(), QString()) << empty;
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(HousePage, TheQuizPromptStandsLowerAndTheWallIsNeverAsked) {
     std::set<int> all;
     press(TopicPage::ButtonQuiz);
     advance(520);
-    EXPECT_EQ(page().Label->top(), 8760);
+    EXPECT_EQ(page().wordLabel().top(), 8760);
     for (int game = 0; game < 4; ++game) {
         if (game > 0) press(TopicPage::ButtonQuiz);
         for (int q = 0; q < 10; ++q) {

@@ -27,7 +27,7 @@ class JobsFixture : public TopicActivityFixture {
     bool showsGenerated(const QString& name) {
         const QImage scene(nativePath(shared().paths.PicturePath + name));
         return !scene.isNull() &&
-               page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32) ==
+               page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32) ==
                    scene.convertToFormat(QImage::Format_RGB32);
     }
     // A whole Test, every answer right; the items asked.
@@ -120,11 +120,11 @@ TEST_F(BritishJobs, Jobs1HasNineteenPeopleEachOutlinedAndNumberTenIsNobody) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Occupations (1)"));
     EXPECT_TRUE(showsGenerated(QStringLiteral("Jobs1\\Background.bmp")));
     ASSERT_EQ(def().HotSpots.size(), 19u);
-    EXPECT_EQ(page().ClickFrame[10], nullptr);
+    EXPECT_EQ(page().hotSpots()[10], nullptr);
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(page().Arrow[static_cast<size_t>(i)], nullptr);
-        const Shape* s = page().Shape2[static_cast<size_t>(i)];
+        EXPECT_EQ(probe(page()).Arrow()[static_cast<size_t>(i)], nullptr);
+        const Shape* s = probe(page()).Shape2()[static_cast<size_t>(i)];
         if (i == 10) {
             EXPECT_EQ(s, nullptr);
             continue;
@@ -138,7 +138,7 @@ TEST_F(BritishJobs, Jobs1HasNineteenPeopleEachOutlinedAndNumberTenIsNobody) {
     }
     page().WordList(4);
     page().WordList(10);
-    EXPECT_EQ(page().CurrentWord, QStringLiteral("a sailor"));
+    EXPECT_EQ(page().currentWord(), QStringLiteral("a sailor"));
 }
 
 TEST_F(BritishJobs, Jobs1TestAsksTheNineteenPeopleAndScoresOutOfNineteen) {
@@ -179,7 +179,7 @@ TEST_P(Jobs1Priest, TheSceneAndTheWordsClick) {
     EXPECT_TRUE(showsGenerated(QString::fromLatin1(GetParam().scene)));
     moveTo(16);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" ") + word() + QStringLiteral(" "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" ") + word() + QStringLiteral(" "));
     clickOn(16);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{said("1")});
@@ -194,7 +194,8 @@ TEST_P(Jobs1Priest, ThePromptAndTheWordSaidAfterAWrongClick) {
     press(TopicPage::ButtonQuiz);
     ASSERT_EQ(asked(), 16);
     advance(620);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find ") + word() + QStringLiteral(".  "));
+    EXPECT_EQ(page().wordLabel().caption(),
+              QStringLiteral("  Find ") + word() + QStringLiteral(".  "));
     EXPECT_EQ(sounds(), QStringList{said("3")});
     clickOn(4);  // the sailor
     advance(700);
@@ -226,7 +227,7 @@ TEST_P(Jobs1Priest, TheReviewAfterTheTest) {
     sounds();
     press(testBox().ComYes);
     ASSERT_TRUE(reviewBox().visible());
-    EXPECT_EQ(page().ReviewItem, 16);
+    EXPECT_EQ(page().reviewItem(), 16);
     EXPECT_EQ(sounds(), QStringList{said("1")});
     EXPECT_TRUE(page().markerVisible(16));
 }
@@ -254,7 +255,7 @@ TEST_F(AmericanJobs, Jobs1SaysMailmanAndTakesPostmanForIt) {
     openJobs(jobs1Definition());
     moveTo(3);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" a mailman "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" a mailman "));
     nextWordIs(3);
     startWriting();
     EXPECT_EQ(activity().WritingWord, QStringLiteral("mailman"));
@@ -288,13 +289,13 @@ TEST_F(BritishJobs, Jobs2HasEighteenPeopleAndNumberFifteenIsNobody) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Occupations (2)"));
     EXPECT_TRUE(showsGenerated(QStringLiteral("Jobs2\\Background.bmp")));
     EXPECT_EQ(def().HotSpots.size(), 18u);
-    EXPECT_EQ(page().ClickFrame[15], nullptr);
-    EXPECT_EQ(page().Shape2[15], nullptr);
+    EXPECT_EQ(page().hotSpots()[15], nullptr);
+    EXPECT_EQ(probe(page()).Shape2()[15], nullptr);
     for (const HotSpot& h : def().HotSpots)
         EXPECT_EQ(rightSpots(h.index), std::vector<int>{h.index});
     moveTo(1);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" a shop assistant "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" a shop assistant "));
     press(TopicPage::ButtonTest);
     EXPECT_EQ(shared().progress.TestLength[9], 18);
     const std::vector<int> items = playTest();
@@ -308,7 +309,7 @@ TEST_F(AmericanJobs, Jobs2ShowsTheAmericanSceneWordsAndSentences) {
     for (const auto& [spot, label] : {std::pair{1, " a sales clerk "}, {14, " a veterinarian "}}) {
         moveTo(spot);
         advance(300);
-        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(label));
+        EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(label));
         moveToBackground();
     }
     press(TopicPage::ButtonSentences);
@@ -328,11 +329,11 @@ TEST_F(BritishJobs, Jobs3HasEighteenPeopleAndNumberSevenIsNobody) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Occupations (3)"));
     EXPECT_TRUE(showsGenerated(QStringLiteral("Jobs3\\Background.bmp")));
     EXPECT_EQ(def().HotSpots.size(), 18u);
-    EXPECT_EQ(page().ClickFrame[7], nullptr);
-    EXPECT_EQ(page().Shape2[7], nullptr);
+    EXPECT_EQ(page().hotSpots()[7], nullptr);
+    EXPECT_EQ(probe(page()).Shape2()[7], nullptr);
     moveTo(16);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" a policeman "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" a policeman "));
     press(TopicPage::ButtonTest);
     EXPECT_EQ(shared().progress.TestLength[10], 18);
     const std::vector<int> items = playTest();
@@ -347,7 +348,7 @@ TEST_F(AmericanJobs, Jobs3ShowsTheAmericanSceneWordsAndSentences) {
          {std::pair{8, " a firefighter "}, {16, " a police officer "}}) {
         moveTo(spot);
         advance(300);
-        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(label));
+        EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(label));
         moveToBackground();
     }
     press(TopicPage::ButtonSentences);

@@ -27,8 +27,8 @@ TEST_F(MusicPage, EveryInstrumentHasABlueRoundedOutlineAndItsBareName) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Music"));
     for (int i = 0; i < 24; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(page().Arrow[static_cast<size_t>(i)], nullptr);
-        const Shape* s = page().Shape2[static_cast<size_t>(i)];
+        EXPECT_EQ(probe(page()).Arrow()[static_cast<size_t>(i)], nullptr);
+        const Shape* s = probe(page()).Shape2()[static_cast<size_t>(i)];
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->kind(), Shape::Kind::RoundedRectangle);
         EXPECT_EQ(s->borderColor(), QColor(0, 0, 255));
@@ -36,7 +36,7 @@ TEST_F(MusicPage, EveryInstrumentHasABlueRoundedOutlineAndItsBareName) {
     }
     moveTo(35);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" flute "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" flute "));
     clickOn(35);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("Music\\Music135.wav")});
@@ -52,7 +52,7 @@ TEST_P(MusicPrompt, TheFindPromptBringsTheArticle) {
     nextQuestionIs(GetParam().item);
     press(TopicPage::ButtonQuiz);
     advance(520);
-    EXPECT_EQ(page().Label->caption(), QString::fromUtf8(GetParam().prompt));
+    EXPECT_EQ(page().wordLabel().caption(), QString::fromUtf8(GetParam().prompt));
 }
 
 INSTANTIATE_TEST_SUITE_P(Articles, MusicPrompt,

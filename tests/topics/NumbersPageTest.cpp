@@ -32,19 +32,19 @@ class AmericanNumbersPage : public NumbersPage {
 
 TEST_F(NumbersPage, TheNumeralsAreTheHotSpotsOwnCaptionsOnAGreyBoard) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Numbers"));
-    EXPECT_TRUE(page().Picture1->picture().isNull());
-    EXPECT_EQ(page().Picture1->backColor(), bgr(0x00C0C0C0));
-    ASSERT_EQ(page().ClickFrame.size(), 49u);
+    EXPECT_TRUE(page().scene().picture().isNull());
+    EXPECT_EQ(page().scene().backColor(), bgr(0x00C0C0C0));
+    ASSERT_EQ(page().hotSpots().size(), 49u);
     for (int i = 0; i < 49; ++i) {
-        const tam::Label& l = *page().ClickFrame[static_cast<size_t>(i)];
+        const tam::Label& l = *page().hotSpots()[static_cast<size_t>(i)];
         SCOPED_TRACE(i);
         EXPECT_EQ(l.caption(), numbersNumeral(i));
         EXPECT_EQ(l.height(), 1275);
         EXPECT_TRUE(l.transparent());
         EXPECT_EQ(l.widget()->font().pointSizeF(), 56.25);
         EXPECT_TRUE(l.widget()->font().bold());
-        ASSERT_NE(page().Shape2[static_cast<size_t>(i)], nullptr);
-        EXPECT_FALSE(page().Shape2[static_cast<size_t>(i)]->visible());
+        ASSERT_NE(probe(page()).Shape2()[static_cast<size_t>(i)], nullptr);
+        EXPECT_FALSE(probe(page()).Shape2()[static_cast<size_t>(i)]->visible());
     }
     // The rows, their places and colours, as the board gives them.
     const struct {
@@ -63,7 +63,7 @@ TEST_F(NumbersPage, TheNumeralsAreTheHotSpotsOwnCaptionsOnAGreyBoard) {
         {47, "2,000", 3150, 6900, 3255, 0x00000000}, {48, "1,000,000", 8280, 6900, 5385, 0},
     };
     for (const auto& r : rows) {
-        const tam::Label& l = *page().ClickFrame[static_cast<size_t>(r.item)];
+        const tam::Label& l = *page().hotSpots()[static_cast<size_t>(r.item)];
         SCOPED_TRACE(r.numeral);
         EXPECT_EQ(l.caption(), QString::fromLatin1(r.numeral));
         EXPECT_EQ(l.left(), r.left);
@@ -85,7 +85,7 @@ TEST_F(NumbersPage, AClickOnANumeralSpeaksItsNumberCodedRecording) {
         SCOPED_TRACE(c.file);
         moveTo(c.spot);
         advance(300);
-        ASSERT_TRUE(page().Label->visible());
+        ASSERT_TRUE(page().wordLabel().visible());
         clickOn(c.spot);
         advance(20);
         EXPECT_EQ(sounds(), QStringList{QString::fromLatin1(c.file)});
@@ -105,7 +105,7 @@ TEST_F(NumbersPage, HoveringNamesTheNumberInWords) {
     for (const auto& c : cases) {
         moveTo(c.spot);
         advance(300);
-        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(c.label));
+        EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(c.label));
         moveToBackground();
     }
 }
@@ -119,7 +119,7 @@ TEST_F(AmericanNumbersPage, AmericanWordsSayOneHundredAndOneThousand) {
     for (const auto& c : cases) {
         moveTo(c.spot);
         advance(300);
-        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(c.label));
+        EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(c.label));
         moveToBackground();
     }
     clickOn(46);
@@ -149,9 +149,9 @@ TEST_P(NumbersTwoStep, TheSecondStepFollowsTheAccentsDelay) {
     press(c.test ? TopicPage::ButtonTest : TopicPage::ButtonQuiz);
     const int item = asked();
     advance(500);
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->top(), 8610);
-    EXPECT_EQ(page().Label->caption(),
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().top(), 8610);
+    EXPECT_EQ(page().wordLabel().caption(),
               QStringLiteral("  Find ") + *page().wordOf(item) + QStringLiteral(". "));
     advance(20);
     EXPECT_EQ(sounds(), QStringList{soundPrefix() + QStringLiteral("gen004.wav")});
@@ -161,7 +161,7 @@ TEST_P(NumbersTwoStep, TheSecondStepFollowsTheAccentsDelay) {
     advance(1);
     EXPECT_EQ(sounds(), QStringList{number(item)});
     if (c.test) {
-        EXPECT_FALSE(page().PauseTimer1->enabled());
+        EXPECT_FALSE(probe(page()).PauseTimer1()->enabled());
         return;
     }
     advance(99);
@@ -170,7 +170,7 @@ TEST_P(NumbersTwoStep, TheSecondStepFollowsTheAccentsDelay) {
     EXPECT_TRUE(activity().AnswersAccepted);
 
     // A click on the prompt says both steps again.
-    QTest::mouseClick(page().Label->widget(), Qt::LeftButton);
+    QTest::mouseClick(page().wordLabel().widget(), Qt::LeftButton);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{soundPrefix() + QStringLiteral("gen004.wav")});
     advance(c.delay);
@@ -205,12 +205,12 @@ TEST_F(NumbersPage, AnAnswerBetweenThePromptsStepsDropsItsSecondStep) {
         advance(400);
         const int next = asked();
         ASSERT_NE(next, item);
-        EXPECT_FALSE(page().Label->visible());
+        EXPECT_FALSE(page().wordLabel().visible());
         advance(499);
         EXPECT_TRUE(sounds().isEmpty());
-        EXPECT_FALSE(page().Label->visible());
+        EXPECT_FALSE(page().wordLabel().visible());
         advance(1);
-        EXPECT_EQ(page().Label->caption(),
+        EXPECT_EQ(page().wordLabel().caption(),
                   QStringLiteral("  Find ") + *page().wordOf(next) + QStringLiteral(". "));
         advance(20);
         EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen004.wav")});
@@ -306,7 +306,8 @@ TEST_F(NumbersPage, WritingNeverAsksAHundredAndTwenty) {
     // Five games: the first 48 words are the 48 other numbers, each once.
     std::vector<int> drawn;
     for (int game = 0; game < 5; ++game)
-        for (int item : drawGame(pool, 10, random(), &page().WritingUsed)) drawn.push_back(item);
+        for (int item : drawGame(pool, 10, random(), &probe(page()).WritingUsed()))
+            drawn.push_back(item);
     const std::set<int> first(drawn.begin(), drawn.begin() + 48);
     EXPECT_EQ(first.size(), 48u);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 44), 0);
@@ -345,7 +346,7 @@ TEST_F(NumbersWriting, TheWholeWordIsTypedAfterThatsAndARightAnswerSaysItsNumber
     ASSERT_TRUE(writer().visible());
     EXPECT_EQ(writer().name(), QStringLiteral("Writer"));
     EXPECT_EQ(writer().Label1->caption(), QStringLiteral("That's "));
-    EXPECT_EQ(page().WritingPrefix, QString());
+    EXPECT_EQ(probe(page()).WritingPrefix(), QString());
     EXPECT_EQ(activity().WritingWord, QStringLiteral("a hundred"));
     EXPECT_EQ(field(), QStringLiteral("? ???????"));
     EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("Numbers\\Numbers1"));

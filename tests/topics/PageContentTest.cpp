@@ -46,13 +46,13 @@ class EveryPageContent : public PageFixture, public ::testing::WithParamInterfac
             p.ClickFrameClick(h.index);
             advance(250);
             for (const QString& s : sounds()) out.insert(s);
-            if (p.PageMode != TopicPage::Words) p.ButtonsClick(TopicPage::ButtonWords);
+            if (p.mode() != TopicPage::Words) p.ButtonsClick(TopicPage::ButtonWords);
         }
 
         // The Quiz and the Test: every askable item's prompt, every wrong click's sound and
         // what is said after it, the review of a wrong answer. The page is asked as in the
         // Quiz, where a click may count as another hot spot than in Words mode.
-        p.PageMode = TopicPage::QuizMode;
+        probe(p).PageMode() = TopicPage::QuizMode;
         // What a Quiz click counts as: each hot spot as the page takes it or, on a page that
         // takes its answers on hot spots of its own, one per item, each item with a word.
         std::set<int> answerSpots;
@@ -74,7 +74,7 @@ class EveryPageContent : public PageFixture, public ::testing::WithParamInterfac
             }
         }
 
-        p.PageMode = TopicPage::Words;
+        probe(p).PageMode() = TopicPage::Words;
 
         // Writing: the lead sound and the word as the box names it.
         const ItemPoolDef writing = r.writingPool(p);

@@ -37,12 +37,12 @@ TEST_F(PetsPage, TheSceneIsTheGeneratedGardenWithABlackOutlineForEveryAnimal) {
     const QImage scene(
         nativePath(shared().paths.PicturePath + QStringLiteral("Pets\\Background.bmp")));
     ASSERT_FALSE(scene.isNull());
-    EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32),
               scene.convertToFormat(QImage::Format_RGB32));
     for (int i = 0; i < kItems; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(page().Arrow[static_cast<size_t>(i)], nullptr);
-        const Shape* s = page().Shape2[static_cast<size_t>(i)];
+        EXPECT_EQ(probe(page()).Arrow()[static_cast<size_t>(i)], nullptr);
+        const Shape* s = probe(page()).Shape2()[static_cast<size_t>(i)];
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->kind(), Shape::Kind::RoundedRectangle);
         EXPECT_EQ(s->borderColor(), QColor(0, 0, 0));
@@ -50,7 +50,7 @@ TEST_F(PetsPage, TheSceneIsTheGeneratedGardenWithABlackOutlineForEveryAnimal) {
         EXPECT_FALSE(s->visible());
         EXPECT_EQ(rightSpots(i), std::vector<int>{i});  // no aliases, no other accepted click
     }
-    const Shape* horse = page().Shape2[5];
+    const Shape* horse = probe(page()).Shape2()[5];
     EXPECT_EQ(QRect(horse->left(), horse->top(), horse->width(), horse->height()),
               QRect(3480, 2280, 3555, 3255));
 }
@@ -65,8 +65,8 @@ TEST_P(PetsWords, HoverShowsTheWordAndAClickSaysIt) {
     const WordCase& c = GetParam();
     moveTo(c.spot);
     advance(300);
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(), QString::fromUtf8(c.label));
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(), QString::fromUtf8(c.label));
     clickOn(c.spot);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{wordSound(c.spot)});
@@ -83,10 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PetsPage, WordListLeavesTheCurrentWordForAnyOtherNumber) {
     page().WordList(12);
-    EXPECT_EQ(page().CurrentWord, QStringLiteral("a pony"));
+    EXPECT_EQ(page().currentWord(), QStringLiteral("a pony"));
     for (int other : {21, 40, -1}) {
         page().WordList(other);
-        EXPECT_EQ(page().CurrentWord, QStringLiteral("a pony")) << other;
+        EXPECT_EQ(page().currentWord(), QStringLiteral("a pony")) << other;
     }
 }
 

@@ -66,12 +66,12 @@ class RestaurantPage : public PageFixture {
         const int i = p.width() - 20;
         return i >= 0 && i < names.size() ? names[i] : QStringLiteral("?");
     }
-    QString scene() { return shown(*page().Picture1); }
+    QString scene() { return shown(page().scene()); }
     QString dish() { return shown(*rules().Picture4); }
 
     int visibleCardLabels() {
         int n = 0;
-        for (tam::Label* l : page().ClickFrame) n += l && l->visible();
+        for (tam::Label* l : page().hotSpots()) n += l && l->visible();
         return n;
     }
     int visibleQuizFrames() {
@@ -82,17 +82,18 @@ class RestaurantPage : public PageFixture {
     std::vector<int> visibleMarkers() {
         std::vector<int> on;
         for (int i = 0; i < RestaurantRules::kItems; ++i)
-            if (page().Shape2[static_cast<size_t>(i)]->visible()) on.push_back(i);
+            if (probe(page()).Shape2()[static_cast<size_t>(i)]->visible()) on.push_back(i);
         return on;
     }
     // Where the dish frame stands from the scene's top-left corner.
     QPoint frameOffset() {
-        return QPoint(rules().Picture5->left() - page().Picture1->left(),
-                      rules().Picture5->top() - page().Picture1->top());
+        return QPoint(rules().Picture5->left() - page().scene().left(),
+                      rules().Picture5->top() - page().scene().top());
     }
 
     void press(int button) {
-        QTest::mouseClick(page().Buttons[static_cast<size_t>(button)]->widget(), Qt::LeftButton);
+        QTest::mouseClick(probe(page()).Buttons()[static_cast<size_t>(button)]->widget(),
+                          Qt::LeftButton);
         advance(0);
     }
     static void press(Button* b) { QTest::mouseClick(b->widget(), Qt::LeftButton); }
@@ -102,8 +103,12 @@ class RestaurantPage : public PageFixture {
     }
 
     // The next Quiz game starts with this item.
-    void nextQuestionIs(int item) { forceFirst(page().QuizUsed, definition().QuizPool, item); }
-    void nextWordIs(int item) { forceFirst(page().WritingUsed, definition().WritingPool, item); }
+    void nextQuestionIs(int item) {
+        forceFirst(probe(page()).QuizUsed(), definition().QuizPool, item);
+    }
+    void nextWordIs(int item) {
+        forceFirst(probe(page()).WritingUsed(), definition().WritingPool, item);
+    }
     void forceFirst(PoolMemory& m, const ItemPoolDef& pool, int item) {
         m.clear(definition().ItemCount);
         for (int k = pool.first; k < pool.first + pool.count; ++k)
@@ -142,7 +147,7 @@ TEST_F(RestaurantPage, TheRestaurantShowsUntilWordsModeBringsTheCard) {
     advance(20);
 
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - The Restaurant"));
-    EXPECT_EQ(page().PageMode, TopicPage::Words);
+    EXPECT_EQ(page().mode(), TopicPage::Words);
     EXPECT_EQ(scene(), restaurantCardSheet());
     EXPECT_EQ(visibleCardLabels(), 51);
     EXPECT_EQ(visibleQuizFrames(), 0);
@@ -156,7 +161,7 @@ TEST_F(RestaurantPage, TheRestaurantShowsUntilWordsModeBringsTheCard) {
     EXPECT_TRUE(dish().isEmpty());
     // The frame stands on the window, in front of the scene.
     EXPECT_EQ(rules().Picture5->widget()->parentWidget(), page().widget());
-    EXPECT_EQ(page().Shape3->left(), 2745);
+    EXPECT_EQ(page().highlight().left(), 2745);
 }
 
 TEST_F(RestaurantPage, TheCardIsWrittenInItsFontsAndColours) {
@@ -182,21 +187,21 @@ TEST_F(RestaurantPage, TheCardIsWrittenInItsFontsAndColours) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.caption);
-        const tam::Label& l = *page().ClickFrame[static_cast<size_t>(r.hotSpot)];
+        const tam::Label& l = *page().hotSpots()[static_cast<size_t>(r.hotSpot)];
         EXPECT_EQ(l.caption(), QString::fromUtf8(r.caption));
         EXPECT_EQ(l.widget()->font().pointSizeF(), r.points);
         EXPECT_EQ(l.widget()->font().bold(), r.bold);
         EXPECT_EQ(l.foreColor(), r.colour);
         EXPECT_TRUE(l.transparent());
     }
-    EXPECT_EQ(page().ClickFrame[41]->left(), 1640);
-    EXPECT_EQ(page().ClickFrame[36]->left(), 1604);
-    EXPECT_EQ(page().ClickFrame[25]->left(), 6480);
+    EXPECT_EQ(page().hotSpots()[41]->left(), 1640);
+    EXPECT_EQ(page().hotSpots()[36]->left(), 1604);
+    EXPECT_EQ(page().hotSpots()[25]->left(), 6480);
     // The lines of the card: labels of one line side by side, lines 480 apart.
-    for (int h : {31, 47, 8}) EXPECT_EQ(page().ClickFrame[static_cast<size_t>(h)]->top(), 5040);
-    EXPECT_LT(page().ClickFrame[31]->left() + page().ClickFrame[31]->width(),
-              page().ClickFrame[47]->left());
-    EXPECT_EQ(page().ClickFrame[15]->top() - page().ClickFrame[9]->top(), 480);
+    for (int h : {31, 47, 8}) EXPECT_EQ(page().hotSpots()[static_cast<size_t>(h)]->top(), 5040);
+    EXPECT_LT(page().hotSpots()[31]->left() + page().hotSpots()[31]->width(),
+              page().hotSpots()[47]->left());
+    EXPECT_EQ(page().hotSpots()[15]->top() - page().hotSpots()[9]->top(), 480);
 }
 
 TEST_F(RestaurantPage, PointingAtCakeShowsItsDishAndAClickSaysItAHundredMillisecondsLater) {
@@ -206,7 +211,7 @@ TEST_F(RestaurantPage, PointingAtCakeShowsItsDishAndAClickSaysItAHundredMillisec
     EXPECT_TRUE(dish().isEmpty());
     advance(1);
     EXPECT_EQ(dish(), QStringLiteral("FoodAndDrink\\resto11.bmp"));
-    EXPECT_FALSE(page().Label->visible());  // no word label on the card
+    EXPECT_FALSE(page().wordLabel().visible());  // no word label on the card
 
     clickOn(11);
     advance(99);
@@ -219,11 +224,11 @@ TEST_F(RestaurantPage, PointingAtCakeShowsItsDishAndAClickSaysItAHundredMillisec
     // Off the card's labels the frame empties, and the same label shows its dish again.
     moveToBackground();
     EXPECT_TRUE(dish().isEmpty());
-    EXPECT_EQ(page().HoveredHotSpot, -1);
+    EXPECT_EQ(page().hoveredHotSpot(), -1);
     moveTo(11);
     advance(300);
     EXPECT_EQ(dish(), QStringLiteral("FoodAndDrink\\resto11.bmp"));
-    EXPECT_FALSE(page().Label->visible());
+    EXPECT_FALSE(page().wordLabel().visible());
 }
 
 TEST_F(RestaurantPage, HeadingsConnectingWordsAndDottedRowsShowAndSayNothing) {
@@ -237,7 +242,7 @@ TEST_F(RestaurantPage, HeadingsConnectingWordsAndDottedRowsShowAndSayNothing) {
         advance(1000);
         EXPECT_TRUE(sounds().isEmpty());
         EXPECT_TRUE(dish().isEmpty());
-        EXPECT_FALSE(page().Label->visible());
+        EXPECT_FALSE(page().wordLabel().visible());
     }
     EXPECT_FALSE(shared().progress.ListenedWords[29]);
 }
@@ -312,8 +317,8 @@ TEST_F(RestaurantPage, LeavingTheQuizLeavesTheRestaurantAndItsHotSpotsCountNothi
     nextQuestionIs(5);
     press(TopicPage::ButtonQuiz);
     advance(620);
-    EXPECT_EQ(page().Label->top(), 8760);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find bread.  "));
+    EXPECT_EQ(page().wordLabel().top(), 8760);
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find bread.  "));
     sounds();
     clickFrame(0);  // wrong
     advance(100);
@@ -324,7 +329,7 @@ TEST_F(RestaurantPage, LeavingTheQuizLeavesTheRestaurantAndItsHotSpotsCountNothi
                                      QStringLiteral("FoodAndDrink\\FoodAndDrink100.wav")}));
     press(box.Command2);  // "End"
     advance(0);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
     EXPECT_EQ(scene(), QStringLiteral("FoodAndDrink\\Background.jpg"));
     EXPECT_EQ(visibleQuizFrames(), 36);
     clickFrame(5);
@@ -337,7 +342,7 @@ TEST_F(RestaurantPage, AskedForTheFriedEggTheBoiledOneIsWrongAndNamedWithItsOwnR
     nextQuestionIs(35);
     press(TopicPage::ButtonQuiz);
     advance(520);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find a fried egg.  "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find a fried egg.  "));
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("FoodAndDrink\\FoodAndDrink335.wav")});
     advance(100);
     clickFrame(26);
@@ -362,7 +367,7 @@ TEST_F(RestaurantPage, AskedForTheFriedEggTheBoiledOneIsWrongAndNamedWithItsOwnR
     clickFrame(3);
     advance(100);
     EXPECT_EQ(visibleMarkers(), std::vector<int>{35});
-    const Shape& outline = *page().Shape2[35];
+    const Shape& outline = *probe(page()).Shape2()[35];
     EXPECT_EQ(outline.borderColor(), bgr(0x000000FF));
     EXPECT_EQ(outline.kind(), Shape::Kind::RoundedRectangle);
     const HotSpot& egg = restaurantQuizFrames()[35];
@@ -420,11 +425,11 @@ TEST_F(RestaurantPage, TheTestAsksAllThirtySixAndReviewsToastHamAndFishHigherUp)
     advance(0);
 
     TestNextForm& review = dialogs_.testNextForm();
-    const int sceneTop = page().top() + page().Picture1->top();
+    const int sceneTop = page().top() + page().scene().top();
     std::set<int> reviewed;
     for (int k = 0; k < 3; ++k) {
         ASSERT_TRUE(review.visible());
-        const int item = page().ReviewItem;
+        const int item = page().reviewItem();
         reviewed.insert(item);
         EXPECT_EQ(review.top(), sceneTop + (item == 0 ? 7905 : 5205)) << item;
         EXPECT_EQ(visibleMarkers(), std::vector<int>{item});
@@ -435,7 +440,7 @@ TEST_F(RestaurantPage, TheTestAsksAllThirtySixAndReviewsToastHamAndFishHigherUp)
         advance(0);
     }
     EXPECT_EQ(reviewed, wrong);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 TEST_F(RestaurantPage, WritingShowsTheDishBesideTheBoxInsteadOfAMarker) {
@@ -446,7 +451,7 @@ TEST_F(RestaurantPage, WritingShowsTheDishBesideTheBoxInsteadOfAMarker) {
     EXPECT_EQ(box.Label1->caption(), QStringLiteral("They're "));
     EXPECT_EQ(box.Text1->text(), QStringLiteral("??????????"));
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen202.wav")});
-    EXPECT_EQ(box.top(), page().top() + page().Picture1->top() + 9000);
+    EXPECT_EQ(box.top(), page().top() + page().scene().top() + 9000);
     EXPECT_EQ(scene(), restaurantWritingScene(false));
     EXPECT_TRUE(rules().Picture5->visible());
     EXPECT_EQ(frameOffset(), QPoint(5580, 3240));
@@ -454,7 +459,7 @@ TEST_F(RestaurantPage, WritingShowsTheDishBesideTheBoxInsteadOfAMarker) {
     EXPECT_TRUE(visibleMarkers().empty());
     advance(1000);
     EXPECT_TRUE(visibleMarkers().empty());
-    EXPECT_FALSE(page().TimerFlash->enabled());
+    EXPECT_FALSE(probe(page()).TimerFlash()->enabled());
 
     // Right, then "Next": the frame empties and goes, then comes back with the next dish.
     QTest::keyClick(box.Text1->widget(), Qt::Key_Home);
@@ -471,8 +476,8 @@ TEST_F(RestaurantPage, WritingShowsTheDishBesideTheBoxInsteadOfAMarker) {
     // "End" brings back the restaurant, not the card.
     press(box.Command2);
     advance(0);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
-    EXPECT_FALSE(page().Shape3->visible());
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
+    EXPECT_FALSE(page().highlight().visible());
     EXPECT_EQ(scene(), QStringLiteral("FoodAndDrink\\Background.jpg"));
     EXPECT_FALSE(rules().Picture5->visible());
     EXPECT_TRUE(dish().isEmpty());
@@ -484,7 +489,7 @@ TEST_F(RestaurantPage, AWholeWritingGameEndsOnTheRestaurantAndAgainGoesBackToThe
     press(TopicPage::ButtonWriting);
     WriterBox& box = page().writing().box();
     EXPECT_EQ(box.Label1->caption(), QStringLiteral("That's a "));
-    EXPECT_EQ(page().WritingPrefix, QStringLiteral("a "));
+    EXPECT_EQ(probe(page()).WritingPrefix(), QStringLiteral("a "));
     EXPECT_EQ(activity().WritingWord, QStringLiteral("roll"));
     for (int w = 0; w < 10; ++w) {
         ASSERT_TRUE(box.visible()) << w;
@@ -506,7 +511,7 @@ TEST_F(RestaurantPage, AWholeWritingGameEndsOnTheRestaurantAndAgainGoesBackToThe
     advance(20);
     press(score.ComAgain);
     advance(0);
-    EXPECT_EQ(page().PageMode, TopicPage::Writing);
+    EXPECT_EQ(page().mode(), TopicPage::Writing);
     EXPECT_EQ(scene(), restaurantWritingScene(false));
     EXPECT_TRUE(box.visible());
     EXPECT_TRUE(rules().Picture5->visible());
@@ -526,7 +531,7 @@ TEST_F(RestaurantPage, TheDishFrameKeepsItsPlaceBesideTheCenteredCard) {
     EXPECT_EQ(frameOffset(), QPoint(960, 1320));
     page().setWindowState(WindowState::Normal);
     QCoreApplication::processEvents();
-    EXPECT_EQ(page().Picture1->left(), 0);
+    EXPECT_EQ(page().scene().left(), 0);
     EXPECT_EQ(rules().Picture5->left(), 960);
     EXPECT_EQ(rules().Picture5->top(), 1320);
 }
@@ -548,26 +553,26 @@ TEST_F(RestaurantPage, TheHeadingsTipsFollowTheHelpLanguage) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.language);
         shared().settings.HelpLanguage = r.language;
-        page().LanguageTimer->start();
+        probe(page()).LanguageTimer()->start();
         advance(20);
-        EXPECT_EQ(page().ClickFrame[36]->toolTip(), QString::fromUtf8(r.breakfast));
-        EXPECT_EQ(page().ClickFrame[38]->toolTip(), QString::fromUtf8(r.dinner));
-        EXPECT_EQ(page().ClickFrame[41]->toolTip(), QString::fromUtf8(r.menu));
+        EXPECT_EQ(page().hotSpots()[36]->toolTip(), QString::fromUtf8(r.breakfast));
+        EXPECT_EQ(page().hotSpots()[38]->toolTip(), QString::fromUtf8(r.dinner));
+        EXPECT_EQ(page().hotSpots()[41]->toolTip(), QString::fromUtf8(r.menu));
     }
     // Not chosen: the tips stay as they were.
     shared().settings.HelpLanguage = 2;
-    page().LanguageTimer->start();
+    probe(page()).LanguageTimer()->start();
     advance(20);
     shared().settings.HelpLanguage = -1;
-    page().LanguageTimer->start();
+    probe(page()).LanguageTimer()->start();
     advance(20);
-    EXPECT_EQ(page().ClickFrame[40]->toolTip(), QStringLiteral(" alkoholfreie Getränke "));
-    EXPECT_EQ(page().ClickFrame[37]->toolTip(), QStringLiteral(" Imbisse "));
+    EXPECT_EQ(page().hotSpots()[40]->toolTip(), QStringLiteral(" alkoholfreie Getränke "));
+    EXPECT_EQ(page().hotSpots()[37]->toolTip(), QStringLiteral(" Imbisse "));
 }
 
 TEST_F(PolishRestaurant, RestingOnBreakfastShowsItsPolishPictureBelowAndLeftOfThePointer) {
-    EXPECT_TRUE(page().ClickFrame[36]->toolTip().isEmpty());
-    EXPECT_EQ(page().ClickFrame[38]->toolTip(), QStringLiteral(" Obiad "));
+    EXPECT_TRUE(page().hotSpots()[36]->toolTip().isEmpty());
+    EXPECT_EQ(page().hotSpots()[38]->toolTip(), QStringLiteral(" Obiad "));
     PictureBox& picture = *rules().Polish[0];
     EXPECT_EQ(picture.width(), 840);
     EXPECT_EQ(picture.height(), 255);
@@ -579,7 +584,7 @@ TEST_F(PolishRestaurant, RestingOnBreakfastShowsItsPolishPictureBelowAndLeftOfTh
     EXPECT_FALSE(picture.visible());
     advance(1);
     ASSERT_TRUE(picture.visible());
-    const tam::Label& heading = *page().ClickFrame[36];
+    const tam::Label& heading = *page().hotSpots()[36];
     EXPECT_EQ(picture.left(), heading.left() + 150 - 240);
     EXPECT_EQ(picture.top(), heading.top() + 120 + 315);
     EXPECT_TRUE(dish().isEmpty());
@@ -603,12 +608,12 @@ TEST_F(AmericanRestaurant, TheCardReadsAmericanWordsWhileRollStaysOnIt) {
     const Row rows[] = {{17, "fries"},   {23, "jelly"}, {24, "cherry soda"}, {25, "potato chips"},
                         {30, "cookies"}, {14, "roll"},  {31, "toast"}};
     for (const Row& r : rows)
-        EXPECT_EQ(page().ClickFrame[static_cast<size_t>(r.hotSpot)]->caption(),
+        EXPECT_EQ(page().hotSpots()[static_cast<size_t>(r.hotSpot)]->caption(),
                   QString::fromUtf8(r.caption));
-    EXPECT_EQ(page().ClickFrame[25]->left(), 6120);
-    EXPECT_EQ(page().ClickFrame[24]->left(), 10570);
+    EXPECT_EQ(page().hotSpots()[25]->left(), 6120);
+    EXPECT_EQ(page().hotSpots()[24]->left(), 10570);
     // An American caption widens its label.
-    EXPECT_GT(page().ClickFrame[24]->width(), 1260);
+    EXPECT_GT(page().hotSpots()[24]->width(), 1260);
 
     page().ButtonsClick(TopicPage::ButtonQuiz);
     EXPECT_EQ(scene(), QStringLiteral("FoodAndDrink\\BackgroundA.jpg"));
@@ -620,7 +625,7 @@ TEST_F(AmericanRestaurant, ThePromptAndTheWritingBoxSayABreadRoll) {
     nextQuestionIs(14);
     press(TopicPage::ButtonQuiz);
     advance(520);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find a bread roll.  "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find a bread roll.  "));
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("US:FoodAndDrink\\FoodAndDrink314.wav")});
     page().ButtonsClick(TopicPage::ButtonWords);
 
@@ -673,9 +678,9 @@ TEST(RestaurantFromTheMenu, TheMenuSwitchesOnThePagesOwnTimerToo) {
     rules.Picture5->move(0, 0);
     t.advance(20);
     EXPECT_FALSE(rules.Timer1->enabled());
-    EXPECT_EQ(rules.Picture5->left() - page->Picture1->left(), 960);
-    EXPECT_EQ(rules.Picture5->top() - page->Picture1->top(), 1320);
-    EXPECT_EQ(page->PageMode, TopicPage::Words);
+    EXPECT_EQ(rules.Picture5->left() - page->scene().left(), 960);
+    EXPECT_EQ(rules.Picture5->top() - page->scene().top(), 1320);
+    EXPECT_EQ(page->mode(), TopicPage::Words);
     // The generated card sheet is on the page.
-    EXPECT_FALSE(page->Picture1->picture().isNull());
+    EXPECT_FALSE(page->scene().picture().isNull());
 }

@@ -36,15 +36,15 @@ class AmericanRoadPage : public RoadPage {
 
 TEST_F(RoadPage, TheBritishSceneHasNoAmericanSignsForThePointer) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - On the Road"));
-    EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32),
               picture("Road\\Background.bmp"));
     for (int s = 39; s <= 41; ++s)
-        EXPECT_FALSE(page().ClickFrame[static_cast<size_t>(s)]->visible());
+        EXPECT_FALSE(page().hotSpots()[static_cast<size_t>(s)]->visible());
     for (int s = 34; s <= 36; ++s)
-        EXPECT_TRUE(page().ClickFrame[static_cast<size_t>(s)]->visible());
+        EXPECT_TRUE(page().hotSpots()[static_cast<size_t>(s)]->visible());
     // Even reached by its handler, an American sign does nothing.
     page().ClickFrameMouseMove(39, 100, 100);
-    EXPECT_FALSE(page().LabelTimer1->enabled());
+    EXPECT_FALSE(probe(page()).LabelTimer1()->enabled());
     shared().activity.LastMouseButton = LeftButton;
     page().ClickFrameClick(39);
     advance(300);
@@ -53,10 +53,10 @@ TEST_F(RoadPage, TheBritishSceneHasNoAmericanSignsForThePointer) {
 }
 
 TEST_F(AmericanRoadPage, TheAmericanSceneShowsItsOwnSigns) {
-    EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32),
               picture("Road\\BackgroundA.bmp"));
     for (int s = 39; s <= 41; ++s)
-        EXPECT_TRUE(page().ClickFrame[static_cast<size_t>(s)]->visible());
+        EXPECT_TRUE(page().hotSpots()[static_cast<size_t>(s)]->visible());
 }
 
 namespace {
@@ -81,7 +81,7 @@ TEST_P(RoadSigns, OnlyTheSignsOfTheVarietyAreNamedAndSpoken) {
     const SignCase& c = GetParam();
     moveTo(c.spot);
     advance(300);
-    EXPECT_EQ(page().Label->visible() ? page().Label->caption() : QString(),
+    EXPECT_EQ(page().wordLabel().visible() ? page().wordLabel().caption() : QString(),
               QString::fromLatin1(c.label));
     clickOn(c.spot);
     advance(200);
@@ -108,12 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AmericanRoadPage, ABritishSignLeavesTheLabelOfTheSignBefore) {
     moveTo(34);
     advance(300);
-    ASSERT_TRUE(page().Label->visible());
+    ASSERT_TRUE(page().wordLabel().visible());
     page().ClickFrameMouseMove(35, 100, 100);  // the hover ends there
     advance(300);
-    EXPECT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" Campsite "));
-    EXPECT_EQ(page().HoveredHotSpot, 34);
+    EXPECT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" Campsite "));
+    EXPECT_EQ(page().hoveredHotSpot(), 34);
 }
 
 namespace {
@@ -183,10 +183,10 @@ TEST_P(RoadPrompt, TheSignsNameIsQuotedAndSpokenAfterFindInTwoSteps) {
     press(TopicPage::ButtonQuiz);
     ASSERT_EQ(asked(), 9);
     advance(500);
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(), QString::fromLatin1(c.caption));
-    EXPECT_EQ(page().Label->top(), 8700);
-    EXPECT_EQ(page().Label->left(), (13980 - page().Label->width()) / 2);
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(page().wordLabel().top(), 8700);
+    EXPECT_EQ(page().wordLabel().left(), (13980 - page().wordLabel().width()) / 2);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{soundPrefix() + QStringLiteral("gen004.wav")});
     advance(c.delay - 1);
@@ -274,8 +274,8 @@ TEST_F(RoadPage, TheReviewBoxStandsHigherForTheMotorwayJunction) {
 TEST_F(RoadPage, StopAndGiveWayHaveNoMarker) {
     for (int i = 0; i < 42; ++i) {
         const bool none = i == 37 || i == 38;
-        EXPECT_EQ(page().Shape2[static_cast<size_t>(i)] == nullptr, none) << i;
-        EXPECT_EQ(page().Arrow[static_cast<size_t>(i)], nullptr);
+        EXPECT_EQ(probe(page()).Shape2()[static_cast<size_t>(i)] == nullptr, none) << i;
+        EXPECT_EQ(probe(page()).Arrow()[static_cast<size_t>(i)], nullptr);
     }
 }
 
@@ -292,7 +292,7 @@ TEST_P(RoadWriting, TheLabelShowsOnlyTheStartOfTheSignsName) {
     EXPECT_EQ(sounds(), QStringList{soundPrefix() + QStringLiteral("Road\\Road002.wav")});
     ASSERT_TRUE(writer().visible());
     EXPECT_EQ(writer().Label1->caption(), QString::fromLatin1(c.label));
-    EXPECT_EQ(page().WritingPrefix, QString::fromLatin1(c.label));
+    EXPECT_EQ(probe(page()).WritingPrefix(), QString::fromLatin1(c.label));
     EXPECT_EQ(activity().WritingWord, QString::fromLatin1(c.word));
     EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("Road\\Road1"));
     EXPECT_TRUE(page().markerVisible(c.item));
@@ -321,9 +321,9 @@ TEST_F(RoadPage, EndOfWritingHidesEveryMarkerAndLeavesThePageIdle) {
     press(writer().Command2);  // "End"
     advance(0);
     EXPECT_FALSE(page().markerVisible(12));
-    EXPECT_FALSE(page().TimerFlash->enabled());
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
-    EXPECT_FALSE(page().Shape3->visible());
+    EXPECT_FALSE(probe(page()).TimerFlash()->enabled());
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
+    EXPECT_FALSE(page().highlight().visible());
 }
 
 TEST_F(RoadPage, TheSentencesAreAboutTheSigns) {

@@ -25,7 +25,7 @@ class RoomPageFixture : public TopicActivityFixture {
     // item of the pool.
     void nextQuestionIs(int item) {
         const ItemPoolDef pool = page().rules().quizPool(page());
-        PoolMemory& m = page().QuizUsed;
+        PoolMemory& m = probe(page()).QuizUsed();
         m.clear(def().ItemCount);
         for (int k = pool.first; k < pool.first + pool.count; ++k)
             if (k != item && !pool.isExcluded(k)) m.used[static_cast<size_t>(k)] = true;
@@ -36,7 +36,7 @@ class RoomPageFixture : public TopicActivityFixture {
     QString hoverLabel(int hotSpot) {
         moveTo(hotSpot);
         advance(300);
-        return page().Label->visible() ? page().Label->caption() : QString();
+        return page().wordLabel().visible() ? page().wordLabel().caption() : QString();
     }
     QStringList clickSounds(int hotSpot) {
         sounds();
@@ -98,7 +98,7 @@ class RoomPageFixture : public TopicActivityFixture {
         std::map<int, int> tops;
         press(testBox().ComYes);
         while (reviewBox().visible()) {
-            tops[page().ReviewItem] = reviewBox().top();
+            tops[page().reviewItem()] = reviewBox().top();
             press(reviewBox().Command1->enabled() ? reviewBox().Command1 : reviewBox().Command3);
         }
         return tops;

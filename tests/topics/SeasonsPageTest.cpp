@@ -48,7 +48,7 @@ class AmericanSeasonsPage : public SeasonsPage {
 
 TEST_F(SeasonsPage, FourRowsUnderTheirCaptions) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Seasons, Months, Days and Dates"));
-    EXPECT_FALSE(page().Picture1->picture().isNull());
+    EXPECT_FALSE(page().scene().picture().isNull());
     const struct {
         int item;
         const char* caption;
@@ -56,10 +56,10 @@ TEST_F(SeasonsPage, FourRowsUnderTheirCaptions) {
                  {17, "T"},   {19, "T"},   {22, "S"},   {23, "1st"}, {24, "2nd"},
                  {25, "3rd"}, {26, "4th"}, {32, "10th"}};
     for (const auto& sp : spots) {
-        EXPECT_EQ(page().ClickFrame[static_cast<size_t>(sp.item)]->caption(),
+        EXPECT_EQ(page().hotSpots()[static_cast<size_t>(sp.item)]->caption(),
                   QString::fromLatin1(sp.caption))
             << sp.item;
-        EXPECT_TRUE(page().ClickFrame[static_cast<size_t>(sp.item)]->transparent());
+        EXPECT_TRUE(page().hotSpots()[static_cast<size_t>(sp.item)]->transparent());
     }
     const struct {
         const char* name;
@@ -74,7 +74,7 @@ TEST_F(SeasonsPage, FourRowsUnderTheirCaptions) {
     }
     ASSERT_NE(widget("MonthsPolish"), nullptr);
     EXPECT_FALSE(shown("MonthsPolish"));
-    for (int i = 0; i < 33; ++i) EXPECT_NE(page().Shape2[static_cast<size_t>(i)], nullptr);
+    for (int i = 0; i < 33; ++i) EXPECT_NE(probe(page()).Shape2()[static_cast<size_t>(i)], nullptr);
 }
 
 TEST_F(SeasonsPage, WordsAreNamedAndSpokenByTheirItem) {
@@ -85,7 +85,7 @@ TEST_F(SeasonsPage, WordsAreNamedAndSpokenByTheirItem) {
     for (const auto& c : cases) {
         moveTo(c.spot);
         advance(300);
-        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(c.label));
+        EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(c.label));
         clickOn(c.spot);
         advance(20);
         EXPECT_EQ(sounds(), QStringList{series('1', c.spot)});
@@ -96,7 +96,7 @@ TEST_F(SeasonsPage, WordsAreNamedAndSpokenByTheirItem) {
 TEST_F(AmericanSeasonsPage, AutumnIsTheFall) {
     moveTo(2);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" the fall "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" the fall "));
     clickOn(2);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("US:Seasons\\Seasons102.wav")});
@@ -116,8 +116,8 @@ TEST_F(SeasonsPage, ADateIsAskedWithTheAndTheOthersWithout) {
         press(TopicPage::ButtonQuiz);
         ASSERT_EQ(asked(), c.item);
         advance(500);
-        EXPECT_EQ(page().Label->top(), 8160);
-        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(c.prompt));
+        EXPECT_EQ(page().wordLabel().top(), 8160);
+        EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(c.prompt));
         advance(20);
         EXPECT_EQ(sounds(), QStringList{series('3', c.item)});
         press(TopicPage::ButtonWords);
@@ -221,7 +221,7 @@ TEST_F(SeasonsPage, TheTestGivesNoHintAndReviewsWithTheSecondRecording) {
     ASSERT_TRUE(testBox().visible());
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 32 out of 33."));
     press(testBox().ComYes);
-    EXPECT_EQ(page().ReviewItem, wrongItem);
+    EXPECT_EQ(page().reviewItem(), wrongItem);
     EXPECT_EQ(sounds(), QStringList{series('4', wrongItem)});
     EXPECT_EQ(reviewBox().top(), boxTop(7905));
 }
@@ -251,7 +251,7 @@ TEST_P(SeasonsWriting, TheWholeWordIsWrittenAfterTheGroupsLead) {
     EXPECT_EQ(sounds(), QStringList{group(c.lead)});
     ASSERT_TRUE(writer().visible());
     EXPECT_EQ(writer().Label1->caption(), QString::fromLatin1(c.label));
-    EXPECT_EQ(page().WritingPrefix, QString());
+    EXPECT_EQ(probe(page()).WritingPrefix(), QString());
     EXPECT_EQ(activity().WritingWord, QString::fromLatin1(c.word));
     EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("Seasons\\Seasons4"));
     write(activity().WritingWord);
@@ -318,10 +318,10 @@ TEST_F(SeasonsPage, WithPolishHelpMonthsShowsItsPictureAndTheSceneHidesIt) {
     advance(1000);
     EXPECT_EQ(polish->x(), toPixels(150 + toTwips(10) - 240));
     press(TopicPage::ButtonQuiz);
-    hover(page().Picture1->widget(), QPoint(400, 600));
+    hover(page().scene().widget(), QPoint(400, 600));
     EXPECT_FALSE(shown("MonthsPolish"));
     hover(months, QPoint(10, 6));
-    hover(page().Picture1->widget(), QPoint(400, 600));
+    hover(page().scene().widget(), QPoint(400, 600));
     advance(1000);
     EXPECT_FALSE(shown("MonthsPolish"));
 }

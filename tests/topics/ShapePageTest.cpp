@@ -34,11 +34,11 @@ class AmericanShapePage : public ShapePage {
 
 TEST_F(ShapePage, CirclesAndOvalsHaveOvalOutlinesTheCirclesDarkPurple) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Shape and Colour"));
-    EXPECT_FALSE(page().Picture1->picture().isNull());
+    EXPECT_FALSE(page().scene().picture().isNull());
     const std::set<int> circles{1, 6, 11, 16, 21}, ovals{3, 8, 13, 18, 23};
     for (int i = 0; i < 24; ++i) {
         SCOPED_TRACE(i);
-        const Shape* s = page().Shape2[static_cast<size_t>(i)];
+        const Shape* s = probe(page()).Shape2()[static_cast<size_t>(i)];
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->kind(), circles.count(i) || ovals.count(i) ? Shape::Kind::Oval
                                                                 : Shape::Kind::RoundedRectangle);
@@ -52,7 +52,7 @@ TEST_F(AmericanShapePage, TheCaptionSaysColorAndGreyIsGray) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Shape and Color"));
     moveTo(13);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" a gray oval "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" a gray oval "));
 }
 
 namespace {

@@ -42,7 +42,7 @@ class ShopsPage : public TopicActivityFixture {
             .convertToFormat(QImage::Format_RGB32);
     }
     QImage scene() {
-        return page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        return page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -59,17 +59,17 @@ TEST_F(ShopsPage, EighteenFrontsWithBlackOutlinesAndHiddenSigns) {
     for (int i = 0; i < 23; ++i) {
         SCOPED_TRACE(i);
         const size_t k = static_cast<size_t>(i);
-        EXPECT_EQ(page().Arrow[k], nullptr);
+        EXPECT_EQ(probe(page()).Arrow()[k], nullptr);
         if (kNoShop.count(i)) {
-            EXPECT_EQ(page().ClickFrame[k], nullptr);
-            EXPECT_EQ(page().Shape2[k], nullptr);
+            EXPECT_EQ(page().hotSpots()[k], nullptr);
+            EXPECT_EQ(probe(page()).Shape2()[k], nullptr);
             EXPECT_EQ(sign(i), nullptr);
             continue;
         }
-        ASSERT_NE(page().Shape2[k], nullptr);
-        EXPECT_EQ(page().Shape2[k]->kind(), Shape::Kind::RoundedRectangle);
-        EXPECT_EQ(page().Shape2[k]->borderColor(), QColor(0, 0, 0));
-        EXPECT_EQ(page().Shape2[k]->borderWidth(), 4);
+        ASSERT_NE(probe(page()).Shape2()[k], nullptr);
+        EXPECT_EQ(probe(page()).Shape2()[k]->kind(), Shape::Kind::RoundedRectangle);
+        EXPECT_EQ(probe(page()).Shape2()[k]->borderColor(), QColor(0, 0, 0));
+        EXPECT_EQ(probe(page()).Shape2()[k]->borderWidth(), 4);
         ASSERT_NE(sign(i), nullptr);
         EXPECT_FALSE(signShows(i));
         EXPECT_EQ(sign(i)->text(), shopSign(i, false));
@@ -80,7 +80,7 @@ TEST_F(ShopsPage, EighteenFrontsWithBlackOutlinesAndHiddenSigns) {
                                     QStringLiteral("S u p e r m a r k e t"));
     page().WordList(5);
     for (int none : {4, 11, 14, 16, 17, 23}) page().WordList(none);
-    EXPECT_EQ(page().CurrentWord, QStringLiteral("bank"));
+    EXPECT_EQ(page().currentWord(), QStringLiteral("bank"));
 }
 
 TEST_F(AmericanShopsPage, TheAmericanStreetHasItsCaptionSceneAndSigns) {
@@ -103,7 +103,7 @@ TEST_F(ShopsPage, HoveringShowsTheShopsSignInsteadOfTheWordLabel) {
     EXPECT_TRUE(signsShown().empty());
     advance(1);
     EXPECT_EQ(signsShown(), std::set<int>{5});
-    EXPECT_FALSE(page().Label->visible());
+    EXPECT_FALSE(page().wordLabel().visible());
     EXPECT_EQ(sign(5)->text(), QStringLiteral("Bank"));
     // Over the top of its front.
     EXPECT_EQ(sign(5)->geometry().top(), toPixels(225));
@@ -161,8 +161,9 @@ TEST_F(ShopsPage, TheQuizShowsTheSignOfEachShopClickedUntilItsBoxReturns) {
     nextQuestionIs(22);
     press(TopicPage::ButtonQuiz);
     advance(500);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the tourist information office.  "));
-    EXPECT_EQ(page().Label->top(), 8790);
+    EXPECT_EQ(page().wordLabel().caption(),
+              QStringLiteral("  Find the tourist information office.  "));
+    EXPECT_EQ(page().wordLabel().top(), 8790);
     advance(120);
     EXPECT_EQ(sounds(), QStringList{promptSound(22)});
 
@@ -229,12 +230,13 @@ TEST_F(AmericanShopsPage, ThePromptNamesTheCenterAndThePharmacy) {
     nextQuestionIs(22);
     press(TopicPage::ButtonQuiz);
     advance(500);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the tourist information center.  "));
+    EXPECT_EQ(page().wordLabel().caption(),
+              QStringLiteral("  Find the tourist information center.  "));
     press(TopicPage::ButtonWords);
     nextQuestionIs(1);
     press(TopicPage::ButtonQuiz);
     advance(500);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the pharmacy.  "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find the pharmacy.  "));
 }
 
 TEST_F(ShopsPage, TheTestAsksEveryShopOnceWithoutSignsAndReviewsTheSupermarketHigher) {
@@ -245,7 +247,7 @@ TEST_F(ShopsPage, TheTestAsksEveryShopOnceWithoutSignsAndReviewsTheSupermarketHi
     EXPECT_EQ(tested.size(), 18u);
     for (int item : tested) EXPECT_EQ(kNoShop.count(item), 0u) << item;
     advance(500);
-    EXPECT_EQ(page().Label->top(), 8880);
+    EXPECT_EQ(page().wordLabel().top(), 8880);
     for (int q = 0; q < 18; ++q) {
         advance(620);
         clickOn(asked() == 0 ? 1 : 0);  // every answer wrong
@@ -274,7 +276,7 @@ TEST_F(ShopsPage, AWordShownAfterTheThirdMissShowsItsSignToo) {
     press(writer().Command2);  // "End"
     advance(500);
     EXPECT_TRUE(signsShown().empty());
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 TEST_F(ShopsPage, TheSentencesAreAboutWhereThingsAreBought) {

@@ -29,13 +29,13 @@ class AmericanSportsPage : public SportsPage {
 
 TEST_F(SportsPage, DivingIsHiddenAndEveryOtherSportHasARedRoundedOutline) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Sports"));
-    EXPECT_FALSE(page().ClickFrame[kDiving]->visible());
+    EXPECT_FALSE(page().hotSpots()[kDiving]->visible());
     for (int i = 0; i < 30; ++i) {
         SCOPED_TRACE(i);
         if (i != kDiving) {
-            EXPECT_TRUE(page().ClickFrame[static_cast<size_t>(i)]->visible());
+            EXPECT_TRUE(page().hotSpots()[static_cast<size_t>(i)]->visible());
         }
-        const Shape* s = page().Shape2[static_cast<size_t>(i)];
+        const Shape* s = probe(page()).Shape2()[static_cast<size_t>(i)];
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->kind(), Shape::Kind::RoundedRectangle);
         EXPECT_EQ(s->borderColor(), QColor(255, 0, 0));
@@ -44,7 +44,7 @@ TEST_F(SportsPage, DivingIsHiddenAndEveryOtherSportHasARedRoundedOutline) {
     // Nothing shows it again, whatever the learner does.
     for (int button : {TopicPage::ButtonQuiz, TopicPage::ButtonTest, TopicPage::ButtonWords})
         press(button);
-    EXPECT_FALSE(page().ClickFrame[kDiving]->visible());
+    EXPECT_FALSE(page().hotSpots()[kDiving]->visible());
 }
 
 TEST_F(SportsPage, NoGameEverAsksDiving) {
@@ -103,18 +103,18 @@ TEST_F(SportsPage, TheReviewBoxStandsHigherForTheLastRowsWaterAndTrackSports) {
 TEST_F(AmericanSportsPage, HockeyAndIceHockeyHaveTheirAmericanNames) {
     moveTo(22);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" hockey "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" hockey "));
     moveTo(17);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" field hockey "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" field hockey "));
 }
 
 TEST_F(SportsPage, TheQuizPromptStandsAtItsOwnPlace) {
     press(TopicPage::ButtonQuiz);
     const int item = asked();
     advance(520);
-    EXPECT_EQ(page().Label->top(), 8640);
-    EXPECT_EQ(page().Label->caption(),
+    EXPECT_EQ(page().wordLabel().top(), 8640);
+    EXPECT_EQ(page().wordLabel().caption(),
               QStringLiteral("  Find ") + page().wordOf(item).value() + QStringLiteral(".  "));
 }
 

@@ -39,7 +39,7 @@ TEST_F(AmericanStationPage, TheCaptionAndTwoWordsAreAmerican) {
           std::pair{0, " the waiting room "}}) {
         moveTo(spot);
         advance(300);
-        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(word));
+        EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(word));
     }
 }
 
@@ -61,7 +61,7 @@ TEST_F(StationPage, TheTicketsLieAboveThePeopleAndAnyOfThemAnswersForATicket) {
     for (int ticket : {22, 23, 37}) {
         moveTo(ticket);
         advance(300);
-        EXPECT_EQ(page().Label->caption(), QStringLiteral(" a ticket ")) << ticket;
+        EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" a ticket ")) << ticket;
     }
     EXPECT_EQ(rightSpots(22), (std::vector<int>{22, 23, 37}));
 }

@@ -28,10 +28,10 @@ class AmericanSubjectsPage : public SubjectsPage {
 
 TEST_F(SubjectsPage, NineteenPicturesEachFramedByARedRoundedOutline) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - School Subjects"));
-    EXPECT_FALSE(page().Picture1->picture().isNull());
+    EXPECT_FALSE(page().scene().picture().isNull());
     for (int i = 0; i < 19; ++i) {
         SCOPED_TRACE(i);
-        const Shape* s = page().Shape2[static_cast<size_t>(i)];
+        const Shape* s = probe(page()).Shape2()[static_cast<size_t>(i)];
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->kind(), Shape::Kind::RoundedRectangle);
         EXPECT_EQ(s->borderColor(), QColor(255, 0, 0));
@@ -39,7 +39,7 @@ TEST_F(SubjectsPage, NineteenPicturesEachFramedByARedRoundedOutline) {
         EXPECT_EQ(rightSpots(i), std::vector<int>{i});
     }
     // The third row holds business studies and chemistry after the first three.
-    const auto top = [&](int i) { return page().ClickFrame[static_cast<size_t>(i)]->top(); };
+    const auto top = [&](int i) { return page().hotSpots()[static_cast<size_t>(i)]->top(); };
     EXPECT_EQ(top(17), top(10));
     EXPECT_EQ(top(18), top(12));
     EXPECT_GT(top(13), top(18));
@@ -48,11 +48,11 @@ TEST_F(SubjectsPage, NineteenPicturesEachFramedByARedRoundedOutline) {
 TEST_F(AmericanSubjectsPage, MathsIsMathInTheLabelThePromptAndWriting) {
     moveTo(2);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" math "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" math "));
     nextQuestionIs(2);
     press(TopicPage::ButtonQuiz);
     advance(500);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find math. "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find math. "));
     press(TopicPage::ButtonWords);
     nextWordIs(2);
     startWriting();
@@ -80,7 +80,7 @@ TEST_P(SubjectsWriting, TheWholeNameIsTypedAfterThatsInTheWideBox) {
     ASSERT_TRUE(writer().visible());
     EXPECT_EQ(&writer(), &dialogs_.writer2());
     EXPECT_EQ(writer().Label1->caption(), QStringLiteral("That's "));
-    EXPECT_EQ(page().WritingPrefix, QString());
+    EXPECT_EQ(probe(page()).WritingPrefix(), QString());
     EXPECT_EQ(field(), QString::fromLatin1(c.mask));
     write(QString::fromLatin1(c.typed));
     EXPECT_EQ(activity().ActivityScore, 3);
@@ -116,8 +116,8 @@ TEST_F(SubjectsPage, TheQuizAsksEverySubjectBeforeItsMemoryEmptiesAndTheTestAsks
     for (int q = 0; q < 19; ++q) {
         tested.insert(asked());
         advance(520);
-        EXPECT_EQ(page().Label->caption(),
-                  QStringLiteral("  Find ") + page().CurrentWord + QStringLiteral(". "));
+        EXPECT_EQ(page().wordLabel().caption(),
+                  QStringLiteral("  Find ") + page().currentWord() + QStringLiteral(". "));
         clickOn(asked());
         advance(400);
     }

@@ -22,7 +22,7 @@ class TimePage : public TopicActivityFixture {
                QStringLiteral("Time\\Time4%1.wav").arg(item, 2, 10, QLatin1Char('0'));
     }
     QLabel* spotLabel(int i) {
-        return qobject_cast<QLabel*>(page().ClickFrame[static_cast<size_t>(i)]->widget());
+        return qobject_cast<QLabel*>(page().hotSpots()[static_cast<size_t>(i)]->widget());
     }
 };
 
@@ -35,14 +35,14 @@ class AmericanTimePage : public TimePage {
 
 TEST_F(TimePage, EachClockCarriesItsTimeTheWeatherNothing) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Time and Weather"));
-    EXPECT_FALSE(page().Picture1->picture().isNull());
+    EXPECT_FALSE(page().scene().picture().isNull());
     const char* const times[10] = {"2:40", "2:45",  "2:55", "3:00", "3:05",
                                    "3:15", "12:00", "3:20", "3:30", "12:00"};
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(page().ClickFrame[static_cast<size_t>(i)]->caption(),
+        EXPECT_EQ(page().hotSpots()[static_cast<size_t>(i)]->caption(),
                   i < 10 ? QString() : QString::fromLatin1(times[i - 10]));
-        EXPECT_NE(page().Shape2[static_cast<size_t>(i)], nullptr);
+        EXPECT_NE(probe(page()).Shape2()[static_cast<size_t>(i)], nullptr);
     }
     const QFont f = spotLabel(13)->font();
     EXPECT_EQ(f.family(), QStringLiteral("Arial"));
@@ -61,7 +61,7 @@ TEST_F(TimePage, TheLabelSaysItsAndTheWord) {
     for (const auto& c : cases) {
         moveTo(c.spot);
         advance(300);
-        EXPECT_EQ(page().Label->caption(), QString::fromLatin1(c.label));
+        EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(c.label));
         clickOn(c.spot);
         advance(20);
         EXPECT_EQ(sounds(), QStringList{wordSound(c.spot)});
@@ -73,8 +73,8 @@ TEST_F(TimePage, TheQuizDropsAClickInTheOtherGroup) {
     nextQuestionIs(4);  // foggy
     press(TopicPage::ButtonQuiz);
     advance(500);
-    EXPECT_EQ(page().Label->top(), 8160);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find foggy. "));
+    EXPECT_EQ(page().wordLabel().top(), 8160);
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find foggy. "));
     advance(120);
     sounds();
     clickOn(15);  // the clock at 3:15
@@ -120,7 +120,7 @@ TEST_F(TimePage, TheTestJudgesAClickInTheOtherGroupAsWrong) {
     for (int q = 0; q < 20; ++q) {
         const int item = asked();
         advance(520);
-        EXPECT_EQ(page().Label->top(), 8160);
+        EXPECT_EQ(page().wordLabel().top(), 8160);
         sounds();
         if (q == 0) {
             wrongItem = item;
@@ -135,7 +135,7 @@ TEST_F(TimePage, TheTestJudgesAClickInTheOtherGroupAsWrong) {
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 19 out of 20."));
     sounds();
     press(testBox().ComYes);
-    EXPECT_EQ(page().ReviewItem, wrongItem);
+    EXPECT_EQ(page().reviewItem(), wrongItem);
 }
 
 namespace {
@@ -151,7 +151,7 @@ TEST_P(TimeWriting, ItsLeadsTheWholeWordAndTheHourIsShown) {
     ASSERT_TRUE(writer().visible());
     EXPECT_EQ(&writer(), &dialogs_.writer2());
     EXPECT_EQ(writer().Label1->caption(), QStringLiteral("It's "));
-    EXPECT_EQ(page().WritingPrefix, QString());
+    EXPECT_EQ(probe(page()).WritingPrefix(), QString());
     EXPECT_EQ(activity().WritingWord, QString::fromLatin1(c.word));
     EXPECT_EQ(field(), QString::fromLatin1(c.mask));
     // The group's own question, the same recording in both varieties.

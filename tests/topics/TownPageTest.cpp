@@ -104,11 +104,11 @@ TEST_P(ChurchRule, HoverShowsTheTableWordAndClicksAreRemappedOrDropped) {
     moveTo(c.spot);
     advance(300);
     if (c.hover) {
-        ASSERT_TRUE(page().Label->visible());
-        EXPECT_EQ(page().Label->caption(),
+        ASSERT_TRUE(page().wordLabel().visible());
+        EXPECT_EQ(page().wordLabel().caption(),
                   QStringLiteral(" ") + QString::fromUtf8(c.hover) + QStringLiteral(" "));
     } else {
-        EXPECT_FALSE(page().Label->visible());
+        EXPECT_FALSE(page().wordLabel().visible());
     }
 
     // Words: the remapped hot spot's recording, or nothing at all.
@@ -133,8 +133,8 @@ TEST_P(ChurchRule, HoverShowsTheTableWordAndClicksAreRemappedOrDropped) {
     advance(100);
     if (c.takenAs >= 0) {
         EXPECT_EQ(activity().AttemptCount, 1);
-        EXPECT_EQ(page().ClickedHotSpot, c.takenAs);
-        EXPECT_TRUE(page().AnswerRight);
+        EXPECT_EQ(probe(page()).ClickedHotSpot(), c.takenAs);
+        EXPECT_TRUE(probe(page()).AnswerRight());
         EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen101.wav")});
         press(quizBox().ComOK);  // "End"
     } else {
@@ -181,7 +181,7 @@ TEST_F(BritishTown, WithoutChristianWordsAWrongClickOnTheChurchsPlaceSaysGraveya
     press(TopicPage::ButtonQuiz);
     ask(11);  // a van
     answerQuiz(24);
-    EXPECT_EQ(page().ClickedHotSpot, 7);
+    EXPECT_EQ(probe(page()).ClickedHotSpot(), 7);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("gen001.wav")});
     advance(600);
     EXPECT_EQ(sounds(), QStringList{town(7)});
@@ -204,7 +204,7 @@ TEST_F(BritishTown, WheelsAnswerForTheirVehicleAndThePetrolPumpForTheStation) {
     press(TopicPage::ButtonQuiz);
     ask(11);
     answerQuiz(87);
-    EXPECT_FALSE(page().AnswerRight);
+    EXPECT_FALSE(probe(page()).AnswerRight());
     sounds();
     advance(600);
     EXPECT_EQ(sounds(), QStringList{town(87)});
@@ -218,8 +218,8 @@ TEST_F(BritishTown, ThePathAndTheWallsSpeakButAnswerNothing) {
         SCOPED_TRACE(h);
         moveTo(h);
         advance(300);
-        ASSERT_TRUE(page().Label->visible());
-        EXPECT_EQ(page().Label->caption(),
+        ASSERT_TRUE(page().wordLabel().visible());
+        EXPECT_EQ(page().wordLabel().caption(),
                   h == 27 ? QStringLiteral(" a path ") : QStringLiteral(" a wall "));
         clickOn(h);
         advance(20);
@@ -228,10 +228,10 @@ TEST_F(BritishTown, ThePathAndTheWallsSpeakButAnswerNothing) {
         for (int item = 0; item < 27; ++item) EXPECT_FALSE(page().rules().accepts(page(), item, h));
     }
     // No other number names anything: the word stays as it was.
-    page().CurrentWord = QStringLiteral("before");
+    probe(page()).CurrentWord() = QStringLiteral("before");
     for (int index : {100, 104, -1}) {
         page().WordList(index);
-        EXPECT_EQ(page().CurrentWord, QStringLiteral("before"));
+        EXPECT_EQ(page().currentWord(), QStringLiteral("before"));
     }
 }
 
@@ -280,10 +280,10 @@ TEST_F(BritishTown, WithChristianWordsTheTestAsksAllTwentySevenAndReviewsTheFire
     EXPECT_EQ(testBox().Label1->caption(), QStringLiteral("You scored 25 out of 27."));
 
     press(testBox().ComYes);
-    EXPECT_EQ(page().ReviewItem, 12);
+    EXPECT_EQ(page().reviewItem(), 12);
     EXPECT_EQ(reviewBox().top(), boxTop(4605));
     press(reviewBox().Command1);  // "Next"
-    EXPECT_EQ(page().ReviewItem, 11);
+    EXPECT_EQ(page().reviewItem(), 11);
     EXPECT_EQ(reviewBox().top(), boxTop(7905));
     press(reviewBox().Command3);
 }
@@ -309,21 +309,21 @@ TEST_F(BritishTown, TheQuizMemoryClearsOnceEveryAskableItemHasBeenAsked) {
         EXPECT_EQ(first.size(), c.askable);
         EXPECT_EQ(std::set<int>(all.begin(), all.end()).count(24), c.christian ? 1u : 0u);
         // The rest of the third game comes from the cleared memory.
-        EXPECT_EQ(page().QuizUsed.count, static_cast<int>(30 - c.askable));
+        EXPECT_EQ(probe(page()).QuizUsed().count, static_cast<int>(30 - c.askable));
     }
 }
 
 TEST_F(BritishTown, AWholeQuizInBritishEnglish) {
     openTown(true);
     press(TopicPage::ButtonQuiz);
-    EXPECT_EQ(page().Label->top(), 8640);
+    EXPECT_EQ(page().wordLabel().top(), 8640);
     QStringList praise;
     for (int q = 0; q < 10; ++q) {
         const int item = asked();
         advance(500);
-        EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find ") +
-                                               townDefinition().WordTable[size_t(item)].word +
-                                               QStringLiteral(".  "));
+        EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find ") +
+                                                    townDefinition().WordTable[size_t(item)].word +
+                                                    QStringLiteral(".  "));
         advance(20);
         EXPECT_EQ(
             sounds(),
@@ -341,7 +341,7 @@ TEST_F(BritishTown, AWholeQuizInBritishEnglish) {
     EXPECT_EQ(quizBox().Label1->caption(), QStringLiteral("You scored 30 out of 30."));
     EXPECT_EQ(shared().progress.BestQuizScore[24], 30);
     press(quizBox().ComOK);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 TEST_F(AmericanTown, AWholeQuizInAmericanEnglish) {
@@ -353,9 +353,9 @@ TEST_F(AmericanTown, AWholeQuizInAmericanEnglish) {
         const int item = asked();
         advance(500);
         const ItemWord& w = townDefinition().WordTable[size_t(item)];
-        EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find ") +
-                                               (w.american.isEmpty() ? w.word : w.american) +
-                                               QStringLiteral(".  "));
+        EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find ") +
+                                                    (w.american.isEmpty() ? w.word : w.american) +
+                                                    QStringLiteral(".  "));
         advance(20);
         EXPECT_EQ(
             sounds(),
@@ -384,21 +384,21 @@ TEST_F(AmericanTown, AWholeQuizInAmericanEnglish) {
 TEST_F(BritishTown, ArrowSevenMovesWithItsOwnPictureWithoutChristianWords) {
     useGeneratedPictures();
     openTown(true);
-    PictureBox* a = page().Arrow[7];
+    PictureBox* a = probe(page()).Arrow()[7];
     EXPECT_EQ(a->left(), 1710);
     EXPECT_EQ(a->top(), 4320);
     const QImage designed = a->picture().toImage();
-    EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32),
               generated(QStringLiteral("Town/Background.bmp")));
 
     openTown(false);
-    a = page().Arrow[7];
+    a = probe(page()).Arrow()[7];
     EXPECT_EQ(a->left(), 405);
     EXPECT_EQ(a->top(), 2985);
     EXPECT_EQ(a->picture().toImage().convertToFormat(QImage::Format_RGB32),
               generated(QStringLiteral("Town/Arrow7.bmp")));
     EXPECT_NE(a->picture().toImage(), designed);
-    EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32),
               generated(QStringLiteral("Town/Background_A.bmp")));
 }
 
@@ -409,15 +409,15 @@ TEST_F(AmericanTown, TheTwinHasItsOwnCaptionScenesAndWordsAndLeavesArrowSevenAlo
         openTown(christian);
         EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - Downtown"));
         EXPECT_EQ(page().definition().Folder, QStringLiteral("Town"));
-        EXPECT_EQ(page().Arrow[7]->left(), 1710);
-        EXPECT_EQ(page().Arrow[7]->top(), 4320);
-        EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+        EXPECT_EQ(probe(page()).Arrow()[7]->left(), 1710);
+        EXPECT_EQ(probe(page()).Arrow()[7]->top(), 4320);
+        EXPECT_EQ(page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32),
                   generated(christian ? QStringLiteral("Town/Background_USA.bmp")
                                       : QStringLiteral("Town/Background_USA_A.bmp")));
     }
     moveTo(29);  // the lorry's cab
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" a truck "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" a truck "));
     clickOn(29);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("US:Town\\Town129.wav")});
@@ -428,7 +428,7 @@ TEST_F(BritishTown, TheBritishPageKeepsItsCaptionAndWords) {
     EXPECT_EQ(page().caption(), QStringLiteral("Tamberlin - In Town"));
     moveTo(29);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" a lorry "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" a lorry "));
     clickOn(29);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{QStringLiteral("Town\\Town129.wav")});
@@ -461,7 +461,7 @@ TEST_F(AmericanTown, TheTwinsSentencesAreTheAmericanOnesFromTheTownFolder) {
     EXPECT_EQ(t.SentenceStatements[1], QStringLiteral("They're carrying shopping bags."));
     dialogs_.sentencePage().hide();
     advance(0);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 namespace {
@@ -505,8 +505,8 @@ TEST_F(TownFromTheMenu, TitleTwentyFourOpensTheTownByTheEnglishVariety) {
         EXPECT_EQ(t.shared().run.CurrentTopic, 24);
         EXPECT_EQ(t.takeSounds(), QStringList{QString::fromLatin1(c.sound)});
         t.advance(20);
-        EXPECT_EQ(page->PageMode, TopicPage::Words);
-        EXPECT_FALSE(page->Picture1->picture().isNull());
+        EXPECT_EQ(page->mode(), TopicPage::Words);
+        EXPECT_FALSE(page->scene().picture().isNull());
     }
 }
 
@@ -522,8 +522,8 @@ TEST_F(BritishTown, AWholeWritingGameNeverAsksTheStreetAndLeadsWithThatsOrTheyre
                                                : QStringLiteral("gen201.wav")});
         EXPECT_EQ(writer().Label1->caption(),
                   (theyre ? QStringLiteral("They're ") : QStringLiteral("That's ")) +
-                      page().WritingPrefix);
-        EXPECT_EQ(page().WritingPrefix + activity().WritingWord,
+                      probe(page()).WritingPrefix());
+        EXPECT_EQ(probe(page()).WritingPrefix() + activity().WritingWord,
                   townDefinition().WordTable[size_t(item)].word);
         EXPECT_EQ(activity().WriterSoundPrefix, QStringLiteral("Town\\Town1"));
         write(activity().WritingWord);
@@ -541,7 +541,7 @@ TEST_F(BritishTown, AWholeWritingGameNeverAsksTheStreetAndLeadsWithThatsOrTheyre
     EXPECT_EQ(writingScore().Label1->caption(), QStringLiteral("You scored 30 out of 30."));
     EXPECT_EQ(shared().progress.BestWritingScore[24], 30);
     press(writingScore().ComOK);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 TEST_F(BritishTown, AFireTenderIsTakenForTheFireEngine) {
@@ -576,7 +576,7 @@ TEST_F(BritishTown, TheWritingMemoryClearsOnceEveryAskableWordHasBeenWritten) {
         const std::set<int> every(all.begin(), all.end());
         EXPECT_EQ(every.count(0), 0u);
         EXPECT_EQ(every.count(24), c.christian ? 1u : 0u);
-        EXPECT_EQ(page().WritingUsed.count, static_cast<int>(30 - c.askable));
+        EXPECT_EQ(probe(page()).WritingUsed().count, static_cast<int>(30 - c.askable));
     }
 }
 

@@ -16,7 +16,7 @@ class TransportPage : public TopicActivityFixture {
     explicit TransportPage(bool usEnglish = false) : TopicActivityFixture(usEnglish) {}
     void SetUp() override {
         useGeneratedPictures();
-        open(transportDefinition(), makeTransportRules());
+        open(transportDefinition());
     }
 
     QImage picture(const char* name) {
@@ -24,7 +24,7 @@ class TransportPage : public TopicActivityFixture {
             .convertToFormat(QImage::Format_RGB32);
     }
     QImage scene() {
-        return page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        return page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -42,13 +42,13 @@ TEST_F(TransportPage, TheBritishPageShowsItsSceneAndOutlines) {
     EXPECT_EQ(scene(), picture("Transport\\Background.bmp"));
     for (int i = 0; i < 23; ++i) {
         const size_t k = static_cast<size_t>(i);
-        EXPECT_EQ(page().Arrow[k], nullptr) << i;
+        EXPECT_EQ(probe(page()).Arrow()[k], nullptr) << i;
         if (kNothing.count(i)) {
-            EXPECT_EQ(page().Shape2[k], nullptr) << i;
+            EXPECT_EQ(probe(page()).Shape2()[k], nullptr) << i;
             continue;
         }
-        ASSERT_NE(page().Shape2[k], nullptr) << i;
-        const Shape& s = *page().Shape2[k];
+        ASSERT_NE(probe(page()).Shape2()[k], nullptr) << i;
+        const Shape& s = *probe(page()).Shape2()[k];
         EXPECT_FALSE(s.visible()) << i;
         EXPECT_EQ(s.kind(), Shape::Kind::RoundedRectangle) << i;
         EXPECT_EQ(s.borderColor(), QColor(0, 0, 255)) << i;
@@ -71,8 +71,8 @@ TEST_P(TransportHover, EachThingIsNamedAndSpokenByItsNumber) {
     const WordCase& c = GetParam();
     moveTo(c.spot);
     advance(300);
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(), QString::fromLatin1(c.label));
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(), QString::fromLatin1(c.label));
     clickOn(c.spot);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{wordSound(c.spot)});
@@ -92,14 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
     ByVarietyAndSpot());
 
 TEST_F(TransportPage, TheNumbersThatNameNothingLeaveTheWordAsItWas) {
-    EXPECT_EQ(page().ClickFrame[12], nullptr);
-    EXPECT_EQ(page().ClickFrame[14], nullptr);
+    EXPECT_EQ(page().hotSpots()[12], nullptr);
+    EXPECT_EQ(page().hotSpots()[14], nullptr);
     page().WordList(13);
     page().WordList(12);
-    EXPECT_EQ(page().CurrentWord, QStringLiteral("on horseback"));
+    EXPECT_EQ(page().currentWord(), QStringLiteral("on horseback"));
     page().WordList(14);
     page().WordList(23);
-    EXPECT_EQ(page().CurrentWord, QStringLiteral("on horseback"));
+    EXPECT_EQ(page().currentWord(), QStringLiteral("on horseback"));
 }
 
 TEST_F(TransportPage, TheQuizTheWritingAndTheTestAskTheTwentyOneThings) {
@@ -149,9 +149,9 @@ TEST_F(TransportPage, OnFootIsAskedInTheQuizAndAnsweredOnlyByItsOwnHotSpot) {
     press(TopicPage::ButtonQuiz);
     ASSERT_EQ(asked(), 22);
     advance(500);
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find on foot.  "));
-    EXPECT_EQ(page().Label->top(), 8610);
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find on foot.  "));
+    EXPECT_EQ(page().wordLabel().top(), 8610);
     advance(120);
     EXPECT_EQ(sounds(), QStringList{promptSound(22)});
 

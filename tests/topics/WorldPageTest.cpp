@@ -11,7 +11,7 @@ class WorldPage : public TopicActivityFixture {
   protected:
     void SetUp() override { open(worldDefinition(), makeWorldRules()); }
     void nextQuestionIs(int item) {
-        PoolMemory& m = page().QuizUsed;
+        PoolMemory& m = probe(page()).QuizUsed();
         m.clear(35);
         for (int k = 4; k < 35; ++k)
             if (k != item) m.used[static_cast<size_t>(k)] = true;
@@ -24,7 +24,7 @@ class WorldPage : public TopicActivityFixture {
 TEST_F(WorldPage, AnOceanIsNamedAndSaidButNeverAsked) {
     moveTo(0);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" Pacific Ocean "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" Pacific Ocean "));
     clickOn(0);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{wordSound(0)});
@@ -43,16 +43,16 @@ TEST_F(WorldPage, EveryPartOfACountryIsRightAndHotSpot54IsTheUnitedStates) {
         for (int s : spots) EXPECT_TRUE(page().rules().accepts(page(), item, s)) << s;
     moveTo(54);
     advance(300);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral(" United States "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral(" United States "));
     nextQuestionIs(6);
     press(TopicPage::ButtonQuiz);
     advance(520);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find the United States. "));
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find the United States. "));
     advance(100);
     sounds();
     clickOn(54);
     advance(100);
-    EXPECT_TRUE(page().AnswerRight);
+    EXPECT_TRUE(probe(page()).AnswerRight());
 }
 
 TEST_F(WorldPage, ASilentSpotTakesNoClick) {
@@ -124,8 +124,8 @@ TEST_F(WorldPage, TheTestTakesAClickOnKyushuAsJapan) {
     press(TopicPage::ButtonTest);
     activity().QuestionOrder[static_cast<size_t>(activity().QuestionIndex)] = 21;
     advance(620);
-    ASSERT_EQ(page().Label->caption(), QStringLiteral("  Find Japan. "));
+    ASSERT_EQ(page().wordLabel().caption(), QStringLiteral("  Find Japan. "));
     clickOnScene(QPoint(802, 253));
-    EXPECT_EQ(page().definition().itemOf(page().ClickedHotSpot), 21);
-    EXPECT_TRUE(page().AnswerRight);
+    EXPECT_EQ(page().definition().itemOf(probe(page()).ClickedHotSpot()), 21);
+    EXPECT_TRUE(probe(page()).AnswerRight());
 }

@@ -108,7 +108,7 @@ class WritingAcrossPages : public TopicActivityFixture,
     // The items whose signs show now (only the shops have one).
     std::set<int> signsShown() {
         std::set<int> out;
-        for (int i = 0; i < static_cast<int>(page().Shape2.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(probe(page()).Shape2().size()); ++i) {
             const QLabel* sign =
                 page().widget()->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i));
             if (sign && !sign->isHidden()) out.insert(i);
@@ -128,7 +128,7 @@ TEST_P(WritingAcrossPages, TheBoxOpensOnTheAskedWordAndTheRightWordIsTakenAsTheP
     EXPECT_EQ(sounds(), QStringList{soundPrefix() + QString::fromUtf8(c.lead)});
     EXPECT_EQ(writer().Label1->caption(), QString::fromUtf8(c.label));
     if (p.writingPrefix) {
-        EXPECT_EQ(page().WritingPrefix, QString::fromUtf8(p.writingPrefix));
+        EXPECT_EQ(probe(page()).WritingPrefix(), QString::fromUtf8(p.writingPrefix));
     }
     EXPECT_EQ(activity().WritingWord, QString::fromUtf8(c.word));
     if (c.mask) {

@@ -48,12 +48,12 @@ TEST_F(ZooPage, TheSceneIsTheGeneratedZooWithAnOutlineForEveryItem) {
     const QImage scene(
         nativePath(shared().paths.PicturePath + QStringLiteral("Zoo\\Background.bmp")));
     ASSERT_FALSE(scene.isNull());
-    EXPECT_EQ(page().Picture1->picture().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(page().scene().picture().toImage().convertToFormat(QImage::Format_RGB32),
               scene.convertToFormat(QImage::Format_RGB32));
     for (int i = 0; i < 26; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(page().Arrow[static_cast<size_t>(i)], nullptr);
-        const Shape* s = page().Shape2[static_cast<size_t>(i)];
+        EXPECT_EQ(probe(page()).Arrow()[static_cast<size_t>(i)], nullptr);
+        const Shape* s = probe(page()).Shape2()[static_cast<size_t>(i)];
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->kind(), Shape::Kind::RoundedRectangle);
         EXPECT_EQ(s->borderColor(), QColor(255, 0, 0));
@@ -73,8 +73,8 @@ TEST_P(ZooWords, HoverShowsTheWordAndAClickSaysIt) {
     const WordCase& c = GetParam();
     moveTo(c.spot);
     advance(300);
-    ASSERT_TRUE(page().Label->visible());
-    EXPECT_EQ(page().Label->caption(), QString::fromUtf8(c.label));
+    ASSERT_TRUE(page().wordLabel().visible());
+    EXPECT_EQ(page().wordLabel().caption(), QString::fromUtf8(c.label));
     clickOn(c.spot);
     advance(20);
     EXPECT_EQ(sounds(), QStringList{wordSound(c.spot)});
@@ -92,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ZooPage, WordListLeavesTheCurrentWordForAnyOtherNumber) {
     page().WordList(4);
-    EXPECT_EQ(page().CurrentWord, QStringLiteral("a crocodile"));
+    EXPECT_EQ(page().currentWord(), QStringLiteral("a crocodile"));
     for (int other : {26, 40, -1}) {
         page().WordList(other);
-        EXPECT_EQ(page().CurrentWord, QStringLiteral("a crocodile")) << other;
+        EXPECT_EQ(page().currentWord(), QStringLiteral("a crocodile")) << other;
     }
 }
 
@@ -104,8 +104,8 @@ TEST_F(AmericanZooPage, TheQuizAsksForTheRhinoAndTakesOnlyItsOwnHotSpot) {
     press(TopicPage::ButtonQuiz);
     ASSERT_EQ(asked(), 13);
     advance(620);
-    EXPECT_EQ(page().Label->caption(), QStringLiteral("  Find a rhino.  "));
-    EXPECT_EQ(page().Label->top(), 8610);
+    EXPECT_EQ(page().wordLabel().caption(), QStringLiteral("  Find a rhino.  "));
+    EXPECT_EQ(page().wordLabel().top(), 8610);
     EXPECT_TRUE(sounds().contains(promptSound(13)));
     EXPECT_EQ(promptSound(13), QStringLiteral("US:Zoo\\Zoo313.wav"));
 
@@ -136,7 +136,7 @@ TEST_F(ZooPage, TheQuizMemoryClearsOnceAllTwentySixHaveBeenAsked) {
         press(quizBox().ComOK);
     }
     EXPECT_EQ(std::set<int>(all.begin(), all.begin() + 26).size(), 26u);
-    EXPECT_EQ(page().QuizUsed.count, 4);
+    EXPECT_EQ(probe(page()).QuizUsed().count, 4);
 }
 
 TEST_F(ZooPage, TheTestAsksAllTwentySixAndReviewsTheEntranceHigher) {
@@ -185,8 +185,8 @@ TEST_F(ZooPage, TheWritingMemoryClearsOnceAllTwentySixHaveBeenWritten) {
         press(game < 2 ? writingScore().ComAgain : writingScore().ComOK);
     }
     EXPECT_EQ(std::set<int>(all.begin(), all.begin() + 26).size(), 26u);
-    EXPECT_EQ(page().WritingUsed.count, 4);
-    EXPECT_EQ(page().PageMode, TopicPage::Idle);
+    EXPECT_EQ(probe(page()).WritingUsed().count, 4);
+    EXPECT_EQ(page().mode(), TopicPage::Idle);
 }
 
 TEST_F(AmericanZooPage, TheSentencesTellOfPolkaDotsInAmericanEnglish) {

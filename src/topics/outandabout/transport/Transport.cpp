@@ -121,19 +121,11 @@ TopicDefinition make() {
     return d;
 }
 
-class TransportRules final : public TopicRules {
-  public:
-};
-
 }  // namespace
 
 const TopicDefinition& transportDefinition() {
     static const TopicDefinition d = make();
     return d;
-}
-
-std::unique_ptr<TopicRules> makeTransportRules() {
-    return std::make_unique<TransportRules>();
 }
 
 }  // namespace tam
