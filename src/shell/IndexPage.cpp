@@ -58,6 +58,8 @@ int roundToInteger(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
+constexpr int kOneLine = 390;  // twips: the height of a title of one line
+
 QSize pixelsOf(int widthTwips, int heightTwips) {
     return {toPixels(widthTwips), toPixels(heightTwips)};
 }
@@ -130,13 +132,17 @@ void IndexPage::buildControls() {
     for (int i = 0; i < kTopicCount; ++i) {
         const TopicRow& row = table[static_cast<size_t>(i)];
         auto& l = add<Label>(*Picture1, QStringLiteral("PageSelector_%1").arg(i));
-        l.setGeometry(row.Left, row.Top, 2610, i == 16 ? 750 : 390);
+        l.setGeometry(row.Left, row.Top, 2610, row.Height);
         l.setFont(QStringLiteral("Comic Sans MS"), 12);
         l.setForeColor(kBlue);
         l.setBackColor(kCyan);
         l.setAlignment(Qt::AlignCenter);
         l.setWordWrap(true);
         l.setCaption(row.caption(false));
+        if (!row.ToolTip.isEmpty()) l.setToolTip(row.ToolTip);
+        // Our Comic face is narrower than the one the menu was laid out in: narrowed, a title
+        // of two lines breaks where it was designed to.
+        if (row.Height > kOneLine) l.widget()->setContentsMargins(12, 0, 12, 0);
         l.onMouseDown = [this](int button, int, int) { pressedButton_ = button; };
         l.onMouseMove = [this, i](int x, int y) { PageSelectorMouseMove(i, x, y); };
         l.onClick = [this, i] {
@@ -145,10 +151,6 @@ void IndexPage::buildControls() {
         };
         PageSelector[static_cast<size_t>(i)] = &l;
     }
-    // Our Comic face is narrower than the one the menu was laid out in: keep the two lines of
-    // the long title as designed ("Seasons, Months," over "Days and Dates").
-    PageSelector[16]->widget()->setContentsMargins(12, 0, 12, 0);
-    PageSelector[35]->setToolTip(QStringLiteral(" Alfabet "));
 
     Buttons.assign(4, nullptr);
     for (int i = 0; i < 4; ++i) {

@@ -119,6 +119,24 @@ TEST(TopicData, EveryRecordIsConsistent) {
     }
 }
 
+// The fields a rule reads are set exactly where the rule applies: a coded word recording
+// names its folder and stem, a settling rule of the writing box goes with its box.
+TEST(TopicData, WordRecordingAndWritingBoxRulesAreSetWhereTheyApply) {
+    for (const TopicEntry* e : allTopics()) {
+        const TopicDefinition& d = e->definition();
+        SCOPED_TRACE(d.PageName.toStdString());
+        const bool coded = d.WordSoundRule != WordSoundRule::StemIndex;
+        EXPECT_EQ(!d.WordSoundFolder.isEmpty(), coded);
+        EXPECT_EQ(!d.WordSoundStem.isEmpty(), coded);
+        if (d.WriterSettle.thatsRight) {
+            EXPECT_EQ(d.WriterLayout, WriterLayout::Narrow);
+        }
+        if (d.WriterSettle.showsSign) {
+            EXPECT_EQ(d.WriterLayout, WriterLayout::Wide);
+        }
+    }
+}
+
 TEST(TopicData, KitchenHasItsSixtyTwoHotSpots) {
     const TopicDefinition& d = findTopic(QStringLiteral("Kitchen"))->definition();
     EXPECT_EQ(d.HotSpots.size(), 62u);
