@@ -1,6 +1,6 @@
 #include <QPainter>
 
-#include "content/MapTables.h"
+#include "topics/education/europe/art/EuropeArt.h"
 
 namespace tam::content {
 

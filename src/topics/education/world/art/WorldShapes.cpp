@@ -1,6 +1,6 @@
 #include <QPainter>
 
-#include "content/MapTables.h"
+#include "topics/education/world/art/WorldArt.h"
 
 namespace tam::content {
 
