@@ -38,22 +38,6 @@ struct ButtonDesign {
 constexpr ButtonDesign kButtons[4] = {
     {"Music on/off", 1320}, {"Print Report", 6240}, {"Notes", 3780}, {"Exit", 8700}};
 
-struct PolishDesign {
-    int index;
-    const char* name;
-    int width, height;
-};
-constexpr PolishDesign kPolish[8] = {
-    {0, "Łazienka", 960, 285},
-    {6, "Zwierzęta domowe", 1050, 270},
-    {14, "Kształty i kolory", 1395, 285},
-    {16, "Pory roku, miesiące, dni i daty", 2970, 300},
-    {17, "Ciało", 585, 270},
-    {19, "Świat", 660, 285},
-    {24, "W mieście", 1140, 285},
-    {25, "Sklep odzieżowy", 1605, 300},
-};
-
 int roundToInteger(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
@@ -177,19 +161,22 @@ void IndexPage::buildControls() {
     Command2->onClick = [this] { Command2Click(); };
 
     PolishLabel.assign(kTopicCount, nullptr);
-    for (const PolishDesign& d : kPolish) {
-        auto& p = add<PictureBox>(*Picture1, QStringLiteral("PolishLabel_%1").arg(d.index));
+    for (int i = 0; i < kTopicCount; ++i) {
+        const TopicRow& row = topics_[static_cast<size_t>(i)];
+        if (!row.PolishTip) continue;
+        const PolishPicture& d = row.PolishPicture;
+        auto& p = add<PictureBox>(*Picture1, QStringLiteral("PolishLabel_%1").arg(i));
         p.setGeometry(0, 0, d.width, d.height);
-        p.setPicture(polishPicture(QString::fromUtf8(d.name), d.width, d.height));
+        p.setPicture(polishPicture(d.name, d.width, d.height));
         p.hide();
-        PolishLabel[static_cast<size_t>(d.index)] = &p;
+        PolishLabel[static_cast<size_t>(i)] = &p;
     }
 }
 
-QString IndexPage::polishName(int index) {
-    for (const PolishDesign& d : kPolish)
-        if (d.index == index) return QString::fromUtf8(d.name);
-    return {};
+QString IndexPage::polishName(int index) const {
+    if (index < 0 || index >= kTopicCount) return {};
+    const TopicRow& row = topics_[static_cast<size_t>(index)];
+    return row.PolishTip ? row.PolishPicture.name : QString();
 }
 
 void IndexPage::Load() {
