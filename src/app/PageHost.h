@@ -22,8 +22,8 @@ public:
 
     static bool exists(int topicIndex, bool usEnglish);
     bool hasPage(int topicIndex) const { return exists(topicIndex, shared_.settings.USEnglish); }
-    // Creates and loads the page (the town page by the English variety) in the window state
-    // of WindowMaximised and switches on its LanguageTimer.
+    // Creates and loads the page (the title's American page by the English variety) in the window
+    // state of WindowMaximised and switches on its LanguageTimer.
     void load(int topicIndex);
     void show();
 

@@ -6,6 +6,9 @@ namespace {
 QString stemPath(const TopicDefinition& d) {
     return d.Folder + QLatin1Char('\\') + d.SoundStem;
 }
+QString codedPath(const TopicDefinition& d) {
+    return d.WordSoundFolder + QLatin1Char('\\') + d.WordSoundStem;
+}
 }  // namespace
 
 QString NN(int n) {
@@ -23,10 +26,9 @@ QString TopicSound(const TopicDefinition& d, int number) {
 QString WordSound(const TopicDefinition& d, int hotSpot) {
     switch (d.WordSoundRule) {
         case WordSoundRule::NumberCode:
-            return QStringLiteral("Numbers\\E44") + NN(hotSpot + 1) + QStringLiteral(".wav");
+            return codedPath(d) + NN(hotSpot + 1) + QStringLiteral(".wav");
         case WordSoundRule::LetterCode:
-            return QStringLiteral("Alphabet\\Alphabet") + QString::number(65 + hotSpot) +
-                   QStringLiteral(".wav");
+            return codedPath(d) + QString::number(65 + hotSpot) + QStringLiteral(".wav");
         case WordSoundRule::StemIndex:
             break;
     }

@@ -2,8 +2,8 @@
 
 namespace tam {
 
-// Where a writing box shows the sign of a word once it is settled (the Shops page's shop
-// signs); the page hides it again itself.
+// Where a writing box shows the sign of a word once it is settled (a shop's sign over its
+// door, say), on a page whose record asks for it; the page hides it again itself.
 class SignBoard {
   public:
     virtual ~SignBoard() = default;

@@ -12,7 +12,12 @@
 
 namespace tam {
 
-enum class WordSoundRule { StemIndex, NumberCode, LetterCode };
+// How the recordings of the words of a page's hot spots are named.
+enum class WordSoundRule {
+    StemIndex,   // Folder\SoundStem + "1" + NN(hot spot)
+    NumberCode,  // WordSoundFolder\WordSoundStem + NN(hot spot + 1)
+    LetterCode,  // WordSoundFolder\WordSoundStem + the code of the letter (65 for hot spot 0)
+};
 
 // The scene picture, by case. `none` when the scene is drawn by the page itself.
 struct Backgrounds {
@@ -117,6 +122,15 @@ struct SayClicked {
 
 enum class WriterLayout { Narrow, Wide };
 
+// What a page's writing box does, beyond the usual, once a word is settled.
+struct WriterSettle {
+    // The narrow box says "That's right!" (gen005) for a right word and the word 1150 ms
+    // later, and "Look." (gen007) as it shows the word after the third miss.
+    bool thatsRight = false;
+    // The wide box shows the settled word's sign on the page.
+    bool showsSign = false;
+};
+
 struct LeadPhrase {
     QString phrase = QStringLiteral("That's ");
     QString sound = QStringLiteral("gen201.wav");
@@ -149,7 +163,8 @@ enum class ActivityDialog {
 
 // A second recording of an item's word, used while its condition holds: the suffix goes
 // before ".wav" of every recording the page plays for the item (its hot spots' words on a
-// click, after a wrong click and in the review, its prompt, its answer word).
+// click, after a wrong click and in the review, its prompt, its answer word, the word the
+// writing box names).
 struct VariantRecording {
     int item;
     Condition when;
@@ -219,13 +234,16 @@ struct HotSpotCaption {
 struct TopicDefinition {
     QString PageName;
     int TopicIndex = 0;
-    // The page's title on the menu (the American town page: only its FeedbackVariant counts).
+    // The page's title on the menu (a title's American page: only its FeedbackVariant counts).
     tam::MenuTitle MenuTitle;
     QString WindowCaption;
     QString WindowCaptionUS;  // empty: none
     QString Folder;
     QString SoundStem;
     tam::WordSoundRule WordSoundRule = tam::WordSoundRule::StemIndex;
+    // NumberCode and LetterCode: the folder and stem of the coded recordings.
+    QString WordSoundFolder;
+    QString WordSoundStem;
     tam::Backgrounds Backgrounds;
     int ItemCount = 0;
     std::vector<ItemWord> WordTable;   // by item
@@ -250,6 +268,7 @@ struct TopicDefinition {
     QString WrongSound = QStringLiteral("gen001.wav");
     tam::SayClicked SayClicked;
     tam::WriterLayout WriterLayout = tam::WriterLayout::Narrow;
+    tam::WriterSettle WriterSettle;
     LeadPhrase DefaultLeadPhrase;
     std::map<int, LeadPhrase> LeadPhrases;  // by item, where it differs from the default
     // By item, in American English, where it differs from the British one.

@@ -164,6 +164,11 @@ int WriterBox::item() const {
     return a.QuestionOrder[static_cast<size_t>(a.QuestionIndex)];
 }
 
+const TopicDefinition& WriterBox::page() const {
+    static const TopicDefinition usual;  // a box no page has opened keeps the usual rules
+    return page_ ? *page_ : usual;
+}
+
 void WriterBox::showField() {
     Text1->setText(field_.text());
     Text1->edit()->deselect();
@@ -290,10 +295,9 @@ void WriterBox::CheckWrittenAnswer() {
     if (settled_) return;
     ActivityState& a = shared_.activity;
     const Settings& s = shared_.settings;
-    const int topic = shared_.run.CurrentTopic;
     a.AttemptCount += 1;
     field_.setText(WritingRules::judgedField(layout_, field_.text(), field_.word(), s.USEnglish));
-    const WritingRules::SettleSounds sounds = WritingRules::settleSounds(layout_, topic);
+    const WritingRules::SettleSounds sounds = WritingRules::settleSounds(layout_, page());
 
     if (field_.text() != field_.word()) {
         sound_.PlaySound(QStringLiteral("Uhu.wav"));
@@ -334,15 +338,15 @@ void WriterBox::CheckWrittenAnswer() {
 
 void WriterBox::settle() {
     settled_ = true;
-    if (signs_ && WritingRules::showsSign(layout_, shared_.run.CurrentTopic))
-        signs_->showSign(item());
+    if (signs_ && WritingRules::showsSign(layout_, page())) signs_->showSign(item());
 }
 
 void WriterBox::SoundTimer1Timer() {
     SoundTimer1->stop();
     ActivityState& a = shared_.activity;
-    a.SoundName = WritingRules::wordSound(layout_, shared_.run.CurrentTopic, a.WriterSoundPrefix,
-                                          item(), shared_.settings.ChristianWords);
+    a.SoundName =
+        WritingRules::wordSound(layout_, page(), a.WriterSoundPrefix, item(),
+                                shared_.settings.USEnglish, shared_.settings.ChristianWords);
     sound_.PlaySound(a.SoundName);
     if (a.QuestionIndex == 9) TimerNext1Timer();
 }

@@ -34,6 +34,8 @@ class WriterBox final : public Form {
     void setLead(const QString& text, int gap = 30);
     void setAnswer(const QString& word, const QString& mask, int caret = 0);
     void setSignBoard(SignBoard* board) { signs_ = board; }
+    // The record of the page that asks: how the box settles and names its words.
+    void setPage(const TopicDefinition* page) { page_ = page; }
     SignBoard* signBoard() const { return signs_; }
     const AnswerField& field() const { return field_; }
 
@@ -79,6 +81,7 @@ class WriterBox final : public Form {
     void settle();
     bool helpMeAllowed() const;
     int item() const;
+    const TopicDefinition& page() const;
 
     Platform& platform_;
     Shared& shared_;
@@ -86,6 +89,7 @@ class WriterBox final : public Form {
     const WriterLayout layout_;
     AnswerField field_;
     SignBoard* signs_ = nullptr;
+    const TopicDefinition* page_ = nullptr;
     // The word has been judged right or shown: it is never judged again.
     bool settled_ = false;
     int tipX_ = 0, tipY_ = 0;

@@ -28,6 +28,7 @@ WritingActivity::~WritingActivity() {
         auto* b = static_cast<WriterBox*>(d.existing(QLatin1String(name)));
         if (!b || b->signBoard() != this) continue;
         b->setSignBoard(nullptr);
+        b->setPage(nullptr);
         // A page that goes while its word is asked takes its box with it.
         if (b->isModalShowing()) b->hide();
     }
@@ -103,6 +104,7 @@ void WritingActivity::ask(int index) {
     b.setAnswer(word, mask, caret);
     b.Command1->setCaption(QStringLiteral("Help me"));
     b.setSignBoard(this);
+    b.setPage(&d);
 
     page_.shared().run.DialogResult = WriterBox::kClosedByItself;
     a.WriterSoundPrefix =

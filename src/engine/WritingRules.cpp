@@ -22,19 +22,19 @@ bool isAsciiLower(QChar c) {
 const std::vector<WritingRules::Alternative>& WritingRules::acceptedAlternatives() {
     // Tested in this order; at most one applies.
     static const std::vector<Alternative> table = {
-        {s("dish cloth"), s("dish towel"), 2},
-        {s("brush"), s("broom"), 2},
-        {s("cars"), s("toys"), 1},
-        {s("hair-drier"), s("hair-dryer"), 3},
-        {s("fire-tender"), s("fire-engine"), 24},
-        {s("jumper"), s("jersey"), 25},
-        {s("roller-blading"), s("roller-skating"), 22},
-        {s("diving"), s("swimming"), 22},
-        {s("alligator"), s("crocodile"), 27},
-        {s("running"), s("athletics"), 22, true},
-        {s("postman"), s("mailman"), 8, false, true},
-        // The World once showed Ecuador as "Equador"; a learner who learnt it so is not wrong.
-        {s("Equador"), s("Ecuador"), 19},
+        {s("dish cloth"), s("dish towel")},
+        {s("brush"), s("broom")},
+        {s("cars"), s("toys")},
+        {s("hair-drier"), s("hair-dryer")},
+        {s("fire-tender"), s("fire-engine")},
+        {s("jumper"), s("jersey")},
+        {s("roller-blading"), s("roller-skating")},
+        {s("diving"), s("swimming")},
+        {s("alligator"), s("crocodile")},
+        {s("running"), s("athletics"), true},
+        {s("postman"), s("mailman"), false, true},
+        // Ecuador was once shown as "Equador"; a learner who learnt it so is not wrong.
+        {s("Equador"), s("Ecuador")},
     };
     return table;
 }
@@ -60,25 +60,24 @@ QString WritingRules::judgedField(WriterLayout box, const QString& field, const 
     return f;
 }
 
-WritingRules::SettleSounds WritingRules::settleSounds(WriterLayout box, int topic) {
+WritingRules::SettleSounds WritingRules::settleSounds(WriterLayout box,
+                                                      const TopicDefinition& page) {
     if (box == WriterLayout::Wide) return {s("gen002.wav"), 600, QString(), 600};
-    if (topic == kNumbers || topic == kOnTheRoad)
-        return {s("gen005.wav"), 1150, s("gen007.wav"), 550};
+    if (page.WriterSettle.thatsRight) return {s("gen005.wav"), 1150, s("gen007.wav"), 550};
     return {s("gen002.wav"), 600, QString(), 500};
 }
 
-QString WritingRules::wordSound(WriterLayout box, int topic, const QString& soundPrefix, int item,
+QString WritingRules::wordSound(WriterLayout box, const TopicDefinition& page,
+                                const QString& soundPrefix, int item, bool usEnglish,
                                 bool christianWords) {
-    if (box == WriterLayout::Narrow) {
-        if (topic == kNumbers) return s("Numbers\\E44") + names::NN(item + 1) + s(".wav");
-        if (topic == kJobs1 && item == 16 && !christianWords)
-            return soundPrefix + names::NN(item) + s("a.wav");
-    }
-    return soundPrefix + names::NN(item) + s(".wav");
+    if (box == WriterLayout::Narrow && page.WordSoundRule != WordSoundRule::StemIndex)
+        return names::WordSound(page, item);
+    return names::ItemRecording(page, item, soundPrefix + names::NN(item) + s(".wav"), usEnglish,
+                                christianWords);
 }
 
-bool WritingRules::showsSign(WriterLayout box, int topic) {
-    return box == WriterLayout::Wide && topic == kShops;
+bool WritingRules::showsSign(WriterLayout box, const TopicDefinition& page) {
+    return box == WriterLayout::Wide && page.WriterSettle.showsSign;
 }
 
 }  // namespace tam

@@ -7,26 +7,20 @@
 
 namespace tam {
 
-// The rules of the writing boxes that depend on the word asked or on the topic that runs.
-// They are kept here, with the boxes, for every topic; the rules a page applies before it
-// opens a box (lead phrase, prefix, shown parts, word series) are in the topic records.
+// The rules of the writing boxes. Those that depend on the word asked are kept here, for
+// every page; what a page does otherwise is in its record (WriterSettle, the word recordings),
+// and the rules a page applies before it opens a box (lead phrase, prefix, shown parts, word
+// series) are in the topic records too.
 class WritingRules {
   public:
     // A typed word taken for another one, whatever word is asked.
     struct Alternative {
         QString typed;
         QString becomes;
-        int owner;                  // the topic whose word it serves
         bool byStart = false;       // matches any field that begins with `typed`
         bool americanOnly = false;  // only when USEnglish
     };
     static const std::vector<Alternative>& acceptedAlternatives();
-
-    // Topics with rules of their own in the boxes.
-    static constexpr int kJobs1 = 8;
-    static constexpr int kNumbers = 13;
-    static constexpr int kShops = 23;
-    static constexpr int kOnTheRoad = 30;
 
     // The field as it is compared with the word: an accepted alternative put in its place,
     // a capital first letter lowered where the word starts in lower case, "hair" taken for
@@ -41,14 +35,17 @@ class WritingRules {
         QString miss;  // played as the word is shown after the third miss; empty: nothing
         int missDelay;
     };
-    static SettleSounds settleSounds(WriterLayout box, int topic);
+    static SettleSounds settleSounds(WriterLayout box, const TopicDefinition& page);
 
-    // The recording that names the word in the box.
-    static QString wordSound(WriterLayout box, int topic, const QString& soundPrefix, int item,
+    // The recording that names the word in the box: the narrow box on a page with coded
+    // word recordings names it so, else by the page's writing series, with the item's
+    // variant suffix where one applies.
+    static QString wordSound(WriterLayout box, const TopicDefinition& page,
+                             const QString& soundPrefix, int item, bool usEnglish,
                              bool christianWords);
 
-    // Whether a settled word shows its sign on the page (the Shops page).
-    static bool showsSign(WriterLayout box, int topic);
+    // Whether a settled word shows its sign on the page.
+    static bool showsSign(WriterLayout box, const TopicDefinition& page);
 };
 
 }  // namespace tam

@@ -38,25 +38,11 @@ struct ButtonDesign {
 constexpr ButtonDesign kButtons[4] = {
     {"Music on/off", 1320}, {"Print Report", 6240}, {"Notes", 3780}, {"Exit", 8700}};
 
-struct PolishDesign {
-    int index;
-    const char* name;
-    int width, height;
-};
-constexpr PolishDesign kPolish[8] = {
-    {0, "Łazienka", 960, 285},
-    {6, "Zwierzęta domowe", 1050, 270},
-    {14, "Kształty i kolory", 1395, 285},
-    {16, "Pory roku, miesiące, dni i daty", 2970, 300},
-    {17, "Ciało", 585, 270},
-    {19, "Świat", 660, 285},
-    {24, "W mieście", 1140, 285},
-    {25, "Sklep odzieżowy", 1605, 300},
-};
-
 int roundToInteger(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
+
+constexpr int kOneLine = 390;  // twips: the height of a title of one line
 
 QSize pixelsOf(int widthTwips, int heightTwips) {
     return {toPixels(widthTwips), toPixels(heightTwips)};
@@ -130,13 +116,17 @@ void IndexPage::buildControls() {
     for (int i = 0; i < kTopicCount; ++i) {
         const TopicRow& row = table[static_cast<size_t>(i)];
         auto& l = add<Label>(*Picture1, QStringLiteral("PageSelector_%1").arg(i));
-        l.setGeometry(row.Left, row.Top, 2610, i == 16 ? 750 : 390);
+        l.setGeometry(row.Left, row.Top, 2610, row.Height);
         l.setFont(QStringLiteral("Comic Sans MS"), 12);
         l.setForeColor(kBlue);
         l.setBackColor(kCyan);
         l.setAlignment(Qt::AlignCenter);
         l.setWordWrap(true);
         l.setCaption(row.caption(false));
+        if (!row.ToolTip.isEmpty()) l.setToolTip(row.ToolTip);
+        // Our Comic face is narrower than the one the menu was laid out in: narrowed, a title
+        // of two lines breaks where it was designed to.
+        if (row.Height > kOneLine) l.widget()->setContentsMargins(12, 0, 12, 0);
         l.onMouseDown = [this](int button, int, int) { pressedButton_ = button; };
         l.onMouseMove = [this, i](int x, int y) { PageSelectorMouseMove(i, x, y); };
         l.onClick = [this, i] {
@@ -145,10 +135,6 @@ void IndexPage::buildControls() {
         };
         PageSelector[static_cast<size_t>(i)] = &l;
     }
-    // Our Comic face is narrower than the one the menu was laid out in: keep the two lines of
-    // the long title as designed ("Seasons, Months," over "Days and Dates").
-    PageSelector[16]->widget()->setContentsMargins(12, 0, 12, 0);
-    PageSelector[35]->setToolTip(QStringLiteral(" Alfabet "));
 
     Buttons.assign(4, nullptr);
     for (int i = 0; i < 4; ++i) {
@@ -175,19 +161,22 @@ void IndexPage::buildControls() {
     Command2->onClick = [this] { Command2Click(); };
 
     PolishLabel.assign(kTopicCount, nullptr);
-    for (const PolishDesign& d : kPolish) {
-        auto& p = add<PictureBox>(*Picture1, QStringLiteral("PolishLabel_%1").arg(d.index));
+    for (int i = 0; i < kTopicCount; ++i) {
+        const TopicRow& row = topics_[static_cast<size_t>(i)];
+        if (!row.PolishTip) continue;
+        const PolishPicture& d = row.PolishPicture;
+        auto& p = add<PictureBox>(*Picture1, QStringLiteral("PolishLabel_%1").arg(i));
         p.setGeometry(0, 0, d.width, d.height);
-        p.setPicture(polishPicture(QString::fromUtf8(d.name), d.width, d.height));
+        p.setPicture(polishPicture(d.name, d.width, d.height));
         p.hide();
-        PolishLabel[static_cast<size_t>(d.index)] = &p;
+        PolishLabel[static_cast<size_t>(i)] = &p;
     }
 }
 
-QString IndexPage::polishName(int index) {
-    for (const PolishDesign& d : kPolish)
-        if (d.index == index) return QString::fromUtf8(d.name);
-    return {};
+QString IndexPage::polishName(int index) const {
+    if (index < 0 || index >= kTopicCount) return {};
+    const TopicRow& row = topics_[static_cast<size_t>(index)];
+    return row.PolishTip ? row.PolishPicture.name : QString();
 }
 
 void IndexPage::Load() {

@@ -41,9 +41,8 @@ class IndexPage final : public Form, public MenuAccess {
     // "Exit" and the close box.
     void endingSequence();
 
-    // The Polish names of the titles that show one, by title index.
-    static QString polishName(int index);
-    static constexpr std::array<int, 8> kPolishTitles = {0, 6, 14, 16, 17, 19, 24, 25};
+    // The Polish name of a title that shows one, by title index; empty for the others.
+    QString polishName(int index) const;
 
     PictureBox* Picture1 = nullptr;
     std::vector<Label*> PageSelector;  // 0..35, by TopicIndex
@@ -51,7 +50,7 @@ class IndexPage final : public Form, public MenuAccess {
     std::vector<Button*> Buttons;      // 0..3
     Button* Command1 = nullptr;
     Button* Command2 = nullptr;
-    std::vector<PictureBox*> PolishLabel;  // 0..35; only the titles of kPolishTitles have one
+    std::vector<PictureBox*> PolishLabel;  // 0..35; only the titles with a PolishTip have one
     Timer* TimerSetup = nullptr;
     Timer* MusicTimer = nullptr;
     Timer* TimerLabel = nullptr;

@@ -14,9 +14,9 @@ public:
 
     // Whether the title's page exists in this program (a title without one does nothing).
     virtual bool hasTopicPage(int topicIndex) const = 0;
-    // The page's part of the topic click: create and load the page of the index (the town
-    // page by USEnglish) in the window state of WindowMaximised and switch on its
-    // LanguageTimer (on the Restaurant page also its Timer1).
+    // The page's part of the topic click: create and load the page of the index (its
+    // American page by USEnglish) in the window state of WindowMaximised and switch on its
+    // LanguageTimer (and whatever timers the page's rules start as it loads).
     virtual void loadTopicPage(int topicIndex) = 0;
     // Show the loaded page modeless.
     virtual void showTopicPage() = 0;

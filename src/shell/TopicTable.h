@@ -10,6 +10,13 @@ namespace tam {
 
 enum class TopicGroup { Home, Education, OutAndAbout };
 
+// A title's Polish picture tip: its Polish name drawn into a picture of this size (twips).
+struct PolishPicture {
+    QString name;
+    int width = 0;
+    int height = 0;
+};
+
 // A page's title on the menu, as the page's record gives it.
 struct MenuTitle {
     TopicGroup Group = TopicGroup::Home;
@@ -19,6 +26,9 @@ struct MenuTitle {
     QString MenuCaptionUS;    // empty when the caption is the same
     int FeedbackVariant = 0;  // what the title's click leaves for the opened page
     bool PolishTip = false;   // the title has a Polish picture tip
+    tam::PolishPicture PolishPicture{};  // PolishTip: the picture
+    int Height = 390;         // twips: 750 for a title of two lines
+    QString ToolTip{};        // the title's tip until a help language sets its own; empty: none
 };
 
 // The per-topic data the menu uses, one row per menu position. The App gives the menu the
@@ -37,6 +47,9 @@ struct TopicRow {
     int FeedbackVariant = 0;    // the British page's
     int FeedbackVariantUS = 0;  // the American page's
     bool PolishTip = false;     // the title has a Polish picture tip
+    tam::PolishPicture PolishPicture;
+    int Height = 390;           // twips
+    QString ToolTip;            // the tip the menu starts with; empty: none
 
     QString TitleSound() const {
         return Folder + QLatin1Char('\\') + SoundStem + QStringLiteral("001.wav");

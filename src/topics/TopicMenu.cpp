@@ -18,6 +18,9 @@ TopicRow menuRow(const TopicDefinition& page, const TopicDefinition* american) {
     row.FeedbackVariant = t.FeedbackVariant;
     row.FeedbackVariantUS = (american ? american : &page)->MenuTitle.FeedbackVariant;
     row.PolishTip = t.PolishTip;
+    row.PolishPicture = t.PolishPicture;
+    row.Height = t.Height;
+    row.ToolTip = t.ToolTip;
     return row;
 }
 

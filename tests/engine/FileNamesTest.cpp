@@ -12,8 +12,12 @@ TEST(FileNames, SoundAndPictureNamesAsTheRecordBuildsThem) {
     bath.SoundStem = QStringLiteral("Bath");
     TopicDefinition numbers = k;
     numbers.WordSoundRule = WordSoundRule::NumberCode;
+    numbers.WordSoundFolder = QStringLiteral("Numbers");
+    numbers.WordSoundStem = QStringLiteral("E44");
     TopicDefinition alphabet = k;
     alphabet.WordSoundRule = WordSoundRule::LetterCode;
+    alphabet.WordSoundFolder = QStringLiteral("Alphabet");
+    alphabet.WordSoundStem = QStringLiteral("Alphabet");
 
     const struct {
         QString got;

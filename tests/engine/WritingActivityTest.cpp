@@ -7,6 +7,8 @@
 #include "engine/WritingActivity.h"
 #include "shell/LanguageTips.h"
 #include "support/PageFixture.h"
+#include "topics/TopicMenu.h"
+#include "topics/TopicRegistry.h"
 
 using namespace tam;
 using namespace tam::test;
@@ -571,10 +573,17 @@ class SignRules final : public TopicRules {
 // The Kitchen's data under another topic's number and box, for the rules kept by topic.
 class OtherTopicWriting : public Writing {
   protected:
+    // The Kitchen's words, written in the box of the page at `topic`, as its record sets it.
     void openAs(int topic, WriterLayout layout, std::unique_ptr<TopicRules> rules = nullptr) {
+        const TopicDefinition& other =
+            findTopic(topicTable().at(static_cast<size_t>(topic)).PageName)->definition();
         def_ = kitchenDefinition();
         def_.TopicIndex = topic;
         def_.WriterLayout = layout;
+        def_.WriterSettle = other.WriterSettle;
+        def_.WordSoundRule = other.WordSoundRule;
+        def_.WordSoundFolder = other.WordSoundFolder;
+        def_.WordSoundStem = other.WordSoundStem;
         open(def_, std::move(rules));
     }
     TopicDefinition def_;

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/WritingRules.h"
+#include "topics/TopicMenu.h"
+#include "topics/TopicRegistry.h"
 
 using namespace tam;
 
 namespace {
 QString u(const char* s) {
     return QString::fromUtf8(s);
+}
+// The record of the page at a menu position.
+const TopicDefinition& page(int topic) {
+    return findTopic(topicTable().at(static_cast<size_t>(topic)).PageName)->definition();
 }
 }  // namespace
 
@@ -70,7 +76,7 @@ TEST(WritingRules, SettleSoundsByBoxAndTopic) {
         {WriterLayout::Wide, 30, "gen002.wav", 600, "", 600},
     };
     for (const Case& c : cases) {
-        const auto s = WritingRules::settleSounds(c.box, c.topic);
+        const auto s = WritingRules::settleSounds(c.box, page(c.topic));
         EXPECT_EQ(s.right, u(c.right)) << c.topic;
         EXPECT_EQ(s.rightDelay, c.rightDelay) << c.topic;
         EXPECT_EQ(s.miss, u(c.miss)) << c.topic;
@@ -98,12 +104,13 @@ TEST(WritingRules, TheWordsRecording) {
         {WriterLayout::Wide, 23, "Shops\\Shops4", 3, true, "Shops\\Shops403.wav"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WritingRules::wordSound(c.box, c.topic, u(c.prefix), c.item, c.christian),
-                  u(c.sound));
+        EXPECT_EQ(
+            WritingRules::wordSound(c.box, page(c.topic), u(c.prefix), c.item, false, c.christian),
+            u(c.sound));
 }
 
 TEST(WritingRules, OnlyTheWideBoxOnShopsShowsASign) {
-    EXPECT_TRUE(WritingRules::showsSign(WriterLayout::Wide, 23));
-    EXPECT_FALSE(WritingRules::showsSign(WriterLayout::Narrow, 23));
-    EXPECT_FALSE(WritingRules::showsSign(WriterLayout::Wide, 15));
+    EXPECT_TRUE(WritingRules::showsSign(WriterLayout::Wide, page(23)));
+    EXPECT_FALSE(WritingRules::showsSign(WriterLayout::Narrow, page(23)));
+    EXPECT_FALSE(WritingRules::showsSign(WriterLayout::Wide, page(15)));
 }

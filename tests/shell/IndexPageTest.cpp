@@ -422,7 +422,11 @@ TEST_F(PolishTips, RestingOnATitleShowsItsPolishNameNearThePointer) {
     moveOn(2, QPoint(20, 10));  // "The Kitchen" has no Polish picture
     EXPECT_FALSE(tip(0)->visible());
     advance(1000);
-    for (int i : IndexPage::kPolishTitles) EXPECT_FALSE(tip(i)->visible());
+    for (PictureBox* p : menu().PolishLabel) {
+        if (p) {
+            EXPECT_FALSE(p->visible());
+        }
+    }
 }
 
 TEST_F(PolishTips, TheBackgroundAndTheHeadingsHideThePicture) {
@@ -453,8 +457,8 @@ TEST_F(PolishTips, PicturesHoldTheirDesignSizesAndNoToolTip) {
         EXPECT_EQ(p->picture().size(), QSize(toPixels(s[1]), toPixels(s[2])));
         EXPECT_TRUE(p->toolTip().isEmpty());
     }
-    EXPECT_EQ(IndexPage::polishName(16), QStringLiteral("Pory roku, miesiące, dni i daty"));
-    EXPECT_EQ(IndexPage::polishName(19), QStringLiteral("Świat"));
+    EXPECT_EQ(menu().polishName(16), QStringLiteral("Pory roku, miesiące, dni i daty"));
+    EXPECT_EQ(menu().polishName(19), QStringLiteral("Świat"));
     int withPicture = 0;
     for (PictureBox* p : menu().PolishLabel) withPicture += p ? 1 : 0;
     EXPECT_EQ(withPicture, 8);

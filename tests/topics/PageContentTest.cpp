@@ -86,7 +86,7 @@ class EveryPageContent : public PageFixture, public ::testing::WithParamInterfac
             out.insert(american && lead.americanRecording
                            ? lead.sound.left(lead.sound.size() - 4) + QStringLiteral("a.wav")
                            : lead.sound);
-            out.insert(WritingRules::wordSound(d.WriterLayout, d.TopicIndex, prefix, item,
+            out.insert(WritingRules::wordSound(d.WriterLayout, d, prefix, item, american,
                                                GetParam().christian));
         }
 

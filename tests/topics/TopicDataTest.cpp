@@ -119,6 +119,28 @@ TEST(TopicData, EveryRecordIsConsistent) {
     }
 }
 
+// The fields a rule reads are set exactly where the rule applies: a coded word recording
+// names its folder and stem, a settling rule of the writing box goes with its box, a title
+// with a Polish picture tip gives its picture.
+TEST(TopicData, WordRecordingAndWritingBoxRulesAreSetWhereTheyApply) {
+    for (const TopicEntry* e : allTopics()) {
+        const TopicDefinition& d = e->definition();
+        SCOPED_TRACE(d.PageName.toStdString());
+        const bool coded = d.WordSoundRule != WordSoundRule::StemIndex;
+        EXPECT_EQ(!d.WordSoundFolder.isEmpty(), coded);
+        EXPECT_EQ(!d.WordSoundStem.isEmpty(), coded);
+        const PolishPicture& polish = d.MenuTitle.PolishPicture;
+        EXPECT_EQ(!polish.name.isEmpty(), d.MenuTitle.PolishTip);
+        EXPECT_EQ(polish.width > 0 && polish.height > 0, d.MenuTitle.PolishTip);
+        if (d.WriterSettle.thatsRight) {
+            EXPECT_EQ(d.WriterLayout, WriterLayout::Narrow);
+        }
+        if (d.WriterSettle.showsSign) {
+            EXPECT_EQ(d.WriterLayout, WriterLayout::Wide);
+        }
+    }
+}
+
 TEST(TopicData, KitchenHasItsSixtyTwoHotSpots) {
     const TopicDefinition& d = findTopic(QStringLiteral("Kitchen"))->definition();
     EXPECT_EQ(d.HotSpots.size(), 62u);

@@ -31,9 +31,11 @@ const GeneralText kGeneralTexts[] = {
     {"gen002.wav", "Good!", "Good!", true, 150},  // a right written word; a right picture
     {"gen003.wav", "Try again.", "Try again.", false, 140},  // a wrong click on two-step pages
     {"gen004.wav", "Find,", "Find,", false, 210},            // the first step of a two-step prompt
-    {"gen005.wav", "That's right!", "That's right!", false, 140},  // right, Numbers and Road
-    {"gen006.wav", "That's,", "That's,", false, 0},  // the lead sound of the Numbers page
-    {"gen007.wav", "Look.", "Look.", false, 150},    // the answer shown, Numbers and Road
+    // Where a page's WriterSettle says "That's right!": a right written word (gen005), the word
+    // shown after the third miss (gen007); gen006 is a lead sound of the writing box.
+    {"gen005.wav", "That's right!", "That's right!", false, 140},
+    {"gen006.wav", "That's,", "That's,", false, 0},
+    {"gen007.wav", "Look.", "Look.", false, 150},
     // Praise for a first-attempt quiz answer, rising with the score (score \ 3 = 1..10).
     {"gen101.wav", "Good.", "Good.", true, 0},
     {"gen102.wav", "Yes, good.", "Yes, good.", true, 0},

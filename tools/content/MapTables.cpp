@@ -1,13 +1,13 @@
 #include "content/MapTables.h"
 
+#include "content/TopicArt.h"
 #include "platform/twips.h"
 
 namespace tam::content {
 
 const MapScene* mapOf(const QString& pageName) {
-    if (pageName == QLatin1String("Europe")) return &europeMap();
-    if (pageName == QLatin1String("World")) return &worldMap();
-    return nullptr;
+    const TopicArt* art = topicArtFor(pageName);
+    return art && art->map ? &art->map() : nullptr;
 }
 
 namespace {

@@ -6,11 +6,8 @@
 
 namespace tam::content {
 
-// The map pages' maps, drawn from the atlas (in their topic folders' art).
-const MapScene& europeMap();
-const MapScene& worldMap();
-
-// The map of a page by its name; null for a page that is no map.
+// The map of a page by its name (from its art, see TopicArt::map); null for a page that is no
+// map.
 const MapScene* mapOf(const QString& pageName);
 
 // The source of a record's map table: the hot spots and arrows derived from the map, as the

@@ -6,6 +6,7 @@
 #include "content/Catalogue.h"
 #include "content/SceneArt.h"
 #include "content/SentenceArt.h"
+#include "content/WorldMaps.h"
 #include "content/kit/ShapeKit.h"
 
 namespace tam::content {
@@ -25,6 +26,10 @@ struct TopicArt {
     ShapeTable (*shapes)() = nullptr;
     // What the page's prompt recordings say, where it is not "Find " + the word + ".".
     QString (*spokenPrompt)(const TopicDefinition& d, int item, bool american) = nullptr;
+    // The atlas map the page is drawn from; null: the page is no map.
+    const MapScene& (*map)() = nullptr;
+    // The page's folder under src/topics ("education/europe").
+    QString folder;
 };
 
 // Every topic page's art: one entry per page, made by the build from src/topics/topics.txt.

@@ -57,9 +57,9 @@ QString promptText(const TopicDefinition& d, int item, bool american) {
 
 void addRecordings(Catalogue& c, const TopicDefinition& d) {
     if (d.WordSoundRule != WordSoundRule::StemIndex) return;  // those pages add their own
-    // Words seen from a person are spoken with that person's name: FamilySounds.cpp.
+    // Words seen from a person are spoken with that person's name, by the page's own sounds.
     if (d.hasFeature(QStringLiteral("FamilyPersons"))) return;
-    // Words asked by group are said in their group's own way: SeasonsSounds.cpp, TimeSounds.cpp.
+    // Words asked by group are said in their group's own way, by the page's own sounds.
     if (d.hasFeature(QStringLiteral("ItemGroup"))) return;
     for (const HotSpot& h : d.HotSpots) {
         const QString uk = wordOf(d, h.index, false);

@@ -52,11 +52,14 @@ TopicDefinition make() {
     d.PageName = s("Alphabet");
     d.TopicIndex = 35;
     d.MenuTitle = {TopicGroup::Education, 5700, 2700, s("The Alphabet"), {}, 2, false};
+    d.MenuTitle.ToolTip = s(" Alfabet ");
     d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Alphabet");
     d.Folder = s("Alphabet");
     d.SoundStem = s("Alphabet");
     d.WordSoundRule = WordSoundRule::LetterCode;
+    d.WordSoundFolder = s("Alphabet");
+    d.WordSoundStem = s("Alphabet");
     d.Backgrounds.none = true;
     d.ItemCount = kLetters;
     for (int i = 0; i < kLetters; ++i) d.WordTable.push_back({letter(i)});

@@ -62,6 +62,7 @@ TopicDefinition make() {
     d.PageName = s("Body");
     d.TopicIndex = 17;
     d.MenuTitle = {TopicGroup::Education, 5700, 5235, s("The Body"), {}, 2, true};
+    d.MenuTitle.PolishPicture = {s("Ciało"), 585, 270};
     d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Body");
     d.Folder = s("Body");

@@ -156,6 +156,8 @@ TopicDefinition make() {
     d.Folder = s("Numbers");
     d.SoundStem = s("Numbers");
     d.WordSoundRule = WordSoundRule::NumberCode;
+    d.WordSoundFolder = s("Numbers");
+    d.WordSoundStem = s("E44");
     d.Backgrounds.none = true;
     d.ItemCount = kItems;
     for (const auto& w : kWords) {
@@ -197,6 +199,7 @@ TopicDefinition make() {
     d.DefaultLeadPhrase = {s("That's "), s("gen006.wav"), false};
     d.PrefixRule.clear();
     d.WritingWordSeries = '1';
+    d.WriterSettle.thatsRight = true;
     // The last two numbers lie low on the board: their review box stands higher.
     d.DialogPlacement.reviewTop = {{kTwoThousand, 5205}, {kMillion, 5205}};
     d.SentencePairs = {

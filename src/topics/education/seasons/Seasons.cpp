@@ -81,6 +81,8 @@ TopicDefinition make() {
     d.TopicIndex = 16;
     d.MenuTitle = {TopicGroup::Education, 5700, 4320, s("  Seasons, Months,  Days and Dates"),
                        {}, 1, true};
+    d.MenuTitle.PolishPicture = {s("Pory roku, miesiące, dni i daty"), 2970, 300};
+    d.MenuTitle.Height = 750;  // two lines
     d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Seasons, Months, Days and Dates");
     d.Folder = s("Seasons");

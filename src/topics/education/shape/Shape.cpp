@@ -50,6 +50,7 @@ TopicDefinition make() {
     d.TopicIndex = 14;
     d.MenuTitle = {TopicGroup::Education, 5700, 3240, s("Shape and Colour"),
                        s("Shape and Color"), 2, true};
+    d.MenuTitle.PolishPicture = {s("Kształty i kolory"), 1395, 285};
     d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - Shape and Colour");
     d.WindowCaptionUS = s("Tamberlin - Shape and Color");

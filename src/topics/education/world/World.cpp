@@ -32,6 +32,7 @@ TopicDefinition make() {
     d.PageName = s("World");
     d.TopicIndex = 19;
     d.MenuTitle = {TopicGroup::Education, 5700, 6345, s("The World"), {}, 2, true};
+    d.MenuTitle.PolishPicture = {s("Świat"), 660, 285};
     d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The World");
     d.Folder = s("World");

@@ -46,6 +46,7 @@ TopicDefinition make() {
     d.PageName = s("Bathroom");
     d.TopicIndex = 0;
     d.MenuTitle = {TopicGroup::Home, 1320, 4530, s("The Bathroom"), {}, 2, true};
+    d.MenuTitle.PolishPicture = {s("Łazienka"), 960, 285};
     d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Bathroom");
     d.Folder = s("Bathroom");

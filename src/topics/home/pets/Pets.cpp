@@ -17,6 +17,7 @@ TopicDefinition make() {
     d.PageName = s("Pets");
     d.TopicIndex = 6;
     d.MenuTitle = {TopicGroup::Home, 1350, 5910, s("Pets"), {}, 1, true};
+    d.MenuTitle.PolishPicture = {s("Zwierzęta domowe"), 1050, 270};
     d.WindowCaption = s("Tamberlin - Pets");
     d.Folder = s("Pets");
     d.SoundStem = s("Pets");

@@ -95,6 +95,7 @@ TopicDefinition make() {
     d.TopicIndex = 25;
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 2970, s("The Clothes Shop"),
                        s("The Clothes Store"), 2, true};
+    d.MenuTitle.PolishPicture = {s("Sklep odzieżowy"), 1605, 300};
     d.SentenceVariants = sentenceVariants();
     d.WindowCaption = s("Tamberlin - The Clothes Shop");
     d.WindowCaptionUS = s("Tamberlin - The Clothes Store");

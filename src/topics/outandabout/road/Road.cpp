@@ -167,6 +167,7 @@ TopicDefinition make() {
     d.DefaultLeadPhrase = {QString(), s("Road\\Road002.wav"), false};
     d.PrefixRule = {s("No "), s("Go "), s("End of ")};
     d.WritingWordSeries = '1';
+    d.WriterSettle.thatsRight = true;
     d.DialogPlacement.reviewTop = {{MotorwayJunction, 4805}};
     d.SentencePairs = {
         pair("You must turn left here.", "Where must you turn left?"),

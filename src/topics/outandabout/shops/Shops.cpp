@@ -137,6 +137,7 @@ TopicDefinition make() {
     d.WrongSound = s("gen001.wav");
     d.SayClicked = {600, '1'};
     d.WriterLayout = WriterLayout::Wide;
+    d.WriterSettle.showsSign = true;
     // The topic's own lead recording for most shops; the general one for a few.
     d.DefaultLeadPhrase = {s("That's "), s("Shops\\Shops002.wav"), false};
     for (int item : {Hairdresser, Bank, Restaurant, TravelAgent, PostOffice, TouristInformation})

@@ -37,6 +37,7 @@ TopicDefinition make(bool american) {
     // The American page's title is the British one's, in its caption for American English.
     d.MenuTitle = {TopicGroup::OutAndAbout, 9960, 1080, s("In Town"), s("Downtown"), american ? 1 : 2,
                    true};
+    d.MenuTitle.PolishPicture = {s("W mieście"), 1140, 285};
     d.SentenceVariants = sentenceVariants();
     d.WindowCaption = american ? s("Tamberlin - Downtown") : s("Tamberlin - In Town");
     d.Folder = s("Town");

@@ -1,4 +1,5 @@
-#include "content/MapTables.h"
+#include "topics/education/europe/art/EuropeArt.h"
+
 #include "content/SceneArt.h"
 #include "content/SceneChecks.h"
 #include "topics/education/europe/Europe.h"

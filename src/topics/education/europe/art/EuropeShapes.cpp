@@ -1,7 +1,7 @@
 #include <QPainter>
 
-#include "content/MapTables.h"
 #include "topics/education/europe/Europe.h"
+#include "topics/education/europe/art/EuropeArt.h"
 
 namespace tam::content {
 

@@ -1,4 +1,5 @@
-#include "content/MapTables.h"
+#include "topics/education/world/art/WorldArt.h"
+
 #include "content/SceneArt.h"
 #include "content/SceneChecks.h"
 #include "topics/education/world/World.h"

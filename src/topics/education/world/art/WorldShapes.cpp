@@ -1,7 +1,7 @@
 #include <QPainter>
 
-#include "content/MapTables.h"
 #include "topics/education/world/World.h"
+#include "topics/education/world/art/WorldArt.h"
 
 namespace tam::content {
 
